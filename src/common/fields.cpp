@@ -1,0 +1,97 @@
+#include "common/fields.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "common/numbers.h"
+#include "common/platform.h"
+
+#include <cmath>
+
+namespace kvt {
+
+FieldFilter::FieldFilter(QLineEdit* box, FieldKind kind, std::function<void()> onEnter, AfterEnter after)
+    : QObject(box), box_(box), kind_(kind), onEnter_(std::move(onEnter)), after_(after) {}
+
+FieldFilter* FieldFilter::install(QLineEdit* box, FieldKind kind, std::function<void()> onEnter, AfterEnter after) {
+    auto* f = new FieldFilter(box, kind, std::move(onEnter), after);
+    box->installEventFilter(f);
+    if (kind == FieldKind::Skip) box->setReadOnly(true);
+    return f;
+}
+
+bool FieldFilter::eventFilter(QObject* obj, QEvent* e) {
+    if (obj != box_) return false;
+    switch (e->type()) {
+        case QEvent::FocusIn:
+            if (kind_ == FieldKind::Numeric) {
+                // Selected before the box handles the focus, so the next typed key replaces it.
+                box_->selectAll();
+            } else if (kind_ == FieldKind::Skip) {
+                if (skipTarget_) {
+                    QPointer<QWidget> target = skipTarget_;
+                    QTimer::singleShot(0, box_, [target] {
+                        if (target) target->setFocus(Qt::OtherFocusReason);
+                    });
+                } else {
+                    platform().postKey(Qt::Key_Tab);
+                }
+            }
+            return false;
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+            if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+            if (onEnter_) onEnter_();
+            // The Tab is queued: the focus moves on only after every result is written.
+            if (after_ == AfterEnter::Tab) platform().postKey(Qt::Key_Tab);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+FieldFilter* NumericField(QLineEdit* box, std::function<void()> onEnter, AfterEnter after) {
+    return FieldFilter::install(box, FieldKind::Numeric, std::move(onEnter), after);
+}
+
+FieldFilter* SkipField(QLineEdit* box, std::function<void()> onEnter) {
+    return FieldFilter::install(box, FieldKind::Skip, std::move(onEnter), AfterEnter::Tab);
+}
+
+void SetTabOrder(std::initializer_list<QWidget*> order) {
+    QWidget* prev = nullptr;
+    for (QWidget* w : order) {
+        if (prev && w) QWidget::setTabOrder(prev, w);
+        if (w) prev = w;
+    }
+}
+
+void ResultWriter::fail() {
+    if (!failed_) {
+        failed_ = true;
+        platform().beep();
+    }
+}
+
+void ResultWriter::write(QLineEdit* box, double value, const QString& mask) {
+    if (!std::isfinite(value)) {
+        box->clear();
+        fail();
+        return;
+    }
+    box->setText(FormatWithMask(value, mask));
+}
+
+void ResultWriter::writePlain(QLineEdit* box, double value) {
+    if (!std::isfinite(value)) {
+        box->clear();
+        fail();
+        return;
+    }
+    box->setText(NumberText(value));
+}
+
+}  // namespace kvt

@@ -1,0 +1,65 @@
+#pragma once
+// The behaviour every box of a calculator shares, as one event filter installed per box:
+// a numeric box selects its whole text when it receives the focus; Enter runs the window's
+// handler for the box, swallows the key and then (after the handler has returned) sends a Tab;
+// a skip box (a result the user cannot enter) passes the focus on as soon as it gets it.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace kvt {
+
+enum class FieldKind { Numeric, Skip, Plain };
+enum class AfterEnter { Tab, NoTab };
+
+class FieldFilter : public QObject {
+    Q_OBJECT
+public:
+    // Installs the filter on `box` (it becomes the filter's parent).
+    static FieldFilter* install(QLineEdit* box, FieldKind kind, std::function<void()> onEnter = {},
+                                AfterEnter after = AfterEnter::Tab);
+
+    // A skip box that sends the focus straight to `target` instead of passing it on with a Tab.
+    void setSkipTarget(QWidget* target) { skipTarget_ = target; }
+    void setOnEnter(std::function<void()> f) { onEnter_ = std::move(f); }
+    void setAfterEnter(AfterEnter a) { after_ = a; }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    FieldFilter(QLineEdit* box, FieldKind kind, std::function<void()> onEnter, AfterEnter after);
+    QLineEdit* box_;
+    FieldKind kind_;
+    std::function<void()> onEnter_;
+    AfterEnter after_;
+    QPointer<QWidget> skipTarget_;
+};
+
+// Shortcuts used by every window.
+FieldFilter* NumericField(QLineEdit* box, std::function<void()> onEnter = {}, AfterEnter after = AfterEnter::Tab);
+FieldFilter* SkipField(QLineEdit* box, std::function<void()> onEnter = {});
+
+// Sets a window's tab order from a list of its controls, first to last.
+void SetTabOrder(std::initializer_list<QWidget*> order);
+
+// Writes results into boxes through a mask or the plain conversion. A value that is NaN or
+// infinite never reaches a box: the box is left empty and the window beeps, once per writer
+// (one writer per calculation run).
+class ResultWriter {
+public:
+    void write(QLineEdit* box, double value, const QString& mask);
+    // The plain conversion (NumberText) of a double.
+    void writePlain(QLineEdit* box, double value);
+    bool failed() const { return failed_; }
+    // Marks the run as failed (beeps once) without writing.
+    void fail();
+
+private:
+    bool failed_ = false;
+};
+
+}  // namespace kvt

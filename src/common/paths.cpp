@@ -1,0 +1,65 @@
+#include "common/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace kvt {
+
+QString PathSeparator() { return QDir::toNativeSeparators(QStringLiteral("/")); }
+
+static QString Normalise(const QString& name) {
+    QString s = name;
+    s.replace(u'\\', u'/');
+    const bool unc = s.startsWith(QLatin1String("//"));
+    while (s.contains(QLatin1String("//"))) s.replace(QLatin1String("//"), QLatin1String("/"));
+    if (unc) s.prepend(u'/');
+    return s;
+}
+
+QString WithTrailingSeparator(const QString& folder) {
+    QString s = Normalise(folder);
+    if (!s.endsWith(u'/')) s += u'/';
+    return QDir::toNativeSeparators(s);
+}
+
+QString ResolvePath(const QString& designName) {
+    const QString norm = Normalise(designName);
+    if (norm.isEmpty() || QFileInfo::exists(norm)) return QDir::toNativeSeparators(norm);
+
+    // Walk the components, matching each one that does not exist as written.
+    const bool absolute = norm.startsWith(u'/');
+    QStringList parts = norm.split(u'/', Qt::SkipEmptyParts);
+    QString current = absolute ? QStringLiteral("/") : QString();
+    if (!absolute && !parts.isEmpty() && parts.first().size() == 2 && parts.first()[1] == u':') {
+        current = parts.takeFirst() + u'/';  // a drive letter stays as written
+    }
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        const QString candidate = current.isEmpty() ? part : current + (current.endsWith(u'/') ? "" : "/") + part;
+        if (!QFileInfo::exists(candidate)) {
+            const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
+            const QStringList entries =
+                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            QString found;
+            for (const QString& e : entries) {
+                if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    found = e;
+                    break;
+                }
+            }
+            if (found.isEmpty()) {
+                // A new file in a folder that exists keeps the folder's real name.
+                if (i + 1 < parts.size()) return QDir::toNativeSeparators(norm);
+                found = part;
+            }
+            current = current.isEmpty() ? found : current + (current.endsWith(u'/') ? "" : "/") + found;
+        } else {
+            current = candidate;
+        }
+    }
+    if (norm.endsWith(u'/') && !current.endsWith(u'/')) current += u'/';
+    return QDir::toNativeSeparators(current);
+}
+
+}  // namespace kvt

@@ -1,0 +1,94 @@
+#include "common/seq_reader.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <cmath>
+#include <limits>
+
+#include "common/numbers.h"
+
+namespace kvt {
+
+QString DecodeText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) return QString::fromLatin1(bytes);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text;
+}
+
+SeqReader::SeqReader(const QByteArray& bytes) : text_(DecodeText(bytes)) {}
+
+std::optional<SeqReader> SeqReader::fromFile(const QString& realPath) {
+    QFile f(realPath);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return SeqReader(f.readAll());
+}
+
+void SeqReader::skipLineEnd() {
+    if (pos_ < text_.size() && text_[pos_] == u'\r') ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == u'\n') ++pos_;
+}
+
+std::optional<QString> SeqReader::field() {
+    if (atEnd()) return std::nullopt;
+    const qsizetype n = text_.size();
+    while (pos_ < n && (text_[pos_] == u' ' || text_[pos_] == u'\t')) ++pos_;
+    QString value;
+    if (pos_ < n && text_[pos_] == u'"') {
+        ++pos_;
+        while (pos_ < n) {
+            const QChar c = text_[pos_];
+            if (c == u'"') {
+                if (pos_ + 1 < n && text_[pos_ + 1] == u'"') {
+                    value += u'"';
+                    pos_ += 2;
+                    continue;
+                }
+                ++pos_;
+                break;
+            }
+            value += c;
+            ++pos_;
+        }
+        // Anything between the closing quote and the delimiter is dropped.
+        while (pos_ < n && text_[pos_] != u',' && text_[pos_] != u'\r' && text_[pos_] != u'\n') ++pos_;
+    } else {
+        const qsizetype start = pos_;
+        while (pos_ < n && text_[pos_] != u',' && text_[pos_] != u'\r' && text_[pos_] != u'\n') ++pos_;
+        value = text_.mid(start, pos_ - start);
+    }
+    if (pos_ < n) {
+        if (text_[pos_] == u',')
+            ++pos_;
+        else
+            skipLineEnd();
+    }
+    return value;
+}
+
+std::optional<double> SeqReader::number() {
+    auto f = field();
+    if (!f) return std::nullopt;
+    return ReadNumber(*f);
+}
+
+std::optional<int> SeqReader::integer() {
+    auto v = number();
+    if (!v) return std::nullopt;
+    const double r = std::nearbyint(*v);  // the default rounding mode rounds halves to even
+    if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(r);
+}
+
+std::optional<QString> SeqReader::line() {
+    if (atEnd()) return std::nullopt;
+    const qsizetype n = text_.size();
+    const qsizetype start = pos_;
+    while (pos_ < n && text_[pos_] != u'\r' && text_[pos_] != u'\n') ++pos_;
+    QString value = text_.mid(start, pos_ - start);
+    skipLineEnd();
+    return value;
+}
+
+}  // namespace kvt

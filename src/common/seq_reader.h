@@ -1,0 +1,41 @@
+#pragma once
+// Sequential reading of the comma-separated text files every data file and saved input set uses.
+// A field ends at a comma or a line end; blanks before a field are skipped; a field that begins
+// with a double quote runs to the closing quote (a doubled quote inside stands for one quote) and
+// may hold commas; an empty line gives one empty field. Lines end in CR LF or LF.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace kvt {
+
+class SeqReader {
+public:
+    // Text is taken as UTF-8 where it is valid, else as 8-bit Latin-1.
+    explicit SeqReader(const QByteArray& bytes);
+
+    // Reads a file whole through the path helper; nullopt when it cannot be opened or read.
+    static std::optional<SeqReader> fromFile(const QString& realPath);
+
+    // The next field; nullopt past the end of the text.
+    std::optional<QString> field();
+    // The next field read as a number (lenient reading); nullopt past the end.
+    std::optional<double> number();
+    // The next field as a whole number, rounded half to even; nullopt past the end or when the
+    // value lies outside the range of a 32-bit integer.
+    std::optional<int> integer();
+    // The rest of the current line, without its line end; nullopt past the end.
+    std::optional<QString> line();
+
+    bool atEnd() const { return pos_ >= text_.size(); }
+
+private:
+    void skipLineEnd();
+    QString text_;
+    qsizetype pos_ = 0;
+};
+
+// Decodes file bytes: UTF-8 where valid, else Latin-1.
+QString DecodeText(const QByteArray& bytes);
+
+}  // namespace kvt

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/paths.h"
+#include "common/seq_reader.h"
+
+using kvt::SeqReader;
+
+static QStringList AllFields(const QByteArray& bytes) {
+    SeqReader r(bytes);
+    QStringList out;
+    while (auto f = r.field()) out << *f;
+    return out;
+}
+
+TEST(SeqReader, SplitsFieldsOnCommasAndLineEnds) {
+    struct Case {
+        const char* text;
+        QStringList fields;
+    } cases[] = {
+        {"a,b\r\nc", {"a", "b", "c"}},
+        {"a,b\nc\n", {"a", "b", "c"}},                        // LF alone, final line end
+        {"  a,   b ,c", {"a", "b ", "c"}},                      // blanks before a field skipped
+        {"\"1,000\",2", {"1,000", "2"}},                       // quoted field keeps its comma
+        {"1,000,2", {"1", "000", "2"}},                        // unquoted: two fields
+        {"\"say \"\"hi\"\"\",x", {"say \"hi\"", "x"}},          // doubled quote inside quotes
+        {"\"ab\"cd,e", {"ab", "e"}},                           // text after the closing quote dropped
+        {"a\r\n\r\nb", {"a", "", "b"}},                        // an empty line is one empty field
+        {"a,\r\nb", {"a", "", "b"}},                           // a trailing comma ends an empty field
+        {"\"unterminated, quote", {"unterminated, quote"}},    // runs to the end of the text
+    };
+    for (const auto& c : cases) EXPECT_EQ(AllFields(c.text), c.fields) << c.text;
+}
+
+TEST(SeqReader, CrLfAndLfReadTheSame) {
+    EXPECT_EQ(AllFields("T\r\n1,2\r\n\"x,y\",3\r\n"), AllFields("T\n1,2\n\"x,y\",3\n"));
+}
+
+TEST(SeqReader, LinesAndFieldsMix) {
+    SeqReader r("heading, with commas\r\nCaption, too\r\n3, 2.5\r\nlast");
+    EXPECT_EQ(r.line(), QString("heading, with commas"));
+    EXPECT_EQ(r.line(), QString("Caption, too"));
+    EXPECT_EQ(r.integer(), 3);
+    EXPECT_EQ(r.number(), 2.5);
+    EXPECT_EQ(r.field(), QString("last"));  // no final line end
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_FALSE(r.field().has_value());
+    EXPECT_FALSE(r.line().has_value());
+}
+
+TEST(SeqReader, WholeNumbersRoundHalfToEven) {
+    SeqReader r("2.5,3.5,-2.5,1e12");
+    EXPECT_EQ(r.integer(), 2);
+    EXPECT_EQ(r.integer(), 4);
+    EXPECT_EQ(r.integer(), -2);
+    EXPECT_FALSE(r.integer().has_value());  // beyond a 32-bit integer
+}
+
+TEST(SeqReader, DecodesUtf8AndLatin1) {
+    EXPECT_EQ(AllFields("70 \xC2\xB0" "F"), QStringList{QString::fromUtf8("70 \xC2\xB0" "F")});
+    EXPECT_EQ(AllFields("70 \xB0" "F"), QStringList{QString::fromLatin1("70 \xB0" "F")});
+}
+
+TEST(Paths, ResolvesDesignNamesToRealFiles) {
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkpath("Data");
+    QFile f(tmp.path() + "/Data/periodic.dat");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString want = tmp.path() + "/Data/periodic.dat";
+    EXPECT_EQ(kvt::ResolvePath(tmp.path() + "/Data/PERIODIC.DAT"), want);
+    EXPECT_EQ(kvt::ResolvePath(tmp.path() + "\\DATA\\\\periodic.dat"), want);
+    EXPECT_EQ(kvt::ResolvePath(tmp.path() + "//data//Periodic.Dat"), want);
+    // A name that matches nothing comes back normalised, so a save creates it as named.
+    EXPECT_EQ(kvt::ResolvePath(tmp.path() + "\\Data\\new.dta"), tmp.path() + "/Data/new.dta");
+    EXPECT_EQ(kvt::WithTrailingSeparator(tmp.path() + "/Data"), tmp.path() + "/Data/");
+    EXPECT_EQ(kvt::WithTrailingSeparator(tmp.path() + "/Data//"), tmp.path() + "/Data/");
+}

@@ -1,0 +1,122 @@
+#include "support/fake_platform.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace kvt::test {
+
+class FakeTimer : public PlatformTimer {
+public:
+    explicit FakeTimer(FakePlatform* owner) : owner_(owner) { owner_->timers_.push_back(this); }
+    ~FakeTimer() override {
+        auto& v = owner_->timers_;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    void setInterval(int ms) override { interval_ = ms; }
+    int interval() const override { return interval_; }
+    void start() override {
+        active_ = true;
+        elapsed_ = 0;
+    }
+    void stop() override { active_ = false; }
+    bool isActive() const override { return active_; }
+    // Returns true when it fired.
+    bool step(int ms) {
+        if (!active_ || interval_ <= 0) return false;
+        elapsed_ += ms;
+        if (elapsed_ < interval_) return false;
+        elapsed_ = 0;
+        fire();
+        return true;
+    }
+
+private:
+    FakePlatform* owner_;
+    int interval_ = 0;
+    int elapsed_ = 0;
+    bool active_ = false;
+};
+
+FakePlatform::FakePlatform() : dir_(std::make_unique<QTemporaryDir>()) {}
+FakePlatform::~FakePlatform() = default;
+
+void FakePlatform::advance(int ms) {
+    // Step in slices no longer than the shortest interval, so each timer fires as often as it would.
+    while (ms > 0) {
+        int slice = ms;
+        for (FakeTimer* t : timers_)
+            if (t->isActive() && t->interval() > 0) slice = std::min(slice, t->interval());
+        const std::vector<FakeTimer*> now = timers_;
+        for (FakeTimer* t : now) {
+            if (std::find(timers_.begin(), timers_.end(), t) != timers_.end()) t->step(slice);
+        }
+        ms -= slice;
+    }
+}
+
+int FakePlatform::activeTimers() const {
+    return static_cast<int>(std::count_if(timers_.begin(), timers_.end(), [](FakeTimer* t) { return t->isActive(); }));
+}
+
+int FakePlatform::messageBox(QWidget*, const QString& text, int style, const QString& title) {
+    messages.push_back({text, style, title});
+    if (!messageAnswers.empty()) {
+        const int a = messageAnswers.front();
+        messageAnswers.pop_front();
+        return a;
+    }
+    switch (style & 0x0F) {
+        case Msg::OkCancel: return Msg::Ok;
+        case Msg::AbortRetryIgnore: return Msg::Abort;
+        case Msg::YesNoCancel:
+        case Msg::YesNo: return Msg::Yes;
+        case Msg::RetryCancel: return Msg::Retry;
+        default: return Msg::Ok;
+    }
+}
+
+std::optional<QString> FakePlatform::NextFileAnswer() {
+    if (fileAnswers.empty()) return std::nullopt;
+    const bool chosen = fileAnswers.front().has_value();
+    const QString path = fileAnswers.front().value_or(QString());
+    fileAnswers.pop_front();
+    if (!chosen) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> FakePlatform::openFileName(QWidget*, const FileDialogRequest& req) {
+    openRequests.push_back(req);
+    return NextFileAnswer();
+}
+
+std::optional<QString> FakePlatform::saveFileName(QWidget*, const FileDialogRequest& req) {
+    saveRequests.push_back(req);
+    return NextFileAnswer();
+}
+
+QString FakePlatform::pdfPath() const { return dir_->filePath(QStringLiteral("printed.pdf")); }
+
+QPrinter& FakePlatform::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(pdfPath());
+    }
+    return *printer_;
+}
+
+bool FakePlatform::printerDialog(QWidget*) {
+    ++printerDialogs;
+    return printerDialogAnswer;
+}
+
+bool FakePlatform::startCalculator() {
+    if (!calculatorAvailable) return false;
+    ++calculatorStarts;
+    return true;
+}
+
+std::unique_ptr<PlatformTimer> FakePlatform::createTimer() { return std::make_unique<FakeTimer>(this); }
+
+}  // namespace kvt::test

@@ -1,0 +1,86 @@
+#pragma once
+// The scripted platform every window test installs: it answers dialogs from scripts, records
+// what was shown, and lets tests step timers. Keys are posted for real, so focus roads work.
+#include <QImage>
+#include <QStringList>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/platform.h"
+
+class QPrinter;
+class QTemporaryDir;
+
+namespace kvt::test {
+
+struct ShownMessage {
+    QString text;
+    int style = 0;
+    QString title;
+};
+
+class FakeTimer;
+
+class FakePlatform : public QtPlatform {
+public:
+    FakePlatform();
+    ~FakePlatform() override;
+
+    // Scripts: answers are taken in order; with none left a message box answers its first
+    // button and a file dialog is cancelled.
+    std::deque<int> messageAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+    bool printerDialogAnswer = true;
+    bool printersInstalled = false;
+    bool calculatorAvailable = true;
+
+    // Records.
+    std::vector<ShownMessage> messages;
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
+    std::vector<int> helpTopics;
+    int beeps = 0;
+    int calculatorStarts = 0;
+    int printerDialogs = 0;
+    int quits = 0;
+    QString clipText;
+    QImage clipImage;
+
+    // Steps every active timer by `ms` milliseconds of simulated time, firing those that fall due.
+    void advance(int ms);
+    int activeTimers() const;
+
+    // The last message's text, or empty.
+    QString lastMessage() const { return messages.empty() ? QString() : messages.back().text; }
+
+    int messageBox(QWidget* parent, const QString& text, int style, const QString& title) override;
+    std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& req) override;
+    std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& req) override;
+    QPrinter& printer() override;
+    bool printerDialog(QWidget* parent) override;
+    bool hasPrinters() override { return printersInstalled; }
+    void setClipboardText(const QString& text) override { clipText = text; clipImage = QImage(); }
+    QString clipboardText() override { return clipText; }
+    void setClipboardImage(const QImage& image) override { clipImage = image; clipText.clear(); }
+    QImage clipboardImage() override { return clipImage; }
+    void clearClipboard() override { clipText.clear(); clipImage = QImage(); }
+    void beep() override { ++beeps; }
+    bool startCalculator() override;
+    void openHelp(int contextId) override { helpTopics.push_back(contextId); }
+    std::unique_ptr<PlatformTimer> createTimer() override;
+    void quit() override { ++quits; }
+
+    // Where the fake printer writes its PDF.
+    QString pdfPath() const;
+
+private:
+    std::optional<QString> NextFileAnswer();
+    friend class FakeTimer;
+    std::vector<FakeTimer*> timers_;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+}  // namespace kvt::test
