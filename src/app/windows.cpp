@@ -6,12 +6,14 @@
 // -- shell
 // -- table viewers
 // -- print
+#include "shell/print/page_setup_window.h"
 // -- shafts, beams and sections
+#include "mechanical/shafts/hp_torque_window.h"
 
 namespace kvt {
 
 template <class W>
-[[maybe_unused]] static void Add(const char* name) {
+static void Add(const char* name) {
     WindowRegistry::instance().add(QString::fromLatin1(name), [] { return new W(); });
 }
 
@@ -19,7 +21,9 @@ void RegisterAllWindows() {
     // -- shell
     // -- table viewers
     // -- print
+    Add<Page_Setup>("Page_Setup");
     // -- shafts, beams and sections
+    Add<HP_TORQUE>("HP_TORQUE");
 }
 
 }  // namespace kvt

@@ -1,0 +1,60 @@
+// The print request offscreen: a window's picture taken and laid out in a freshly opened Page
+// Setup window, and printing that picture to a PDF page.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "common/registry.h"
+#include "shell/print/page_setup_window.h"
+#include "shell/print/print_request.h"
+#include "support/test_run.h"
+
+namespace {
+
+// A window of 520 x 267 pixels with something on it to picture.
+std::unique_ptr<QWidget> SourceWindow() {
+    auto w = std::make_unique<QWidget>();
+    w->resize(520, 267);
+    auto* b = new QPushButton(QStringLiteral("Print"), w.get());
+    b->setGeometry(400, 220, 100, 30);
+    return w;
+}
+
+void BM_PrintRequestOpensPageSetup(benchmark::State& state) {
+    kvt::test::TestRun run(false);
+    auto source = SourceWindow();
+    for (auto _ : state) {
+        kvt::UnloadWindow(QStringLiteral("Page_Setup"));
+        kvt::PrintWindow(source.get());
+        QCoreApplication::processEvents();  // the first paint
+        state.PauseTiming();
+        kvt::test::Settle();  // deletes the window unloaded above
+        state.ResumeTiming();
+    }
+    if (!run.fake().messages.empty()) state.SkipWithError("the request was refused");
+}
+BENCHMARK(BM_PrintRequestOpensPageSetup)->Unit(benchmark::kMillisecond);
+
+void BM_PrintToPdf(benchmark::State& state) {
+    kvt::test::TestRun run(false);
+    run.fake().printer().setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, {}));
+    auto source = SourceWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        kvt::PrintWindow(source.get());
+        auto* w = qobject_cast<kvt::Page_Setup*>(
+            kvt::WindowRegistry::instance().find(QStringLiteral("Page_Setup")));
+        state.ResumeTiming();
+        w->btn_print->click();
+        state.PauseTiming();
+        kvt::test::Settle();
+        state.ResumeTiming();
+    }
+    if (!run.fake().messages.empty()) state.SkipWithError("nothing was printed");
+}
+BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "mechanical/shafts/hp_torque_calc.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+
+namespace kvt {
+
+namespace {
+
+// Writes a value into a box text through a mask (or plainly with an empty mask). A value beyond
+// the range of a double leaves the text empty and marks the run.
+bool Put(QString& box, double value, const QString& mask, HpTorqueResult& r) {
+    if (!std::isfinite(value)) {
+        box.clear();
+        r.overflow = true;
+        return false;
+    }
+    box = mask.isEmpty() ? NumberText(value) : FormatWithMask(value, mask);
+    return true;
+}
+
+// The power from the torque and speed now in their boxes.
+void PutPower(HpTorqueTexts& t, bool si, HpTorqueResult& r) {
+    const double m = ReadNumber(t.torque);
+    const double n = ReadNumber(t.rpm);
+    if (si)
+        Put(t.hp, m * n * kSiPowerFactor, QStringLiteral("#.#"), r);
+    else
+        Put(t.hp, m * n / kUsPowerFactor, QStringLiteral("0.00"), r);
+}
+
+// TORQUE = F x r, plain, then the power from the torque as displayed. When the torque cannot be
+// shown, no power is computed from the emptied box either.
+void PutTorqueAndPower(HpTorqueTexts& t, double f, double radius, bool si, HpTorqueResult& r) {
+    if (Put(t.torque, f * radius, QString(), r))
+        PutPower(t, si, r);
+    else
+        t.hp.clear();
+}
+
+}  // namespace
+
+HpTorqueResult EnterInForce(const HpTorqueTexts& in, bool si) {
+    HpTorqueResult r{in};
+    const double f = ReadNumber(in.force);
+    const double radius = ReadNumber(in.radius);
+    if (f * radius > 0) PutTorqueAndPower(r.texts, f, radius, si, r);
+    return r;
+}
+
+HpTorqueResult EnterInRadius(const HpTorqueTexts& in, bool si) {
+    HpTorqueResult r{in};
+    const double f = ReadNumber(in.force);
+    const double radius = ReadNumber(in.radius);
+    if (f > 0) {
+        PutTorqueAndPower(r.texts, f, radius, si, r);
+    } else if (radius > 0) {
+        const double m = ReadNumber(in.torque);
+        Put(r.texts.force, m / radius, si ? QStringLiteral("#.##") : QStringLiteral("#.#"), r);
+    }
+    return r;
+}
+
+HpTorqueResult EnterInTorque(const HpTorqueTexts& in, bool si) {
+    HpTorqueResult r{in};
+    const double m = ReadNumber(in.torque);
+    const double n = ReadNumber(in.rpm);
+    const double radius = ReadNumber(in.radius);
+    if (n * m > 0) PutPower(r.texts, si, r);
+    if (radius > 0) Put(r.texts.force, m / radius, si ? QStringLiteral("#.##") : QStringLiteral("0.00"), r);
+    return r;
+}
+
+HpTorqueResult EnterInRpm(const HpTorqueTexts& in, bool si) {
+    HpTorqueResult r{in};
+    const double m = ReadNumber(in.torque);
+    const double n = ReadNumber(in.rpm);
+    if (n * m > 0) PutPower(r.texts, si, r);
+    return r;
+}
+
+HpTorqueResult EnterInHp(const HpTorqueTexts& in, bool si) {
+    HpTorqueResult r{in};
+    const double p = ReadNumber(in.hp);
+    const double n = ReadNumber(in.rpm);
+    const double radius = ReadNumber(in.radius);
+    bool torqueShown = true;
+    if (n > 0) {
+        const double m = si ? p / kSiPowerFactor / n : p * kUsPowerFactor / n;
+        torqueShown = Put(r.texts.torque, m, QStringLiteral("0.00"), r);
+    }
+    if (radius > 0) {
+        if (!torqueShown) {
+            r.texts.force.clear();
+        } else {
+            // The torque as displayed: rounded to two decimals when step one wrote it.
+            const double m = ReadNumber(r.texts.torque);
+            Put(r.texts.force, m / radius, si ? QStringLiteral("#.##") : QStringLiteral("0.00"), r);
+        }
+    }
+    return r;
+}
+
+}  // namespace kvt

@@ -1,0 +1,81 @@
+#pragma once
+// The arithmetic of the print layout window: where and how large a window's picture lands on the
+// printer page, in twips (1/1440 inch), and the margin values the window keeps. No widgets here:
+// the window reads its boxes, calls these functions and writes the results back.
+#include <QtGlobal>
+#include <optional>
+
+namespace kvt {
+
+// The printed picture is this fraction of the previewed size, anchored at the same top-left corner.
+inline constexpr double kPrintShrink = 0.94;
+// The preview shows the page at one eighth of its size in twips.
+inline constexpr double kPreviewScale = 0.125;
+// Margins move by a tenth of an inch per spinner click.
+inline constexpr double kMarginStep = 0.1;
+
+// The printer page as the layout sees it: its drawable width and height in twips.
+struct PageTwips {
+    qint32 width = 0;
+    qint32 height = 0;
+};
+
+// Everything one layout reads.
+struct PageLayoutInput {
+    double percent = 100;    // the leading number of the scale box
+    qint32 print_width = 0;  // the requesting window's outer size in twips
+    qint32 print_height = 0;
+    qint16 left_margin = 0;  // twips
+    qint16 top_margin = 0;
+    bool full_width = false;
+    bool center = false;
+    PageTwips page;
+};
+
+// The laid-out picture, in single precision as the layout keeps it.
+struct PageLayout {
+    float print_percent = 0;
+    float image_width = 0;
+    float image_height = 0;
+    float print_out_width = 0;
+    float print_out_height = 0;
+    float print_left = 0;
+    float print_top = 0;
+    // With full width: the whole-number percentage the scale box shows instead of what was typed.
+    std::optional<qint64> full_width_percent;
+};
+
+enum class LayoutFault {
+    None,
+    NoPicture,      // the request's width or height is not positive: nothing to scale
+    ScaleTooLarge,  // the scale sizes or places the picture beyond 32-bit page twips
+};
+
+struct PageLayoutResult {
+    LayoutFault fault = LayoutFault::None;
+    PageLayout layout;  // meaningful only without a fault
+};
+
+// Lays the picture out: the scaled size, full width (as wide as the page, height in proportion),
+// then the place: centred on the page, or at the margins (left edge of the page with full width).
+PageLayoutResult LayPageOut(const PageLayoutInput& in);
+
+// The rectangle the printer paints, in page twips: the laid-out size shrunk to 94 %, at the
+// laid-out top-left corner.
+struct PrintedRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+PrintedRect PrintedRectangle(const PageLayout& layout);
+
+// A margin in inches as the window keeps it: whole twips in 16 bits, halves to even. No value
+// when inches x 1440 does not fit (beyond about 22.75 inches either way) or is not a number.
+std::optional<qint16> MarginTwips(double inches);
+
+// The spinners: up adds a tenth of an inch; down takes a tenth off, never below 0.
+double MarginStepUp(double inches);
+double MarginStepDown(double inches);
+
+}  // namespace kvt

@@ -1,0 +1,425 @@
+#include "shell/print/page_setup_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "common/fields.h"
+#include "common/numbers.h"
+#include "common/platform.h"
+#include "common/registry.h"
+#include "shell/general.h"
+#include "shell/print/print_request.h"
+#include "shell/print/updown.h"
+
+namespace kvt {
+
+namespace {
+
+// The error number a cancelled printer dialog reports.
+constexpr int kDialogCancelled = 32755;
+
+// The hourglass for the length of a layout.
+class BusyCursor {
+  public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// The window's own surface for lines of text, laid over its controls so that a line stays
+// readable where it crosses the preview. Clicks pass through to the controls beneath.
+class SurfaceText : public QWidget {
+  public:
+    SurfaceText(const QStringList* lines, QWidget* parent) : QWidget(parent), lines_(lines) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (lines_->isEmpty()) return;
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        int y = 0;
+        for (const QString& line : *lines_) {
+            const QRect box(0, y, fm.horizontalAdvance(line) + 6, fm.height() + 2);
+            p.fillRect(box, palette().color(QPalette::Window));
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(box.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, line);
+            y += box.height();
+        }
+    }
+
+  private:
+    const QStringList* lines_;
+};
+
+// Places a control at its design place in twips.
+template <class W>
+W* Place(W* w, const char* name, int left, int top, int width, int height) {
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    return w;
+}
+
+// Captions wider than their design places (fonts differ from the ones the window was drawn with)
+// grow their controls to the left, into the free space beside the preview, keeping the right
+// edges. Controls of one column move together so that their left edges stay in line.
+void FitCaptions(std::initializer_list<std::pair<QWidget*, int>> column) {
+    int grow = 0;
+    for (auto [w, needed] : column) grow = std::max(grow, needed - w->width());
+    if (grow <= 0) return;
+    for (auto [w, needed] : column) {
+        const QRect g = w->geometry();
+        w->setGeometry(g.left() - grow, g.top(), g.width() + grow, g.height());
+    }
+}
+
+// A row of buttons, left to right, fitted the same way: a button that grows pushes the buttons
+// left of it along, so the gaps between them stay as designed.
+void FitButtonRow(std::initializer_list<QPushButton*> row) {
+    int shift = 0;
+    for (auto it = std::rbegin(row); it != std::rend(row); ++it) {
+        QPushButton* b = *it;
+        const QRect g = b->geometry();
+        const int width = std::max(g.width(), b->fontMetrics().horizontalAdvance(b->text()) + 12);
+        const int left = g.right() - shift + 1 - width;
+        shift = g.left() - left;
+        b->setGeometry(left, g.top(), width, g.height());
+    }
+}
+
+// Paints the picture stretched into `rect`; a negative width or height mirrors it, as stretching
+// a picture into a reversed rectangle does.
+void DrawStretched(QPainter& p, const QRectF& rect, const QImage& picture) {
+    const bool flipH = rect.width() < 0;
+    const bool flipV = rect.height() < 0;
+    if (flipH || flipV)
+        p.drawImage(rect.normalized(), picture.mirrored(flipH, flipV));
+    else
+        p.drawImage(rect, picture);
+}
+
+// The printer page in twips, measured from the printer's drawing origin: its printable area.
+PageTwips PrinterPage() {
+    const QRectF inches = platform().printer().pageRect(QPrinter::Inch);
+    return {static_cast<qint32>(std::lround(inches.width() * 1440.0)),
+            static_cast<qint32>(std::lround(inches.height() * 1440.0))};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// PagePreview
+
+PagePreview::PagePreview(QWidget* parent) : QWidget(parent) {}
+
+void PagePreview::setPage(PageTwips page) {
+    page_ = page;
+    // The page at one eighth of its twips, inside a one-pixel edge.
+    resize(Px(page.width * kPreviewScale) + 2, Px(page.height * kPreviewScale) + 2);
+    update();
+}
+
+void PagePreview::setPicture(const QImage& picture, const QRectF& rect) {
+    picture_ = picture;
+    rect_ = rect;
+    update();
+}
+
+void PagePreview::clearPicture() {
+    picture_ = QImage();
+    rect_ = QRectF();
+    update();
+}
+
+void PagePreview::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QColor(96, 96, 96));
+    p.setBrush(Qt::white);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (picture_.isNull() || page_.width <= 0 || page_.height <= 0) return;
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    p.setClipRect(inside);
+    // Page twips from the top-left corner of the page to its bottom-right corner.
+    p.translate(inside.topLeft());
+    p.scale(inside.width() / static_cast<double>(page_.width),
+            inside.height() / static_cast<double>(page_.height));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Only the part of the picture that falls on the page is drawn, however far the layout puts
+    // the picture off it.
+    const QRectF visible = rect_.normalized().intersected(QRectF(0, 0, page_.width, page_.height));
+    if (visible.isEmpty()) return;
+    DrawStretched(p, rect_, picture_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page_Setup
+
+Page_Setup::Page_Setup() : ToolWindow(QStringLiteral("Page_Setup")) {
+    setWindowTitle(QStringLiteral("Page Setup"));
+    setFixedSize(Px(5520), Px(3000));
+    // Light grey whatever the desktop's colours, with dark text on it.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Picture1 = new PagePreview(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->move(Px(120), Px(120));
+
+    Label1 = Place(new QLabel(QStringLiteral("Print Scale"), this), "Label1", 3480, 408, 972, 252);
+    txt_percent = Place(new QLineEdit(QStringLiteral("100"), this), "txt_percent", 4560, 360, 612, 288);
+    Label2 = Place(new QLabel(QStringLiteral("%"), this), "Label2", 5244, 432, 252, 252);
+    Label3 = Place(new QLabel(QStringLiteral("Top Margin"), this), "Label3", 3480, 900, 972, 252);
+    txt_top_margin = Place(new QLineEdit(QStringLiteral("0"), this), "txt_top_margin", 4560, 840, 612, 288);
+    UpDown_top_margin = Place(new UpDown(QString(), this), "UpDown_top_margin", 5160, 840, 192, 288);
+    Label4 = Place(new QLabel(QStringLiteral("Left Margin"), this), "Label4", 3480, 1260, 972, 252);
+    txt_left_margin =
+        Place(new QLineEdit(QStringLiteral("0"), this), "txt_left_margin", 4560, 1200, 612, 288);
+    UpDown_left_margin = Place(new UpDown(QString(), this), "UpDown_left_margin", 5160, 1200, 192, 288);
+    chk_full_width = Place(new QCheckBox(QStringLiteral("Use Full Page Width"), this), "chk_full_width", 3600,
+                           1680, 1812, 372);
+    chk_center =
+        Place(new QCheckBox(QStringLiteral("Center on Page"), this), "chk_center", 3600, 2040, 1812, 372);
+    btn_set_printer = Place(new QPushButton(QStringLiteral("Printer Setup"), this), "btn_set_printer", 2520,
+                            2520, 1212, 372);
+    btn_print = Place(new QPushButton(QStringLiteral("Print"), this), "btn_print", 3840, 2520, 732, 372);
+    Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 4680, 2520, 732, 372);
+    for (QPushButton* b : {btn_set_printer, btn_print, Command2}) b->setAutoDefault(true);
+    FitCaptions({{Label1, Label1->sizeHint().width()},
+                 {Label3, Label3->sizeHint().width()},
+                 {Label4, Label4->sizeHint().width()}});
+    FitCaptions(
+        {{chk_full_width, chk_full_width->sizeHint().width()}, {chk_center, chk_center->sizeHint().width()}});
+    FitButtonRow({btn_set_printer, btn_print, Command2});
+
+    // Enter takes the box's value and lays out; the key goes no further and the focus stays.
+    FieldFilter::install(
+        txt_percent, FieldKind::Plain, [this] { txt_percent_KeyPress(); }, AfterEnter::NoTab);
+    FieldFilter::install(
+        txt_top_margin, FieldKind::Plain, [this] { txt_top_margin_KeyPress(); }, AfterEnter::NoTab);
+    FieldFilter::install(
+        txt_left_margin, FieldKind::Plain, [this] { txt_left_margin_KeyPress(); }, AfterEnter::NoTab);
+
+    connect(UpDown_top_margin, &UpDown::upClicked, this, &Page_Setup::UpDown_top_margin_UpClick);
+    connect(UpDown_top_margin, &UpDown::downClicked, this, &Page_Setup::UpDown_top_margin_DownClick);
+    connect(UpDown_left_margin, &UpDown::upClicked, this, &Page_Setup::UpDown_left_margin_UpClick);
+    connect(UpDown_left_margin, &UpDown::downClicked, this, &Page_Setup::UpDown_left_margin_DownClick);
+    // A change of either box, by the user or from code, runs its click behaviour.
+    connect(chk_center, &QCheckBox::toggled, this, &Page_Setup::chk_center_Click);
+    connect(chk_full_width, &QCheckBox::toggled, this, &Page_Setup::chk_full_width_Click);
+    connect(btn_set_printer, &QPushButton::clicked, this, &Page_Setup::btn_set_printer_Click);
+    connect(btn_print, &QPushButton::clicked, this, &Page_Setup::btn_print_Click);
+    connect(Command2, &QPushButton::clicked, this, &Page_Setup::Command2_Click);
+
+    SetTabOrder({txt_percent, txt_top_margin, txt_left_margin, chk_full_width, chk_center, btn_set_printer,
+                 btn_print, Command2});
+
+    surface_ = new SurfaceText(&surfaceLines_, this);
+    surface_->setGeometry(rect());
+    surface_->raise();
+}
+
+void Page_Setup::Form_Load() {
+    // Centred on the screen.
+    if (QScreen* s = screen()) {
+        const QRect g = s->geometry();
+        move(g.left() + g.width() / 2 - width() / 2, g.top() + g.height() / 2 - height() / 2);
+    }
+    show();
+    left_margin = 0;
+    top_margin = 0;
+    leftMarginText_ = txt_left_margin->text();
+    topMarginText_ = txt_top_margin->text();
+    Setup_calc();
+}
+
+PageLayoutResult Page_Setup::Layout(PageTwips page) {
+    PageLayoutInput in;
+    in.percent = ReadNumber(txt_percent->text());
+    in.print_width = GENERAL().print_width;
+    in.print_height = GENERAL().print_height;
+    in.left_margin = left_margin;
+    in.top_margin = top_margin;
+    in.full_width = chk_full_width->isChecked();
+    in.center = chk_center->isChecked();
+    in.page = page;
+    PageLayoutResult r = LayPageOut(in);
+    if (r.fault == LayoutFault::None && PrintRequestPicture().isNull()) r.fault = LayoutFault::NoPicture;
+    if (r.fault != LayoutFault::None) return r;
+
+    const PageLayout& l = r.layout;
+    General& g = GENERAL();
+    g.print_percent = l.print_percent;
+    g.image_width = l.image_width;
+    g.image_height = l.image_height;
+    g.print_out_width = l.print_out_width;
+    g.print_out_height = l.print_out_height;
+    g.print_left = l.print_left;
+    g.print_top = l.print_top;
+    if (l.full_width_percent) txt_percent->setText(NumberText(*l.full_width_percent));
+    return r;
+}
+
+bool Page_Setup::WarnLayoutFault(LayoutFault fault) {
+    switch (fault) {
+        case LayoutFault::NoPicture:
+            Warn(this, QStringLiteral("There is no window picture to lay out. Use the Print button of the "
+                                      "window you want to print."));
+            return true;
+        case LayoutFault::ScaleTooLarge:
+            Warn(this, QStringLiteral("The print scale is too large to lay the picture out."));
+            return true;
+        case LayoutFault::None:
+            break;
+    }
+    return false;
+}
+
+void Page_Setup::Setup_calc() {
+    PageLayoutResult r;
+    {
+        BusyCursor busy;
+        const PageTwips page = PrinterPage();
+        Picture1->setPage(page);
+        r = Layout(page);
+        const PageLayout& l = r.layout;
+        if (r.fault == LayoutFault::None)
+            Picture1->setPicture(PrintRequestPicture(),
+                                 QRectF(l.print_left, l.print_top, l.print_out_width, l.print_out_height));
+        else
+            Picture1->clearPicture();
+    }
+    WarnLayoutFault(r.fault);
+}
+
+void Page_Setup::Printer_setup() {
+    if (!platform().printerDialog(this)) {
+        WriteSurfaceLine(QStringLiteral("Error number ") +
+                         SignSpaceText(static_cast<double>(kDialogCancelled)) + QStringLiteral("  occurred"));
+    }
+    // The page may have changed size or turned, and the preview with it.
+    Setup_calc();
+}
+
+void Page_Setup::WriteSurfaceLine(const QString& text) {
+    surfaceLines_.append(text);
+    surface_->update();
+}
+
+void Page_Setup::TakeMargin(QLineEdit* box, qint16& margin, QString& acceptedText) {
+    const std::optional<qint16> twips = MarginTwips(ReadNumber(box->text()));
+    if (!twips) {
+        Warn(this, QStringLiteral("A margin must lie between -22.75 and 22.75 inches."));
+        box->setText(acceptedText);
+        return;
+    }
+    margin = *twips;
+    acceptedText = box->text();
+}
+
+void Page_Setup::StepMargin(QLineEdit* box, qint16& margin, QString& acceptedText, bool up) {
+    const double inches = ReadNumber(box->text());
+    box->setText(NumberText(up ? MarginStepUp(inches) : MarginStepDown(inches)));
+    TakeMargin(box, margin, acceptedText);
+    Setup_calc();
+}
+
+void Page_Setup::txt_percent_KeyPress() { Setup_calc(); }
+
+void Page_Setup::txt_top_margin_KeyPress() {
+    TakeMargin(txt_top_margin, top_margin, topMarginText_);
+    Setup_calc();
+}
+
+void Page_Setup::txt_left_margin_KeyPress() {
+    TakeMargin(txt_left_margin, left_margin, leftMarginText_);
+    Setup_calc();
+}
+
+void Page_Setup::UpDown_top_margin_UpClick() { StepMargin(txt_top_margin, top_margin, topMarginText_, true); }
+void Page_Setup::UpDown_top_margin_DownClick() {
+    StepMargin(txt_top_margin, top_margin, topMarginText_, false);
+}
+void Page_Setup::UpDown_left_margin_UpClick() {
+    StepMargin(txt_left_margin, left_margin, leftMarginText_, true);
+}
+void Page_Setup::UpDown_left_margin_DownClick() {
+    StepMargin(txt_left_margin, left_margin, leftMarginText_, false);
+}
+
+void Page_Setup::chk_center_Click() { Setup_calc(); }
+
+void Page_Setup::chk_full_width_Click() {
+    // Checked, the layout puts the full-width percentage in its place; cleared, the scale is 100.
+    txt_percent->setText(QStringLiteral("100"));
+    Setup_calc();
+}
+
+void Page_Setup::btn_set_printer_Click() { Printer_setup(); }
+
+void Page_Setup::btn_print_Click() {
+    // The layout again, for the request in force now; the preview stays as it is.
+    const PageLayoutResult r = Layout(PrinterPage());
+    if (WarnLayoutFault(r.fault)) return;
+    if (!PrintPicture(r.layout)) return;
+    UnloadWindow(objectName());
+}
+
+void Page_Setup::Command2_Click() { UnloadWindow(objectName()); }
+
+bool Page_Setup::PrintPicture(const PageLayout& layout) {
+    QPrinter& printer = platform().printer();
+    const bool toFile = !platform().hasPrinters();
+    // Without a printer the page goes to a PDF file, asked for once and kept for the run.
+    if (toFile && printer.outputFileName().isEmpty()) {
+        FileDialogRequest req;
+        req.title = QStringLiteral("Print to PDF File");
+        req.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+        req.startFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        req.offeredName = QStringLiteral("Page.pdf");
+        req.confirmOverwrite = true;
+        std::optional<QString> path = platform().saveFileName(this, req);
+        if (!path || path->isEmpty()) return false;
+        if (QFileInfo(*path).suffix().isEmpty()) *path += QStringLiteral(".pdf");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*path);
+    }
+
+    const PrintedRect r = PrintedRectangle(layout);
+    QPainter p;
+    if (!p.begin(&printer)) {
+        if (toFile) {
+            const QString path = printer.outputFileName();
+            // Asked for again at the next Print.
+            printer.setOutputFileName(QString());
+            Warn(this, QStringLiteral("The PDF file could not be written:\n") + path);
+        } else {
+            Warn(this, QStringLiteral("The page could not be sent to the printer."));
+        }
+        return false;
+    }
+    // Page twips from the printer's drawing origin.
+    p.scale(printer.logicalDpiX() / 1440.0, printer.logicalDpiY() / 1440.0);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    DrawStretched(p, QRectF(r.left, r.top, r.width, r.height), PrintRequestPicture());
+    p.end();
+    return true;
+}
+
+}  // namespace kvt

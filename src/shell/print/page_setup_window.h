@@ -1,0 +1,117 @@
+#pragma once
+// "Page Setup": lays the latest print request's picture out on the printer page at a scale and
+// margins the user sets, previews the page at one eighth of its size, and prints the picture.
+#include <QImage>
+#include <QRectF>
+#include <QStringList>
+
+#include "common/tool_window.h"
+#include "shell/print/page_layout_calc.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kvt {
+
+class UpDown;
+
+// The page preview: the page in white at one eighth of its size, with the picture it was last
+// given painted at its place in page twips. It keeps its own copy of that picture, so a newer
+// print request does not show until the next layout.
+class PagePreview : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PagePreview(QWidget* parent = nullptr);
+
+    // Sizes the preview for a page of the given twips.
+    void setPage(PageTwips page);
+    // Shows `picture` stretched to `rect` (page twips); a null picture leaves the page blank.
+    void setPicture(const QImage& picture, const QRectF& rect);
+    void clearPicture();
+
+    PageTwips page() const { return page_; }
+    const QImage& picture() const { return picture_; }
+    QRectF pictureRect() const { return rect_; }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    PageTwips page_;
+    QImage picture_;
+    QRectF rect_;
+};
+
+class Page_Setup : public ToolWindow {
+    Q_OBJECT
+  public:
+    Page_Setup();
+
+    void Form_Load() override;
+
+    // The lines of text the window has written on its own surface (printer-dialog errors).
+    const QStringList& surfaceLines() const { return surfaceLines_; }
+    // The margins in force, in twips.
+    qint16 leftMargin() const { return left_margin; }
+    qint16 topMargin() const { return top_margin; }
+
+    PagePreview* Picture1;
+    QLabel* Label1;
+    QLineEdit* txt_percent;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* txt_top_margin;
+    UpDown* UpDown_top_margin;
+    QLabel* Label4;
+    QLineEdit* txt_left_margin;
+    UpDown* UpDown_left_margin;
+    QCheckBox* chk_full_width;
+    QCheckBox* chk_center;
+    QPushButton* btn_set_printer;
+    QPushButton* btn_print;
+    QPushButton* Command2;
+
+  private:
+    void txt_percent_KeyPress();
+    void txt_top_margin_KeyPress();
+    void txt_left_margin_KeyPress();
+    void UpDown_top_margin_UpClick();
+    void UpDown_top_margin_DownClick();
+    void UpDown_left_margin_UpClick();
+    void UpDown_left_margin_DownClick();
+    void chk_center_Click();
+    void chk_full_width_Click();
+    void btn_set_printer_Click();
+    void btn_print_Click();
+    void Command2_Click();
+
+    // Lays out the request and repaints the preview.
+    void Setup_calc();
+    // The printer dialog, then a new layout.
+    void Printer_setup();
+
+    // The layout without the preview: reads the scale, lays out, keeps the values in the shared layout
+    // state and shows the full-width percentage. A request without a picture is a fault.
+    PageLayoutResult Layout(PageTwips page);
+    // The warning for a layout that could not be made; false when there was none.
+    bool WarnLayoutFault(LayoutFault fault);
+    // Takes a margin box's text as its margin; a value that 16 bits of twips cannot hold is
+    // refused with a warning, and the box goes back to the text of the margin in force.
+    void TakeMargin(QLineEdit* box, qint16& margin, QString& acceptedText);
+    void StepMargin(QLineEdit* box, qint16& margin, QString& acceptedText, bool up);
+    // Paints the request's picture on one printer page; false when nothing was printed.
+    bool PrintPicture(const PageLayout& layout);
+    // Writes a line of text on the window's surface, below the previous one.
+    void WriteSurfaceLine(const QString& text);
+
+    qint16 left_margin = 0;
+    qint16 top_margin = 0;
+    QString leftMarginText_;
+    QString topMarginText_;
+    QStringList surfaceLines_;
+    QWidget* surface_;
+};
+
+}  // namespace kvt

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "common/registry.h"
+#include "mechanical/shafts/hp_torque_calc.h"
+#include "mechanical/shafts/hp_torque_window.h"
+#include "shell/general.h"
+#include "support/test_run.h"
+
+using namespace kvt;
+using kvt::test::Settle;
+using kvt::test::TestRun;
+using kvt::test::TypeAndEnter;
+
+namespace {
+
+enum class Box { Force, Radius, Torque, Rpm, Hp };
+
+HpTorqueResult Enter(Box box, const HpTorqueTexts& in, bool si) {
+    switch (box) {
+        case Box::Force:
+            return EnterInForce(in, si);
+        case Box::Radius:
+            return EnterInRadius(in, si);
+        case Box::Torque:
+            return EnterInTorque(in, si);
+        case Box::Rpm:
+            return EnterInRpm(in, si);
+        case Box::Hp:
+            return EnterInHp(in, si);
+    }
+    return {};
+}
+
+std::string Show(const HpTorqueTexts& t) {
+    return QStringLiteral("F[%1] r[%2] M[%3] n[%4] P[%5]")
+        .arg(t.force, t.radius, t.torque, t.rpm, t.hp)
+        .toStdString();
+}
+
+// Types into a box, presses Enter and lets the queued Tab land.
+void EnterText(QLineEdit* box, const QString& text) {
+    TypeAndEnter(box, text);
+    Settle();
+}
+
+HP_TORQUE* OpenWindow() {
+    auto* w = static_cast<HP_TORQUE*>(ShowWindow("HP_TORQUE"));
+    EXPECT_NE(w, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+}
+
+}  // namespace
+
+TEST(HpTorqueCalc, EnterHandlersInBothUnitSystems) {
+    struct Case {
+        const char* name;
+        bool si;
+        Box box;
+        HpTorqueTexts in;  // force, radius, torque, rpm, hp
+        HpTorqueTexts out;
+    };
+    const std::vector<Case> cases = {
+        // U.S. units: 63025, masks "0.00" and "#.#".
+        {"force gives torque and power",
+         false,
+         Box::Force,
+         {"100", "2.5", "", "1750", ""},
+         {"100", "2.5", "250", "1750", "6.94"}},
+        {"no speed gives zero power",
+         false,
+         Box::Force,
+         {"100", "2.5", "", "", ""},
+         {"100", "2.5", "250", "", "0.00"}},
+        {"two negatives make a positive product",
+         false,
+         Box::Force,
+         {"-100", "-2", "", "1750", ""},
+         {"-100", "-2", "200", "1750", "5.55"}},
+        {"force without radius writes nothing",
+         false,
+         Box::Force,
+         {"100", "", "7", "1750", "3"},
+         {"100", "", "7", "1750", "3"}},
+        {"radius without force: force from torque through '#.#'",
+         false,
+         Box::Radius,
+         {"", "2", "360.14", "", ""},
+         {"180.1", "2", "360.14", "", ""}},
+        {"radius with force rewrites torque and power, keeps force",
+         false,
+         Box::Radius,
+         {"50", "2", "360.14", "1750", "10"},
+         {"50", "2", "100", "1750", "2.78"}},
+        {"zero radius with a force gives zero torque and power",
+         false,
+         Box::Radius,
+         {"5", "0", "", "", ""},
+         {"5", "0", "0", "", "0.00"}},
+        {"torque gives power and force through '0.00'",
+         false,
+         Box::Torque,
+         {"", "4", "100", "1750", ""},
+         {"25.00", "4", "100", "1750", "2.78"}},
+        {"torque with no speed still gives the force",
+         false,
+         Box::Torque,
+         {"9", "4", "100", "", "8"},
+         {"25.00", "4", "100", "", "8"}},
+        {"speed gives power", false, Box::Rpm, {"", "", "250", "1750", ""}, {"", "", "250", "1750", "6.94"}},
+        {"power gives torque, force from the rounded torque",
+         false,
+         Box::Hp,
+         {"", "2", "", "1750", "10"},
+         {"180.07", "2", "360.14", "1750", "10"}},
+        {"power with no speed: force from the torque there",
+         false,
+         Box::Hp,
+         {"", "2", "100", "", "10"},
+         {"50.00", "2", "100", "", "10"}},
+        {"letters read as zero",
+         false,
+         Box::Force,
+         {"abc", "2", "", "1750", ""},
+         {"abc", "2", "", "1750", ""}},
+        {"a leading number is read",
+         false,
+         Box::Force,
+         {"12abc", "2", "", "", ""},
+         {"12abc", "2", "24", "", "0.00"}},
+        // Metric: 0.105, masks "#.#", "#.##" and "0.00".
+        {"metric force",
+         true,
+         Box::Force,
+         {"100", "0.1", "", "1450", ""},
+         {"100", "0.1", "10", "1450", "1522.5"}},
+        {"metric zero power leaves the point alone",
+         true,
+         Box::Radius,
+         {"5", "0", "", "", ""},
+         {"5", "0", "0", "", "."}},
+        {"metric radius without force",
+         true,
+         Box::Radius,
+         {"", "0.5", "10", "", ""},
+         {"20.", "0.5", "10", "", ""}},
+        {"metric torque",
+         true,
+         Box::Torque,
+         {"", "0.1", "10", "1450", ""},
+         {"100.", "0.1", "10", "1450", "1522.5"}},
+        {"metric speed", true, Box::Rpm, {"", "", "10", "1450", ""}, {"", "", "10", "1450", "1522.5"}},
+        {"metric power",
+         true,
+         Box::Hp,
+         {"", "0.1", "", "1450", "1522.5"},
+         {"100.", "0.1", "10.00", "1450", "1522.5"}},
+    };
+    for (const Case& c : cases) {
+        const HpTorqueResult r = Enter(c.box, c.in, c.si);
+        EXPECT_EQ(r.texts, c.out) << c.name << ": got " << Show(r.texts);
+        EXPECT_FALSE(r.overflow) << c.name;
+    }
+}
+
+TEST(HpTorqueCalc, EmptyBoxesWriteNothing) {
+    for (bool si : {false, true})
+        for (Box box : {Box::Force, Box::Radius, Box::Torque, Box::Rpm, Box::Hp})
+            EXPECT_EQ(Enter(box, {}, si).texts, HpTorqueTexts{}) << "box " << int(box) << " si " << si;
+}
+
+TEST(HpTorqueCalc, ResultsBeyondRangeLeaveTheirBoxesEmpty) {
+    struct Case {
+        const char* name;
+        Box box;
+        HpTorqueTexts in;
+        HpTorqueTexts out;
+    };
+    const std::vector<Case> cases = {
+        // The torque overflows: the power is not computed from the emptied box.
+        {"torque from force",
+         Box::Force,
+         {"1e300", "1e300", "5", "1750", "9"},
+         {"1e300", "1e300", "", "1750", ""}},
+        // The power overflows; the torque stands.
+        {"power from torque", Box::Rpm, {"", "", "1e300", "1e300", "9"}, {"", "", "1e300", "1e300", ""}},
+        // The torque from power overflows, and so the force that would come from it.
+        {"torque from power", Box::Hp, {"7", "2", "5", "1e-300", "1e300"}, {"", "2", "", "1e-300", "1e300"}},
+    };
+    for (const Case& c : cases) {
+        const HpTorqueResult r = Enter(c.box, c.in, false);
+        EXPECT_EQ(r.texts, c.out) << c.name << ": got " << Show(r.texts);
+        EXPECT_TRUE(r.overflow) << c.name;
+    }
+}
+
+TEST(HpTorqueWindow, CaptionsFollowTheUnitSystemAtLoad) {
+    struct Case {
+        bool si;
+        QStringList captions;  // Label7 txtRadius txtTorque txtRPM txtHP Label5 Label14 Label16 Label17
+                               // Label18 Label2
+    };
+    const std::vector<Case> cases = {
+        {false,
+         {"Force (lb)", "Radius (in)", "Torque (in-lb)", "RPM", "Power (hp)", "P  x  63025", "63025",
+          "F  =  Force (lb)", "r  =  Radius (in)", "M  =  Torque (in-lb)", "P  =  Power (hp)"}},
+        {true,
+         {"Force (N)", "Radius (m)", "Torque (N-m)", "RPM", "Power (W)", "P  x  9.55", "9.55",
+          "F  =  Force (N)", "r  =  Radius (m)", "M  =  Torque (N-m)", "P  =  Power (W)"}},
+    };
+    for (const Case& c : cases) {
+        TestRun run(false);
+        GENERAL().units_si = c.si;
+        auto* w = static_cast<HP_TORQUE*>(WindowRegistry::instance().load("HP_TORQUE"));
+        ASSERT_NE(w, nullptr);
+        const QStringList got = {w->Label7->text(),  w->txtRadius->text(), w->txtTorque->text(),
+                                 w->txtRPM->text(),  w->txtHP->text(),     w->Label5->text(),
+                                 w->Label14->text(), w->Label16->text(),   w->Label17->text(),
+                                 w->Label18->text(), w->Label2->text()};
+        EXPECT_EQ(got, c.captions);
+        EXPECT_EQ(w->windowTitle(), "POWER  AND  TORQUE");
+        EXPECT_EQ(w->Label1->text(), "M  =  F  x  r");
+        EXPECT_EQ(w->Label13->text(), "F  x  r  x  RPM");
+        for (QLineEdit* box : {w->FORCE, w->RADIUS, w->TORQUE, w->RPM, w->HP})
+            EXPECT_TRUE(box->text().isEmpty());
+    }
+}
+
+TEST(HpTorqueWindow, TypingAndEnterComputeAndMoveTheFocusOn) {
+    TestRun run(false);
+    HP_TORQUE* w = OpenWindow();
+    EXPECT_EQ(QApplication::focusWidget(), w->Command2);  // opens on Exit
+
+    EnterText(w->RPM, "1750");
+    EnterText(w->RADIUS, "2.5");
+    EnterText(w->FORCE, "100");
+    EXPECT_EQ(w->TORQUE->text(), "250");
+    EXPECT_EQ(w->HP->text(), "6.94");
+    EXPECT_EQ(QApplication::focusWidget(), w->RADIUS);
+    EXPECT_EQ(w->RADIUS->selectedText(), "2.5");  // ready to be typed over
+
+    // Letters are accepted and read as zero: nothing is written, the focus still moves on.
+    EnterText(w->FORCE, "abc");
+    EXPECT_EQ(w->FORCE->text(), "abc");
+    EXPECT_EQ(w->TORQUE->text(), "250");
+    EXPECT_EQ(QApplication::focusWidget(), w->RADIUS);
+
+    // A unit change while open keeps the captions but computes in the new system.
+    GENERAL().units_si = true;
+    EnterText(w->TORQUE, "10");
+    EXPECT_EQ(w->Label7->text(), "Force (lb)");
+    EXPECT_EQ(w->HP->text(), "1837.5");  // 10 x 1750 x 0.105
+    EXPECT_EQ(w->FORCE->text(), "4.");   // 10 / 2.5 through "#.##"
+    EXPECT_EQ(run.fake().beeps, 0);
+}
+
+TEST(HpTorqueWindow, EnterInPowerLandsOnExitAndASecondEnterCloses) {
+    TestRun run(false);
+    HP_TORQUE* w = OpenWindow();
+    EnterText(w->RPM, "1750");
+    EnterText(w->RADIUS, "2");
+    EnterText(w->HP, "10");
+    EXPECT_EQ(w->TORQUE->text(), "360.14");
+    EXPECT_EQ(w->FORCE->text(), "180.07");
+    ASSERT_EQ(QApplication::focusWidget(), w->Command2);
+
+    QTest::keyClick(w->Command2, Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(WindowRegistry::instance().isLoaded("HP_TORQUE"));
+
+    // Opened again: empty boxes.
+    HP_TORQUE* again = OpenWindow();
+    EXPECT_TRUE(again->HP->text().isEmpty());
+    EXPECT_TRUE(again->TORQUE->text().isEmpty());
+}
+
+TEST(HpTorqueWindow, TabOrderHelpPrintAndOverflow) {
+    TestRun run(false);
+    HP_TORQUE* w = OpenWindow();
+    const std::vector<QWidget*> order = {w->Command2, w->Command1, w->FORCE, w->RADIUS,
+                                         w->TORQUE,   w->RPM,      w->HP,    w->Command2};
+    w->Command2->setFocus();
+    for (size_t i = 0; i + 1 < order.size(); ++i) {
+        ASSERT_EQ(QApplication::focusWidget(), order[i]) << i;
+        QTest::keyClick(order[i], Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), order.back());
+
+    // F1 anywhere opens topic 1510.
+    for (QWidget* c : {static_cast<QWidget*>(w->FORCE), static_cast<QWidget*>(w->Command1)}) {
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_F1);
+    }
+    EXPECT_EQ(run.fake().helpTopics, std::vector<int>({1510, 1510}));
+
+    // A result beyond range: its box empty, one beep, the window still usable.
+    EnterText(w->RADIUS, "1e300");
+    EnterText(w->FORCE, "1e300");
+    EXPECT_TRUE(w->TORQUE->text().isEmpty());
+    EXPECT_EQ(run.fake().beeps, 1);
+
+    w->Command1->click();  // Print hands the window to the print layout window
+    Settle();
+    EXPECT_GT(GENERAL().print_width, 0);
+    EXPECT_TRUE(WindowRegistry::instance().isLoaded("Page_Setup"));
+}

@@ -1,0 +1,280 @@
+// The Page Setup window driven as a user drives it: boxes with and without Enter, the spinners,
+// the two check boxes, the printer dialog, and what a second print request does to an open window.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "print_test_support.h"
+#include "shell/general.h"
+#include "shell/print/print_request.h"
+#include "shell/print/updown.h"
+
+namespace kvt::test {
+namespace {
+
+class PageSetupTest : public ::testing::Test {
+  protected:
+    void SetUp() override { UseLetterPage(run.fake()); }
+
+    // A request for a window of 7800 x 4000 twips, then the window shown.
+    Page_Setup* OpenWithRequest(QColor colour = Qt::red) {
+        QImage picture(520, 267, QImage::Format_RGB32);
+        picture.fill(colour);
+        PrintRequestPicture() = picture;
+        GENERAL().print_width = 7800;
+        GENERAL().print_height = 4000;
+        ShowWindow(QStringLiteral("Page_Setup"));
+        return FindPageSetup();
+    }
+
+    static void Type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    TestRun run{false};  // no data files needed
+};
+
+TEST_F(PageSetupTest, LoadsWithDesignValuesAndLaysOutTheRequest) {
+    Page_Setup* w = OpenWithRequest();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "Page Setup");
+    EXPECT_EQ(w->txt_percent->text(), "100");
+    EXPECT_EQ(w->txt_top_margin->text(), "0");
+    EXPECT_EQ(w->txt_left_margin->text(), "0");
+    EXPECT_FALSE(w->chk_full_width->isChecked());
+    EXPECT_FALSE(w->chk_center->isChecked());
+    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(0, 0, 7800, 4000));
+    // One eighth of the page in twips: 1530 x 1980 twips inside a one-pixel edge.
+    EXPECT_EQ(w->Picture1->size(), QSize(102 + 2, 132 + 2));
+    EXPECT_TRUE(run.fake().messages.empty());
+}
+
+TEST_F(PageSetupTest, MarginsTakeEffectOnEnterAndArePaintedInThePreview) {
+    Page_Setup* w = OpenWithRequest(Qt::red);
+    TypeAndEnter(w->txt_left_margin, "0.5");
+    TypeAndEnter(w->txt_top_margin, "1");
+    EXPECT_EQ(w->leftMargin(), 720);
+    EXPECT_EQ(w->topMargin(), 1440);
+    EXPECT_FLOAT_EQ(GENERAL().print_left, 720);
+    EXPECT_FLOAT_EQ(GENERAL().print_top, 1440);
+    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(720, 1440, 7800, 4000));
+
+    // The preview paints the picture at an eighth of its place: (720, 1440) twips is (6, 12)
+    // pixels from the page corner, 7800 x 4000 twips is 65 x 33 pixels.
+    const QImage shot = w->Picture1->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(1 + 6 + 30, 1 + 12 + 15), QColor(Qt::red));
+    EXPECT_EQ(shot.pixelColor(1 + 3, 1 + 12 + 15), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(1 + 6 + 30, 1 + 12 + 40), QColor(Qt::white));
+}
+
+TEST_F(PageSetupTest, MarginTypedWithoutEnterIsIgnoredWhileTypedScaleIsUsed) {
+    Page_Setup* w = OpenWithRequest();
+    TypeAndEnter(w->txt_top_margin, "1");
+    Type(w->txt_top_margin, "2");
+    Type(w->txt_percent, "50");
+    w->chk_center->setChecked(true);  // any layout
+    w->chk_center->setChecked(false);
+    EXPECT_FLOAT_EQ(GENERAL().print_top, 1440);
+    EXPECT_FLOAT_EQ(GENERAL().print_out_width, 3900);
+
+    Type(w->txt_percent, "80");
+    w->btn_print->click();
+    EXPECT_FLOAT_EQ(GENERAL().print_top, 1440);
+    EXPECT_FLOAT_EQ(GENERAL().print_out_width, 6240);
+    EXPECT_FLOAT_EQ(GENERAL().print_percent, 80);
+    Settle();
+    EXPECT_FALSE(FindPageSetup());
+}
+
+TEST_F(PageSetupTest, SpinnerSteps) {
+    struct Step {
+        const char* start;
+        const char* clicks;  // 'u' up, 'd' down
+        const char* text;
+        qint16 twips;
+    };
+    const Step steps[] = {
+        {"0.05", "d", "0", 0},      {"0.1", "d", "0", 0},     {"0", "u", "0.1", 144},
+        {"0", "uuu", "0.3", 432},   {"0.3", "d", "0.2", 288}, {"-1", "d", "0", 0},
+        {"-1", "u", "-0.9", -1296}, {"abc", "u", "0.1", 144}, {"1.25in", "d", "1.15", 1656},
+    };
+    Page_Setup* w = OpenWithRequest();
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.start) + " " + s.clicks);
+        for (auto [box, spin, margin] :
+             {std::tuple{w->txt_top_margin, w->UpDown_top_margin, &Page_Setup::topMargin},
+              {w->txt_left_margin, w->UpDown_left_margin, &Page_Setup::leftMargin}}) {
+            box->setText(QString::fromLatin1(s.start));
+            for (const char* c = s.clicks; *c; ++c)
+                (*c == 'u' ? spin->upButton() : spin->downButton())->click();
+            EXPECT_EQ(box->text(), QString::fromLatin1(s.text));
+            EXPECT_EQ((w->*margin)(), s.twips);
+        }
+        EXPECT_FLOAT_EQ(GENERAL().print_top, s.twips);
+        EXPECT_FLOAT_EQ(GENERAL().print_left, s.twips);
+    }
+}
+
+TEST_F(PageSetupTest, FullWidthWritesItsPercentageAndClearingItGivesOneHundred) {
+    Page_Setup* w = OpenWithRequest();
+    TypeAndEnter(w->txt_top_margin, "1");
+    Type(w->txt_percent, "75");
+    QTest::mouseClick(w->chk_full_width, Qt::LeftButton, {}, QPoint(8, w->chk_full_width->height() / 2));
+    ASSERT_TRUE(w->chk_full_width->isChecked());
+    EXPECT_EQ(w->txt_percent->text(), "156");
+    EXPECT_FLOAT_EQ(GENERAL().print_out_width, 12240);
+    EXPECT_NEAR(GENERAL().print_out_height, 6276.92, 0.01);
+    EXPECT_EQ(w->Picture1->pictureRect().topLeft(), QPointF(0, 1440));
+
+    Type(w->txt_percent, "42");
+    w->chk_full_width->setChecked(false);
+    EXPECT_EQ(w->txt_percent->text(), "100");
+    EXPECT_FLOAT_EQ(GENERAL().print_out_width, 7800);
+
+    w->chk_center->setChecked(true);
+    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(2220, 5920, 7800, 4000));
+}
+
+TEST_F(PageSetupTest, MarginBeyondSixteenBitsIsRefusedAndTheOldOneStays) {
+    Page_Setup* w = OpenWithRequest();
+    TypeAndEnter(w->txt_top_margin, "1");
+    TypeAndEnter(w->txt_top_margin, "30");
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
+    EXPECT_EQ(w->topMargin(), 1440);
+    EXPECT_EQ(w->txt_top_margin->text(), "1");
+    EXPECT_FLOAT_EQ(GENERAL().print_top, 1440);
+
+    // A spinner click past the limit is refused the same way.
+    TypeAndEnter(w->txt_left_margin, "22.7");
+    w->UpDown_left_margin->upButton()->click();
+    EXPECT_EQ(run.fake().messages.size(), 2u);
+    EXPECT_EQ(w->leftMargin(), 32688);
+    EXPECT_EQ(w->txt_left_margin->text(), "22.7");
+}
+
+TEST_F(PageSetupTest, CancelledPrinterDialogWritesTheErrorLineAndLaysOutAgain) {
+    Page_Setup* w = OpenWithRequest();
+    run.fake().printerDialogAnswer = false;
+    // The page turns while the dialog is open: the new layout shows it.
+    run.fake().printer().setPageOrientation(QPageLayout::Landscape);
+    w->btn_set_printer->click();
+    w->btn_set_printer->click();
+    EXPECT_EQ(run.fake().printerDialogs, 2);
+    EXPECT_EQ(w->surfaceLines(),
+              QStringList({"Error number  32755  occurred", "Error number  32755  occurred"}));
+    EXPECT_EQ(w->Picture1->page().width, 15840);
+    EXPECT_EQ(w->Picture1->size(), QSize(132 + 2, 102 + 2));
+
+    run.fake().printerDialogAnswer = true;
+    w->btn_set_printer->click();
+    EXPECT_EQ(w->surfaceLines().size(), 2);
+}
+
+TEST_F(PageSetupTest, SecondRequestKeepsThePreviewAndFieldsUntilTheNextLayout) {
+    Page_Setup* w = OpenWithRequest(Qt::red);
+    TypeAndEnter(w->txt_left_margin, "0.5");
+    auto other = PlainWindow(300, 200, Qt::blue);
+    PrintWindow(other.get());
+    ASSERT_EQ(FindPageSetup(), w);
+    EXPECT_EQ(GENERAL().print_width, 4500);
+    EXPECT_EQ(GENERAL().print_height, 3000);
+    EXPECT_EQ(run.fake().clipboardImage().pixelColor(10, 10), QColor(Qt::blue));
+    // Only raised: the first picture, its place and the fields stay.
+    EXPECT_EQ(w->Picture1->picture().pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(720, 0, 7800, 4000));
+    EXPECT_EQ(w->txt_left_margin->text(), "0.5");
+    EXPECT_EQ(w->leftMargin(), 720);
+
+    w->chk_center->setChecked(true);
+    EXPECT_EQ(w->Picture1->picture().pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(6120 - 2250, 7920 - 1500, 4500, 3000));
+}
+
+TEST_F(PageSetupTest, RequestWithoutPictureOrSizeWarnsAndLaysNothingOut) {
+    // A window of no size gives no request: the warning, and Page_Setup does not open.
+    auto empty = PlainWindow(0, 0, Qt::red);
+    PrintWindow(empty.get());
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
+    EXPECT_FALSE(FindPageSetup());
+    EXPECT_EQ(GENERAL().print_width, 0);
+
+    // Shown with no request at all, it warns, previews a blank page and prints nothing.
+    ShowWindow(QStringLiteral("Page_Setup"));
+    Page_Setup* w = FindPageSetup();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(run.fake().messages.size(), 2u);
+    EXPECT_TRUE(w->Picture1->picture().isNull());
+    w->btn_print->click();
+    EXPECT_EQ(run.fake().messages.size(), 3u);
+    EXPECT_FALSE(QFile::exists(run.fake().pdfPath()));
+    EXPECT_EQ(FindPageSetup(), w);
+}
+
+TEST_F(PageSetupTest, ScaleTooLargeWarnsAndBlanksThePreview) {
+    Page_Setup* w = OpenWithRequest();
+    TypeAndEnter(w->txt_percent, "1e39");
+    EXPECT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_TRUE(w->Picture1->picture().isNull());
+    TypeAndEnter(w->txt_percent, "3e7");
+    EXPECT_EQ(run.fake().messages.size(), 2u);
+    // The largest scale that lays out still paints the page over with the picture.
+    TypeAndEnter(w->txt_percent, "2.7e7");
+    EXPECT_EQ(run.fake().messages.size(), 2u);
+    EXPECT_EQ(w->Picture1->grab().toImage().pixelColor(50, 50), QColor(Qt::red));
+}
+
+TEST_F(PageSetupTest, NegativeScaleMirrorsThePicture) {
+    // Left half red, right half blue; centred at -100 % the blue half comes out on the left.
+    QImage picture(520, 266, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = picture.width() / 2; x < picture.width(); ++x) picture.setPixelColor(x, y, Qt::blue);
+    Page_Setup* w = OpenWithRequest();
+    PrintRequestPicture() = picture;
+    w->txt_percent->setText("-100");
+    w->chk_center->setChecked(true);
+    // The page is 102 x 132 pixels; the picture 65 x 33 about its centre.
+    const QImage shot = w->Picture1->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(1 + 51 - 20, 1 + 66), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(1 + 51 + 20, 1 + 66), QColor(Qt::red));
+}
+
+TEST_F(PageSetupTest, EnterKeepsTheFocusInItsBox) {
+    Page_Setup* w = OpenWithRequest();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (QLineEdit* box : {w->txt_percent, w->txt_top_margin, w->txt_left_margin}) {
+        TypeAndEnter(box, "1");
+        Settle();
+        EXPECT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+    }
+}
+
+TEST_F(PageSetupTest, CancelAndCloseBoxUnload) {
+    Page_Setup* w = OpenWithRequest();
+    w->Command2->click();
+    Settle();
+    EXPECT_FALSE(FindPageSetup());
+    EXPECT_FALSE(QFile::exists(run.fake().pdfPath()));
+
+    // Loaded again: design values, margins back at 0.
+    w = OpenWithRequest();
+    TypeAndEnter(w->txt_top_margin, "2");
+    w->close();
+    Settle();
+    EXPECT_FALSE(FindPageSetup());
+    w = OpenWithRequest();
+    EXPECT_EQ(w->txt_top_margin->text(), "0");
+    EXPECT_EQ(w->topMargin(), 0);
+    EXPECT_FLOAT_EQ(GENERAL().print_top, 0);
+}
+
+}  // namespace
+}  // namespace kvt::test
