@@ -3,10 +3,14 @@
 
 #include "app/windows.h"
 #include "common/registry.h"
+#include "shell/general.h"
+#include "shell/startup_calc.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrand Volmar Tessix"));
+    // The configuration and help files lie beside the program.
+    kvt::GENERAL().app_folder = kvt::AppFolderFrom(QCoreApplication::applicationDirPath());
     kvt::RegisterAllWindows();
     if (!kvt::WindowRegistry::instance().show(QStringLiteral("MAINFORM"))) return 1;
     return QApplication::exec();

@@ -4,7 +4,10 @@
 
 // Each window's header, grouped as the menus group them.
 // -- shell
+#include "shell/mainform.h"
 // -- table viewers
+#include "shell/viewers/display2_window.h"
+#include "shell/viewers/display_window.h"
 // -- print
 #include "shell/print/page_setup_window.h"
 // -- shafts, beams and sections
@@ -19,7 +22,10 @@ static void Add(const char* name) {
 
 void RegisterAllWindows() {
     // -- shell
+    Add<MAINFORM>("MAINFORM");
     // -- table viewers
+    Add<DISPLAY2>("DISPLAY2");
+    Add<DISPLAY>("DISPLAY");
     // -- print
     Add<Page_Setup>("Page_Setup");
     // -- shafts, beams and sections

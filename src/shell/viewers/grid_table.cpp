@@ -1,6 +1,7 @@
 #include "shell/viewers/grid_table.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 #include "common/numbers.h"
@@ -14,6 +15,7 @@ constexpr int kMaxRows = 20000;
 constexpr int kMaxCols = 400;
 constexpr qint64 kMaxCells = 400000;
 constexpr int kMaxWidth = 60000;  // twips, about 42 inches
+constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
 
 // A count, width or code: one number, rounded half to even.
 std::optional<int> WholeField(SeqReader& in, bool& ended) {
@@ -55,14 +57,15 @@ GridTableResult ParseGridTable(const QByteArray& bytes) {
     t.fixedRows = counts[2];
     t.fixedCols = counts[3];
     if (t.rows < 2 || t.cols < 2)
-        return {std::nullopt, QStringLiteral("a table needs at least 2 rows and 2 columns (it states %1 x %2).")
-                                  .arg(t.rows)
-                                  .arg(t.cols)};
-    if (t.rows > kMaxRows || t.cols > kMaxCols || qint64(t.rows) * t.cols > kMaxCells)
         return {std::nullopt,
-                QStringLiteral("the table size %1 x %2 is too large.").arg(t.rows).arg(t.cols)};
+                QStringLiteral("a table needs at least 2 rows and 2 columns (it states %1 x %2).")
+                    .arg(t.rows)
+                    .arg(t.cols)};
+    if (t.rows > kMaxRows || t.cols > kMaxCols || qint64(t.rows) * t.cols > kMaxCells)
+        return {std::nullopt, QStringLiteral("the table size %1 x %2 is too large.").arg(t.rows).arg(t.cols)};
     if (t.fixedRows < 0 || t.fixedRows >= t.rows || t.fixedCols < 0 || t.fixedCols >= t.cols)
-        return {std::nullopt, QStringLiteral("the fixed rows and columns must be fewer than the rows and columns.")};
+        return {std::nullopt,
+                QStringLiteral("the fixed rows and columns must be fewer than the rows and columns.")};
 
     t.widths.reserve(t.cols);
     for (int c = 0; c < t.cols; ++c) {
@@ -91,9 +94,10 @@ GridTableResult ParseGridTable(const QByteArray& bytes) {
         for (int c = 0; c < t.cols; ++c) {
             auto f = in.field();
             if (!f)
-                return {std::nullopt, QStringLiteral("the file ends before the last cell (row %1, column %2).")
-                                          .arg(r + 1)
-                                          .arg(c + 1)};
+                return {std::nullopt,
+                        QStringLiteral("the file ends before the last cell (row %1, column %2).")
+                            .arg(r + 1)
+                            .arg(c + 1)};
             row.append(*f);
         }
         t.cells.append(row);
@@ -103,10 +107,18 @@ GridTableResult ParseGridTable(const QByteArray& bytes) {
 }
 
 GridTableResult ReadGridTable(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir()) return {std::nullopt, QStringLiteral("the file was not found.")};
+    if (info.size() > kMaxFileBytes)
+        return {std::nullopt, QStringLiteral("the file is too large for a table.")};
     QFile f(path);
-    if (!f.exists()) return {std::nullopt, QStringLiteral("the file was not found.")};
     if (!f.open(QIODevice::ReadOnly)) return {std::nullopt, QStringLiteral("the file could not be read.")};
-    return ParseGridTable(f.readAll());
+    const QByteArray bytes = f.read(kMaxFileBytes + 1);
+    if (f.error() != QFileDevice::NoError)
+        return {std::nullopt, QStringLiteral("the file could not be read.")};
+    if (bytes.size() > kMaxFileBytes)
+        return {std::nullopt, QStringLiteral("the file is too large for a table.")};
+    return ParseGridTable(bytes);
 }
 
 }  // namespace kvt

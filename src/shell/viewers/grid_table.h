@@ -15,8 +15,8 @@ struct GridTable {
     int cols = 0;
     int fixedRows = 0;
     int fixedCols = 0;
-    QVector<int> widths;      // twips, one per column
-    QVector<int> alignments;  // 0..9, one per column (codes outside 0..9 read as 9)
+    QVector<int> widths;         // twips, one per column
+    QVector<int> alignments;     // 0..9, one per column (codes outside 0..9 read as 9)
     QVector<QStringList> cells;  // rows lists of cols texts
 
     const QString& cell(int r, int c) const { return cells[r][c]; }

@@ -1,0 +1,53 @@
+#include "shell/help_file.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "common/seq_reader.h"
+
+namespace kvt {
+
+QMap<int, HelpTopic> ParseHelpFile(const QByteArray& bytes) {
+    static const QRegularExpression topicLine(QStringLiteral("^#TOPIC\\s+(\\d{1,9})(?:\\s+(.*))?$"));
+    QMap<int, HelpTopic> topics;
+    const QStringList lines = DecodeText(bytes).split(u'\n');
+    std::optional<HelpTopic> current;
+    QStringList body;
+    auto finish = [&] {
+        if (current && !topics.contains(current->id)) {
+            current->html = body.join(u'\n').trimmed();
+            topics.insert(current->id, *current);
+        }
+        body.clear();
+    };
+    for (QString line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (line.startsWith(QLatin1String("#TOPIC"))) {
+            const auto m = topicLine.match(line);
+            if (m.hasMatch()) {
+                finish();
+                current = HelpTopic{m.captured(1).toInt(), m.captured(2).trimmed(), {}};
+                continue;
+            }
+        }
+        if (current) body << line;
+    }
+    finish();
+    return topics;
+}
+
+std::optional<HelpTopic> TopicFor(const QMap<int, HelpTopic>& topics, int id) {
+    auto it = topics.constFind(id);
+    if (it == topics.constEnd()) it = topics.constFind(kContentsTopic);
+    if (it == topics.constEnd()) return std::nullopt;
+    return *it;
+}
+
+std::optional<int> LinkedTopic(const QString& link) {
+    static const QRegularExpression topicLink(QStringLiteral("^#?(\\d{1,9})(?:\\.html?)?$"));
+    const auto m = topicLink.match(link.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    return m.captured(1).toInt();
+}
+
+}  // namespace kvt

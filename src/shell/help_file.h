@@ -1,0 +1,30 @@
+#pragma once
+// The help file quillmrk.hlp beside the program: topics keyed by context id. Each topic starts
+// with a line "#TOPIC <id> <title>" and runs, as HTML, up to the next such line or the end.
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+namespace kvt {
+
+struct HelpTopic {
+    int id = 0;
+    QString title;
+    QString html;
+};
+
+// The contents topic, shown for an id the file does not hold.
+constexpr int kContentsTopic = 1000;
+
+// Topics by id. Text before the first topic line and topic lines without a number are ignored;
+// a repeated id keeps its first topic.
+QMap<int, HelpTopic> ParseHelpFile(const QByteArray& bytes);
+
+// The topic to show for an id: the topic itself, else the contents topic, else nothing.
+std::optional<HelpTopic> TopicFor(const QMap<int, HelpTopic>& topics, int id);
+
+// The topic a link inside a topic points to ("1510.html" or "#1510"), or nullopt for other links.
+std::optional<int> LinkedTopic(const QString& link);
+
+}  // namespace kvt

@@ -1,0 +1,110 @@
+#include "shell/help_window.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "common/paths.h"
+#include "common/platform.h"
+
+namespace kvt {
+
+namespace {
+QPointer<HelpWindow> g_help;
+}
+
+HelpWindow* HelpWindow::open(const QString& helpFile, int id) {
+    if (g_help && g_help->file_ != helpFile) g_help->close();
+    if (!g_help || g_help->file_ != helpFile) g_help = new HelpWindow(helpFile);
+    g_help->showTopic(id);
+    g_help->show();
+    g_help->raise();
+    g_help->activateWindow();
+    return g_help;
+}
+
+HelpWindow* HelpWindow::current() { return g_help; }
+
+HelpWindow::HelpWindow(const QString& helpFile) : QWidget(nullptr, Qt::Window), file_(helpFile) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kProductTitle + QStringLiteral(" Help"));
+
+    txt_help = new QTextBrowser(this);
+    txt_help->setObjectName(QStringLiteral("txt_help"));
+    txt_help->setOpenLinks(false);
+    btn_back = new QPushButton(QStringLiteral("Back"), this);
+    btn_back->setObjectName(QStringLiteral("btn_back"));
+    btn_contents = new QPushButton(QStringLiteral("Contents"), this);
+    btn_contents->setObjectName(QStringLiteral("btn_contents"));
+    for (QPushButton* b : {btn_back, btn_contents}) b->setAutoDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btn_back);
+    buttons->addWidget(btn_contents);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(txt_help, 1);
+    resize(640, 560);
+    // Centred on the screen, clear of the menu strip in the top-left corner.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(txt_help, &QTextBrowser::anchorClicked, this, &HelpWindow::linkClicked);
+    connect(btn_back, &QPushButton::clicked, this, &HelpWindow::back);
+    connect(btn_contents, &QPushButton::clicked, this, [this] { display(kContentsTopic, true); });
+}
+
+void HelpWindow::reloadIfChanged() {
+    // Read again whenever the file changes, so a rebuilt help file shows without a restart.
+    const QFileInfo info(ResolvePath(file_));
+    const qint64 stamp = info.exists() ? info.lastModified().toMSecsSinceEpoch() ^ info.size() : -2;
+    if (stamp == stamp_) return;
+    stamp_ = stamp;
+    topics_.clear();
+    QFile f(info.filePath());
+    if (f.open(QIODevice::ReadOnly)) topics_ = ParseHelpFile(f.readAll());
+}
+
+void HelpWindow::showTopic(int id) { display(id, true); }
+
+void HelpWindow::display(int id, bool remember) {
+    reloadIfChanged();
+    const auto topic = TopicFor(topics_, id);
+    if (!topic) {
+        shown_ = 0;
+        setWindowTitle(kProductTitle + QStringLiteral(" Help"));
+        txt_help->setPlainText(
+            QStringLiteral("The help file %1 could not be read, or it holds no contents topic.")
+                .arg(QDir::toNativeSeparators(file_)));
+        return;
+    }
+    if (remember && shown_ != 0 && shown_ != topic->id) history_.append(shown_);
+    shown_ = topic->id;
+    setWindowTitle(kProductTitle + QStringLiteral(" Help - ") + topic->title);
+    txt_help->setHtml(topic->html);
+    btn_back->setEnabled(!history_.isEmpty());
+}
+
+void HelpWindow::linkClicked(const QUrl& url) {
+    if (const auto id = LinkedTopic(url.toString())) display(*id, true);
+}
+
+void HelpWindow::back() {
+    if (history_.isEmpty()) return;
+    display(history_.takeLast(), false);
+}
+
+void InstallHelpHandler(const QString& helpFile) {
+    SetHelpHandler([helpFile](int id) { HelpWindow::open(helpFile, id); });
+}
+
+}  // namespace kvt

@@ -1,0 +1,331 @@
+#include "shell/mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "common/paths.h"
+#include "common/registry.h"
+#include "shell/general.h"
+#include "shell/help_file.h"
+#include "shell/help_window.h"
+#include "shell/startup_calc.h"
+
+namespace kvt {
+
+namespace {
+
+bool g_startupWindow = true;
+
+const QString kSplash = QStringLiteral("Splash");
+
+// Design size of the strip: room for the caption bar and the menu bar only.
+constexpr int kStripWidthTwips = 7800;
+
+// 48 steps after the first caption: the animation takes a little under half a second.
+constexpr int kCaptionStepMs = 9;
+
+}  // namespace
+
+void MAINFORM::setStartupWindowEnabled(bool on) { g_startupWindow = on; }
+
+MAINFORM::MAINFORM() : ToolWindow(QStringLiteral("MAINFORM")) {
+    setHelpContextId(kContentsTopic);
+    setWindowTitle(kMainCaption);
+    // The strip stays up for the whole run; closing it from its title bar only hides it, as
+    // the tool windows that are open stay open.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    menu_bar_ = new QMenuBar(this);
+    menu_bar_->setObjectName(QStringLiteral("menu_bar"));
+    menu_bar_->setNativeMenuBar(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menu_bar_);
+    buildMenus();
+
+    caption_timer_ = platform().createTimer();
+    caption_timer_->setInterval(kCaptionStepMs);
+    caption_timer_->setCallback([this] {
+        if (caption_gap_ > 2) --caption_gap_;
+        setWindowTitle(AnimationCaption(caption_gap_));
+        if (caption_gap_ <= 2) caption_timer_->stop();
+    });
+}
+
+MAINFORM::~MAINFORM() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Menus
+
+void MAINFORM::buildMenus() {
+    for (const MenuItemSpec& top : MenuTree()) {
+        QMenu* menu = menu_bar_->addMenu(top.caption);
+        menu->setObjectName(top.name);
+        menu->menuAction()->setObjectName(top.name);
+        items_.insert(top.name, menu->menuAction());
+        specs_.insert(menu->menuAction(), &top);
+        addItems(menu, top.children);
+    }
+    items_.value(QStringLiteral("SI_Metric"))->setCheckable(true);
+    items_.value(QStringLiteral("Imperial"))->setCheckable(true);
+}
+
+void MAINFORM::addItems(QMenu* menu, const std::vector<MenuItemSpec>& specs) {
+    menu->installEventFilter(this);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshEnabled(menu); });
+    for (const MenuItemSpec& spec : specs) {
+        QAction* action = nullptr;
+        if (spec.kind == MenuKind::Submenu) {
+            QMenu* sub = menu->addMenu(spec.caption);
+            sub->setObjectName(spec.name);
+            action = sub->menuAction();
+            addItems(sub, spec.children);
+        } else {
+            action = menu->addAction(spec.caption);
+            const MenuItemSpec* s = &spec;
+            connect(action, &QAction::triggered, this, [this, s] { choose(*s); });
+        }
+        action->setObjectName(spec.name);
+        action->setProperty("helpContextId", spec.helpId);
+        if (spec.hidden) {
+            action->setVisible(false);
+            action->setEnabled(false);
+        }
+        items_.insert(spec.name, action);
+        specs_.insert(action, &spec);
+    }
+    refreshEnabled(menu);
+}
+
+bool MAINFORM::itemAvailable(const MenuItemSpec& spec) const {
+    if (spec.hidden) return false;
+    const WindowRegistry& reg = WindowRegistry::instance();
+    if (spec.name == QLatin1String("Keys"))
+        return reg.knows(GENERAL().units_si ? FindTableItem(spec.name)->viewer : QStringLiteral("keyways"));
+    if (spec.kind == MenuKind::Submenu || spec.target.isEmpty()) return true;
+    return reg.knows(spec.target);
+}
+
+void MAINFORM::refreshEnabled(QMenu* menu) {
+    // An item lights up once the window it needs is part of the program; hidden items never do.
+    for (QAction* action : menu->actions()) {
+        if (const MenuItemSpec* spec = specs_.value(action)) action->setEnabled(itemAvailable(*spec));
+    }
+}
+
+void MAINFORM::choose(const MenuItemSpec& spec) {
+    if (!itemAvailable(spec)) return;
+    switch (spec.kind) {
+        case MenuKind::Show:
+            ShowWindow(spec.target);
+            return;
+        case MenuKind::Table:
+            requestTable(spec.name);
+            return;
+        case MenuKind::Shape:
+            requestShape(spec.name);
+            return;
+        case MenuKind::Submenu:
+            return;
+        case MenuKind::Action:
+            break;
+    }
+    static const QHash<QString, void (MAINFORM::*)()> handlers = {
+        {QStringLiteral("SI_Metric"), &MAINFORM::SI_Metric_Click},
+        {QStringLiteral("Imperial"), &MAINFORM::Imperial_Click},
+        {QStringLiteral("mnu_set_printer"), &MAINFORM::mnu_set_printer_Click},
+        {QStringLiteral("Exit"), &MAINFORM::Exit_Click},
+        {QStringLiteral("calc"), &MAINFORM::calc_Click},
+        {QStringLiteral("Keys"), &MAINFORM::Keys_Click},
+        {QStringLiteral("PeriodicChart"), &MAINFORM::PeriodicChart_Click},
+        {QStringLiteral("Index"), &MAINFORM::Index_Click},
+        {QStringLiteral("About"), &MAINFORM::About_Click},
+    };
+    if (auto h = handlers.value(spec.name)) (this->*h)();
+}
+
+void MAINFORM::requestTable(const QString& itemName) {
+    const TableItem* row = FindTableItem(itemName);
+    if (!row) return;
+    WindowRegistry& reg = WindowRegistry::instance();
+    // A request that arrives while the same viewer is still loading would destroy it half-built.
+    if (reg.isLoading(row->viewer)) return;
+    // Unloaded first, so that the viewer loads afresh even when it shows another table.
+    reg.unload(row->viewer);
+    General& g = GENERAL();
+    g.table_file = TableFileFor(*row, g.units_si);
+    g.table_help_id = row->helpId;
+    reg.show(row->viewer);
+}
+
+void MAINFORM::requestShape(const QString& itemName) {
+    const ShapeItem* row = FindShapeItem(itemName);
+    if (!row) return;
+    WindowRegistry& reg = WindowRegistry::instance();
+    if (reg.isLoading(row->window)) return;
+    reg.unload(row->window);
+    General& g = GENERAL();
+    g.shape_section = row->section;
+    g.shape_title = row->title;
+    if (!row->material.isEmpty()) g.shape_material = row->material;
+    reg.show(row->window);
+}
+
+bool MAINFORM::eventFilter(QObject* obj, QEvent* e) {
+    // F1 on a highlighted menu item opens that item's topic, or the main window's.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        if (auto* menu = qobject_cast<QMenu*>(obj)) {
+            int id = 0;
+            if (QAction* a = menu->activeAction()) id = a->property("helpContextId").toInt();
+            if (id == 0) id = helpContextId();
+            while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            platform().openHelp(id);
+            return true;
+        }
+    }
+    return ToolWindow::eventFilter(obj, e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void MAINFORM::Form_Load() {
+    General& g = GENERAL();
+    hide();
+    setWindowTitle(kMainCaption);
+    move(0, 0);
+
+    if (g.app_folder.isEmpty()) g.app_folder = QCoreApplication::applicationDirPath();
+    g.app_folder = AppFolderFrom(g.app_folder);
+
+    // Configuration file and data folder; every problem falls back to a usable folder and is
+    // told once, so start-up never stops here.
+    const StartupConfig cfg = ReadStartupConfig(g.app_folder);
+    g.data_path = cfg.data_path;
+    for (const QString& warning : cfg.warnings) Warn(nullptr, warning);
+
+    InstallHelpHandler(g.app_folder + PathSeparator() + kHelpFileName);
+
+    WindowRegistry& reg = WindowRegistry::instance();
+    if (g_startupWindow && reg.knows(kSplash)) {
+        reg.showModal(kSplash);
+        reg.unload(kSplash);
+    }
+
+    // A missing or short unit file means U.S. units; start-up never writes it.
+    setUnits(ReadUnitsSi(g.data_path));
+
+    g.table_help_id = kContentsTopic;
+
+    // The strip: as wide as the design and never narrower than its eight menus.
+    const int width = std::max(Px(kStripWidthTwips), menu_bar_->sizeHint().width());
+    resize(width, menu_bar_->sizeHint().height());
+    show();
+}
+
+void MAINFORM::Form_Activate() {
+    GENERAL().table_help_id = kContentsTopic;
+    AnimateCaption();
+}
+
+void MAINFORM::AnimateCaption() {
+    // Paced by the platform timer rather than a busy count, so the speed does not depend on the
+    // processor and the caption bar is redrawn at each step.
+    caption_gap_ = 50;
+    setWindowTitle(AnimationCaption(caption_gap_));
+    caption_timer_->start();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unit system
+
+void MAINFORM::setUnits(bool unitsSi) {
+    General& g = GENERAL();
+    g.units_si = unitsSi;
+    g.unit_system = UnitCode(unitsSi);
+    items_.value(QStringLiteral("SI_Metric"))->setChecked(unitsSi);
+    items_.value(QStringLiteral("Imperial"))->setChecked(!unitsSi);
+    items_.value(kAlumChannels)->setVisible(!unitsSi);
+    items_.value(kAlumAssocBeams)->setVisible(!unitsSi);
+    items_.value(kAlumStandardBeams)->setVisible(unitsSi);
+}
+
+void MAINFORM::SI_Metric_Click() {
+    setUnits(true);
+    if (!WriteUnitsFile(GENERAL().data_path, true)) Warn(this, UnitsNotSavedMessage(GENERAL().data_path));
+}
+
+void MAINFORM::Imperial_Click() {
+    setUnits(false);
+    if (!WriteUnitsFile(GENERAL().data_path, false)) Warn(this, UnitsNotSavedMessage(GENERAL().data_path));
+}
+
+void MAINFORM::Exit_Click() { platform().quit(); }
+
+// ---------------------------------------------------------------------------------------------
+// Actions
+
+void MAINFORM::mnu_set_printer_Click() {
+    if (platform().printerDialog(this)) return;
+    // A cancelled or failed dialog leaves a line on the strip's own surface, no message box.
+    printed_ << QStringLiteral("An error occurred");
+    update();
+}
+
+void MAINFORM::paintEvent(QPaintEvent* e) {
+    ToolWindow::paintEvent(e);
+    if (printed_.isEmpty()) return;
+    QPainter p(this);
+    const int lineHeight = fontMetrics().height();
+    int y = menu_bar_->height() + fontMetrics().ascent();
+    for (const QString& line : printed_) {
+        p.drawText(0, y, line);
+        y += lineHeight;
+    }
+}
+
+void MAINFORM::calc_Click() {
+    if (!platform().startCalculator()) Warn(this, QStringLiteral("No calculator program could be started."));
+}
+
+void MAINFORM::Keys_Click() {
+    if (GENERAL().units_si)
+        requestTable(QStringLiteral("Keys"));
+    else
+        ShowWindow(QStringLiteral("keyways"));
+}
+
+void MAINFORM::PeriodicChart_Click() {
+    setCursor(Qt::WaitCursor);
+    ShowWindow(QStringLiteral("PERIODIC"));
+    unsetCursor();
+}
+
+void MAINFORM::Index_Click() {
+    General& g = GENERAL();
+    g.table_help_id = kContentsTopic;
+    setHelpContextId(g.table_help_id);
+    // Opened directly: a key sent to the strip could land nowhere, since the strip holds no
+    // control that takes the focus.
+    platform().openHelp(helpContextId());
+}
+
+void MAINFORM::About_Click() {
+    WindowRegistry& reg = WindowRegistry::instance();
+    if (!reg.knows(kSplash)) return;
+    GENERAL().about_mode = true;
+    hide();
+    reg.showModal(kSplash);
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace kvt

@@ -1,0 +1,75 @@
+#pragma once
+// The main window: a strip at the top-left of the screen holding the menu bar from which every
+// tool window, reference table and shape browser is reached. Loading it brings the program up:
+// configuration file, data folder, help file, start-up window and unit system.
+#include <QHash>
+#include <QStringList>
+#include <memory>
+
+#include "common/platform.h"
+#include "common/tool_window.h"
+#include "shell/menu_items.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace kvt {
+
+class MAINFORM : public ToolWindow {
+    Q_OBJECT
+  public:
+    MAINFORM();
+    ~MAINFORM() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    // The caption animation: the words close up from 50 blanks apart to 2, in about half a second.
+    void AnimateCaption();
+
+    // File menu.
+    void SI_Metric_Click();
+    void Imperial_Click();
+    void mnu_set_printer_Click();
+    void Exit_Click();
+    // Math, Mechanical, Materials and Help actions.
+    void calc_Click();
+    void Keys_Click();
+    void PeriodicChart_Click();
+    void Index_Click();
+    void About_Click();
+
+    QMenuBar* menuStrip() const { return menu_bar_; }
+    // A menu item by its name (the QAction of a submenu for submenu entries), or nullptr.
+    QAction* item(const QString& name) const { return items_.value(name); }
+    // Text lines printed onto the window's own surface (the Set Printer failure line).
+    const QStringList& printedLines() const { return printed_; }
+
+    // Start-up step 6 shows the start-up window when one is registered; benchmarks of start-up
+    // without it turn it off. On by default.
+    static void setStartupWindowEnabled(bool on);
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+  private:
+    void buildMenus();
+    void addItems(QMenu* menu, const std::vector<MenuItemSpec>& specs);
+    void choose(const MenuItemSpec& spec);
+    void requestTable(const QString& item);
+    void requestShape(const QString& item);
+    void setUnits(bool unitsSi);
+    void refreshEnabled(QMenu* menu);
+    bool itemAvailable(const MenuItemSpec& spec) const;
+
+    QMenuBar* menu_bar_ = nullptr;
+    QHash<QString, QAction*> items_;
+    QHash<QAction*, const MenuItemSpec*> specs_;
+    std::unique_ptr<PlatformTimer> caption_timer_;
+    int caption_gap_ = 2;
+    QStringList printed_;
+};
+
+}  // namespace kvt

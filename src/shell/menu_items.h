@@ -1,0 +1,60 @@
+#pragma once
+// The menu strip of the main window as plain data: every item in display order with its name,
+// caption and help id, what choosing it does, and the table and shape requests of the reference
+// items. The main window builds its menus from this and dispatches on the kind.
+#include <QString>
+#include <vector>
+
+namespace kvt {
+
+enum class MenuKind {
+    Submenu,  // opens its children, does nothing itself
+    Show,     // shows the window named by `target`
+    Table,    // requests a table from a table viewer (see TableItems)
+    Shape,    // requests a shape family from a shape window (see ShapeItems)
+    Action,   // acts by itself; `target` names the window it needs, if any
+};
+
+struct MenuItemSpec {
+    QString name;
+    QString caption;
+    MenuKind kind = MenuKind::Action;
+    QString target;  // the window the item shows or needs
+    int helpId = 0;
+    bool hidden = false;  // hidden and disabled for good
+    std::vector<MenuItemSpec> children;
+};
+
+// The eight menus of the menu bar, with everything under them.
+const std::vector<MenuItemSpec>& MenuTree();
+
+// A table item: the viewer is unloaded, the file and help id are stored, the viewer is shown.
+struct TableItem {
+    QString item;
+    QString usFile;      // empty: the item has no U.S. table (Keys and Keyseats)
+    QString metricFile;  // empty: the U.S. file serves both unit systems
+    int helpId = 0;
+    QString viewer;  // "DISPLAY" or "DISPLAY2"
+};
+const std::vector<TableItem>& TableItems();
+const TableItem* FindTableItem(const QString& item);
+// The file a table item asks for in the given unit system.
+QString TableFileFor(const TableItem& row, bool unitsSi);
+
+// A shape item: the shape window is unloaded, the request stored, the window shown.
+struct ShapeItem {
+    QString item;
+    QString window;
+    QString section;
+    QString title;
+    QString material;  // empty: shape_material keeps its value
+};
+const std::vector<ShapeItem>& ShapeItems();
+const ShapeItem* FindShapeItem(const QString& item);
+
+// The three Structural aluminium items that follow the unit system.
+inline const QString kAlumChannels = QStringLiteral("AlumChannels");
+inline const QString kAlumAssocBeams = QStringLiteral("AlumAssocBeams");
+inline const QString kAlumStandardBeams = QStringLiteral("AlumStandardBeams");
+
+}  // namespace kvt

@@ -1,0 +1,27 @@
+#pragma once
+// DISPLAY, the general table viewer: a read-only grid of the requested table file that sizes the
+// window to the table where the table is small enough.
+#include "common/tool_window.h"
+
+namespace kvt {
+
+class TableGrid;
+
+class DISPLAY : public ToolWindow {
+    Q_OBJECT
+  public:
+    DISPLAY();
+
+    void Form_Load() override;
+
+    TableGrid* Grid1;
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    void Form_Resize();
+    void Grid1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+};
+
+}  // namespace kvt

@@ -1,0 +1,58 @@
+#include "shell/viewers/table_viewer.h"
+
+#include <QDir>
+#include <QPointer>
+
+#include "common/platform.h"
+#include "shell/general.h"
+#include "shell/print/print_request.h"
+#include "shell/viewers/table_grid.h"
+
+namespace kvt {
+
+std::optional<GridTable> ReadRequestedTable() {
+    const QString name = GENERAL().table_file;
+    if (name.trimmed().isEmpty()) {
+        Warn(nullptr, QStringLiteral("The table cannot be shown: no table file was named."));
+        return std::nullopt;
+    }
+    const QString path = DataFilePath(name);
+    GridTableResult result = ReadGridTable(path);
+    if (result.table) return std::move(result.table);
+    Warn(nullptr, QStringLiteral("The table file %1 cannot be shown: %2")
+                      .arg(QDir::toNativeSeparators(path), result.error));
+    return std::nullopt;
+}
+
+void SetGridShape(TableGrid* grid, const GridTable& table) {
+    grid->setRows(table.rows);
+    grid->setCols(table.cols);
+    grid->setFixedRows(table.fixedRows);
+    grid->setFixedCols(table.fixedCols);
+    grid->setRow(1);
+    grid->setCol(1);
+    for (int c = 0; c < table.cols; ++c) grid->setColWidth(c, table.widths[c]);
+}
+
+void SetGridAlignments(TableGrid* grid, const GridTable& table, bool nonFixedToo) {
+    for (int c = 0; c < table.cols; ++c) {
+        grid->setFixedAlignment(c, table.alignments[c]);
+        if (nonFixedToo && c > table.fixedCols - 1) grid->setColAlignment(c, table.alignments[c]);
+    }
+}
+
+void SetGridCells(TableGrid* grid, const GridTable& table) {
+    for (int r = 0; r < table.rows; ++r)
+        for (int c = 0; c < table.cols; ++c) grid->setTextAt(r, c, table.cells[r][c]);
+    grid->setRow(table.rows - 1);
+    grid->setCol(table.cols - 1);
+}
+
+void AskToPrint(QWidget* window) {
+    const QPointer<QWidget> guard(window);
+    const int answer = platform().messageBox(window, QStringLiteral("Print this form?"),
+                                             Msg::YesNoCancel + Msg::Question, kProductTitle);
+    if (answer == Msg::Yes && guard) PrintWindow(window);
+}
+
+}  // namespace kvt
