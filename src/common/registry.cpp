@@ -71,6 +71,12 @@ void WindowRegistry::unload(const QString& name) {
     }
 }
 
+void WindowRegistry::remove(const QString& name) {
+    unload(name);
+    factories_.remove(name);
+    states_.remove(name);
+}
+
 void WindowRegistry::resetForTests() {
     const QStringList open = windows_.keys();
     for (const QString& n : open) unload(n);

@@ -47,6 +47,8 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    // Forgets a window (its factory and state); tests remove the stand-ins they registered.
+    void remove(const QString& name);
     // Forgets every window and state (tests start each case from a clean run).
     void resetForTests();
 
