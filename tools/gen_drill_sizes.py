@@ -20,7 +20,8 @@ from decimal import ROUND_HALF_UP, Decimal
 from fractions import Fraction
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ref_grid_writer import ALIGN_CENTRE, ALIGN_LEFT, ALIGN_RIGHT, fixed, write_table  # noqa: E402
+from grid_file import (ALIGN_CENTRE, ALIGN_LEFT, ALIGN_RIGHT, REFERENCE_COLUMNS,  # noqa: E402
+                       data_path, fixed, write_table)
 
 # Wire-gauge (number) drills 1 to 80, decimal inches.
 NUMBER_DRILLS = [
@@ -113,16 +114,15 @@ def rows():
 
 def main():
     check_with_units()
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     header = [["Drill", "Series", "Decimal", "Metric"],
               ["Size", "", "(in)", "(mm)"]]
     body = rows()
     write_table(
-        os.path.join(root, "data", "drillsiz.dat"),
+        data_path("drillsiz.dat"),
         "Twist drill sizes: number, letter, fractional and metric. Made by tools/gen_drill_sizes.py",
         "Drill Sizes - Number, Letter, Fractional and Metric Drills",
-        2, 1, [ALIGN_LEFT, ALIGN_CENTRE, ALIGN_RIGHT, ALIGN_RIGHT], header + body,
-        widths=[1000, 1100, 1100, 1100])
+        2, 1, [ALIGN_LEFT, ALIGN_CENTRE, ALIGN_RIGHT, ALIGN_RIGHT], header + body, REFERENCE_COLUMNS,
+        min_widths=[1000, 1100, 1100, 1100])
     print(f"drillsiz.dat: {len(body)} drills")
 
 

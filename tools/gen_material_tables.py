@@ -22,10 +22,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ref_grid_writer import (ALIGN_CENTRE, ALIGN_LEFT, ALIGN_RIGHT, fixed, sig,  # noqa: E402
-                             write_table)
+from grid_file import (ALIGN_CENTRE, ALIGN_LEFT, ALIGN_RIGHT, REFERENCE_COLUMNS, data_path,  # noqa: E402
+                       fixed, sig, write_table)
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MADE_BY = "Made by tools/gen_material_tables.py"
 
 # Unit conversions (exact or to the accuracy of the published factors).
@@ -42,10 +41,6 @@ ATM = 101325.0
 
 def c_to_f(c):
     return c * 1.8 + 32.0
-
-
-def out(path):
-    return os.path.join(ROOT, "data", path)
 
 
 def dash(value, text):
@@ -207,10 +202,10 @@ def gen_mech_metals():
         body.append([name, cond, ut_ksi, ut_mpa, y_ksi, y_mpa, el, hard, fixed(e, 1),
                      sig(e * MPA_PER_KSI, 3), fixed(g, 1), sig(g * MPA_PER_KSI, 3)])
     aligns = [ALIGN_LEFT, ALIGN_LEFT] + [ALIGN_RIGHT] * 5 + [ALIGN_CENTRE] + [ALIGN_RIGHT] * 4
-    write_table(out("mech-met.dat"),
+    write_table(data_path("mech-met.dat"),
                 "Mechanical properties of metals at room temperature. " + MADE_BY,
                 "Mechanical Properties of Metals (typical values; (min) = ASTM minimum)",
-                3, 2, aligns, header + body, fit=False)
+                3, 2, aligns, header + body, REFERENCE_COLUMNS, fit=False)
 
 
 # --------------------------------------------------------------------------------------------
@@ -328,10 +323,10 @@ def gen_mech_non_metals():
         row.append(fixed(sg, 2) if round(sg, 2) == sg else fixed(sg, 3))
         body.append(row)
     aligns = [ALIGN_LEFT] + [ALIGN_RIGHT] * 10
-    write_table(out("mech-non.dat"),
+    write_table(data_path("mech-non.dat"),
                 "Mechanical properties of non-metals at room temperature. " + MADE_BY,
                 "Mechanical Properties of Non-Metals (typical values at room temperature)",
-                2, 1, aligns, header + body)
+                2, 1, aligns, header + body, REFERENCE_COLUMNS)
 
 
 # --------------------------------------------------------------------------------------------
@@ -416,10 +411,10 @@ def gen_physical_metals():
             row[1] = fixed(float(row[1]), 2)
     aligns = [ALIGN_LEFT] + [ALIGN_RIGHT] * 5
     heading = "Physical properties of metals at room temperature. " + MADE_BY
-    write_table(out("METALS.dat"), heading, "Physical Properties of Metals (U.S. units)",
-                3, 1, aligns, us_header + us)
-    write_table(out("METALS-m.dat"), heading, "Physical Properties of Metals (metric units)",
-                3, 1, aligns, si_header + si)
+    write_table(data_path("METALS.dat"), heading, "Physical Properties of Metals (U.S. units)",
+                3, 1, aligns, us_header + us, REFERENCE_COLUMNS)
+    write_table(data_path("METALS-m.dat"), heading, "Physical Properties of Metals (metric units)",
+                3, 1, aligns, si_header + si, REFERENCE_COLUMNS)
 
 
 # --------------------------------------------------------------------------------------------
@@ -557,12 +552,12 @@ def gen_thermal_solids(entries, us_file, si_file, kind, caption_kind):
     us, si = thermal_rows(entries)
     aligns = [ALIGN_LEFT] + [ALIGN_RIGHT] * 4
     heading = f"Thermal properties of {caption_kind.lower()} at 80 F (300 K). " + MADE_BY
-    write_table(out(us_file), heading,
+    write_table(data_path(us_file), heading,
                 f"Thermal Properties of {caption_kind} at 80 F (U.S. units)",
-                3, 1, aligns, us_header + us)
-    write_table(out(si_file), heading,
+                3, 1, aligns, us_header + us, REFERENCE_COLUMNS)
+    write_table(data_path(si_file), heading,
                 f"Thermal Properties of {caption_kind} at 300 K (metric units)",
-                3, 1, aligns, si_header + si)
+                3, 1, aligns, si_header + si, REFERENCE_COLUMNS)
 
 
 # --------------------------------------------------------------------------------------------
@@ -613,10 +608,10 @@ def gen_liquids():
                    dash(fp, lambda v: fixed(v, 1))])
     aligns = [ALIGN_LEFT] + [ALIGN_RIGHT] * 7
     heading = "Thermal properties of liquids near room temperature. " + MADE_BY
-    write_table(out("LIQUIDS.dat"), heading, "Thermal Properties of Liquids (U.S. units)",
-                3, 1, aligns, us_header + us)
-    write_table(out("LiquidsM.dat"), heading, "Thermal Properties of Liquids (metric units)",
-                3, 1, aligns, si_header + si)
+    write_table(data_path("LIQUIDS.dat"), heading, "Thermal Properties of Liquids (U.S. units)",
+                3, 1, aligns, us_header + us, REFERENCE_COLUMNS)
+    write_table(data_path("LiquidsM.dat"), heading, "Thermal Properties of Liquids (metric units)",
+                3, 1, aligns, si_header + si, REFERENCE_COLUMNS)
 
 
 # --------------------------------------------------------------------------------------------
@@ -676,10 +671,10 @@ def gen_gases():
     aligns = [ALIGN_LEFT, ALIGN_LEFT] + [ALIGN_RIGHT] * 7
     heading = ("Properties of gases: ideal-gas cp, cv and k at 300 K, conductivity at 300 K and "
                "1 atm, ideal-gas density at 68 F (20 C) and 1 atm. " + MADE_BY)
-    write_table(out("GASSES.dat"), heading, "Thermal Properties of Gases (U.S. units)",
-                3, 1, aligns, us_header + us)
-    write_table(out("Gasses-m.dat"), heading, "Thermal Properties of Gases (metric units)",
-                3, 1, aligns, si_header + si)
+    write_table(data_path("GASSES.dat"), heading, "Thermal Properties of Gases (U.S. units)",
+                3, 1, aligns, us_header + us, REFERENCE_COLUMNS)
+    write_table(data_path("Gasses-m.dat"), heading, "Thermal Properties of Gases (metric units)",
+                3, 1, aligns, si_header + si, REFERENCE_COLUMNS)
 
 
 # --------------------------------------------------------------------------------------------
@@ -743,10 +738,10 @@ def gen_friction():
         ["", "", "Dry", "Lubricated", "Dry", "Lubricated"],
     ]
     aligns = [ALIGN_LEFT, ALIGN_LEFT] + [ALIGN_CENTRE] * 4
-    write_table(out("friction.dat"),
+    write_table(data_path("friction.dat"),
                 "Coefficients of static and kinetic (sliding) friction. " + MADE_BY,
                 "Coefficients of Friction - Static and Kinetic, Dry and Lubricated",
-                2, 1, aligns, header + [list(r) for r in FRICTION])
+                2, 1, aligns, header + [list(r) for r in FRICTION], REFERENCE_COLUMNS)
 
 
 def main():

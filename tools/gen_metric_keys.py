@@ -16,7 +16,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from ref_grid_writer import ALIGN_CENTRE, ALIGN_RIGHT, fixed, write_table  # noqa: E402
+from grid_file import (ALIGN_CENTRE, ALIGN_RIGHT, REFERENCE_COLUMNS, data_path, fixed,  # noqa: E402
+                       write_table)
 
 # (shaft over, shaft up to and including, b, h, t1, t2), millimetres.
 KEYS = [
@@ -105,7 +106,6 @@ def radius(b):
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     header = [
         ["Key", "Shaft Dia.", "Shaft Dia.", "Shaft N9", "Hub JS9", "Close P9", "Shaft", "Hub",
          "Depth", "Radius"],
@@ -120,10 +120,10 @@ def main():
     aligns = [ALIGN_CENTRE] + [ALIGN_RIGHT] * 2 + [ALIGN_CENTRE] * 3 + [ALIGN_RIGHT] * 2 + \
         [ALIGN_CENTRE] * 2
     write_table(
-        os.path.join(root, "data", "Met_Keys.dat"),
+        data_path("Met_Keys.dat"),
         "Metric parallel keys and keyways (ISO/R 773, DIN 6885-1). Made by tools/gen_metric_keys.py",
         "Metric Parallel Keys and Keyways - Dimensions and Tolerances (mm)",
-        3, 1, aligns, header + body)
+        3, 1, aligns, header + body, REFERENCE_COLUMNS)
     print(f"Met_Keys.dat: {len(body)} keys")
 
 

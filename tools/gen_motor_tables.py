@@ -23,10 +23,9 @@ import sys
 from decimal import ROUND_HALF_UP, Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from electrical_grid_file import (ALIGN_CENTRE, ALIGN_RIGHT, NONE, fixed, fraction,  # noqa: E402
-                                  plain, write_table)
+from grid_file import (ALIGN_CENTRE, ALIGN_RIGHT, ELECTRICAL_COLUMNS, NONE, data_path, fixed,  # noqa: E402
+                       fraction, plain, write_table)
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 # --- NEMA MG 1, 4.4.1 -------------------------------------------------------------------------
 # frame: (D, E, 2F, BA, U, N-W, R, ES min or None, S or "flat")
@@ -238,11 +237,11 @@ def nemafram():
         cells.append([frame, in2(d), in2(e), in2(f2), in2(ba), in3(u), in2(nw), in3(r),
                       NONE if es is None else in2(es), s if isinstance(s, str) else in3(s)]
                      + [frame_hp(frame, key) for key in HP_COLUMNS])
-    write_table(os.path.join(DATA, "NEMAFRAM.DAT"),
+    write_table(data_path("NEMAFRAM.DAT"),
                 "NEMA frames 42 to 449TS: dimensions NEMA MG 1 4.4.1, T-frame ratings MG 1 Part 13. "
                 "Made by tools/gen_motor_tables.py",
                 "NEMA Standard Frames - Dimensions (inches) and Horsepower by Speed",
-                3, 1, [ALIGN_CENTRE] * 16, cells, fit_width=None)
+                3, 1, [ALIGN_CENTRE] * 16, cells, ELECTRICAL_COLUMNS, fit=False)
 
 
 def iec_nema():
@@ -257,11 +256,11 @@ def iec_nema():
         cells.append([iec, str(h), str(shaft), ", ".join(plain(k) for k in kw), nema,
                       in2(d), mm(d), in3(u), mm(u),
                       frame_hp(nema, ("enclosed", 1800), plain)])
-    write_table(os.path.join(DATA, "IEC_NEMA.dat"),
+    write_table(data_path("IEC_NEMA.dat"),
                 "IEC frames (IEC 60072-1, EN 50347 4-pole outputs) against NEMA frames (MG 1). "
                 "Made by tools/gen_motor_tables.py",
                 "IEC vs NEMA Frames - Shaft Height, Shaft Diameter and Power",
-                3, 1, [ALIGN_CENTRE] * 10, cells)
+                3, 1, [ALIGN_CENTRE] * 10, cells, ELECTRICAL_COLUMNS)
 
 
 def acmotors():
@@ -270,11 +269,11 @@ def acmotors():
     for frame, (d, e, f2, ba, u, nw, _r, _es, _s) in NEMA_FRAMES:
         cells.append([frame, in2(nw), in2(d), fixed(f2 / 2, 3 if round(f2 * 100) % 2 else 2),
                       in2(ba), in2(e), in3(u)])
-    write_table(os.path.join(DATA, "ACMOTORS.dat"),
+    write_table(data_path("ACMOTORS.dat"),
                 "Foot-mounted AC motor dimensions, NEMA frames, lettered as the motor drawing. "
                 "Made by tools/gen_motor_tables.py",
                 "AC Motor Dimensions - NEMA Frames (inches)",
-                2, 1, [ALIGN_CENTRE] * 7, cells)
+                2, 1, [ALIGN_CENTRE] * 7, cells, ELECTRICAL_COLUMNS)
 
 
 def iecframe():
@@ -283,45 +282,41 @@ def iecframe():
     for frame, (h, a, b, c, (shaft, ext), two) in IEC_FRAMES:
         cells.append([frame, str(ext), str(h), plain(b / 2), str(c), plain(a / 2), str(shaft),
                       NONE if two is None else str(two[1]), NONE if two is None else str(two[0])])
-    write_table(os.path.join(DATA, "IECframe.dat"),
+    write_table(data_path("IECframe.dat"),
                 "Foot-mounted motor dimensions, IEC frames (IEC 60072-1), lettered as the motor drawing. "
                 "Made by tools/gen_motor_tables.py",
                 "AC Motor Dimensions - IEC Frames (millimetres)",
-                2, 1, [ALIGN_CENTRE] * 9, cells)
+                2, 1, [ALIGN_CENTRE] * 9, cells, ELECTRICAL_COLUMNS)
+
+
+def current_table(file_name, source, caption, size_unit, volts, rows, size_text, amp_text):
+    """A full-load current table: the motor size down the side, amperes at each voltage across."""
+    cells = [["Motor"] + ["Amps"] * len(volts), [size_unit] + [f"{v} V" for v in volts]]
+    for size, *amps in rows:
+        cells.append([size_text(size)] + [amp_text(a) for a in amps])
+    write_table(data_path(file_name), source + " Made by tools/gen_motor_tables.py", caption,
+                2, 1, [ALIGN_CENTRE] + [ALIGN_RIGHT] * len(volts), cells, ELECTRICAL_COLUMNS)
 
 
 def fla_1ph():
-    cells = [["Motor", "Amps", "Amps", "Amps", "Amps"], ["hp", "115 V", "200 V", "208 V", "230 V"]]
-    for hp, *amps in FLA_1PH:
-        cells.append([fraction(hp)] + list(amps))
-    write_table(os.path.join(DATA, "fla-1ph.DAT"),
-                "Single-phase AC motor full-load currents, NFPA 70 (2023) Table 430.248. "
-                "Made by tools/gen_motor_tables.py",
-                "Full-Load Current - Single Phase AC Motors (amperes)",
-                2, 1, [ALIGN_CENTRE] + [ALIGN_RIGHT] * 4, cells)
+    current_table("fla-1ph.DAT",
+                  "Single-phase AC motor full-load currents, NFPA 70 (2023) Table 430.248.",
+                  "Full-Load Current - Single Phase AC Motors (amperes)",
+                  "hp", (115, 200, 208, 230), FLA_1PH, fraction, str)
 
 
 def fla_3ph():
-    cells = [["Motor", "Amps", "Amps", "Amps", "Amps", "Amps"],
-             ["hp", "200 V", "208 V", "230 V", "460 V", "575 V"]]
-    for hp, *amps in FLA_3PH:
-        cells.append([fraction(hp)] + list(amps))
-    write_table(os.path.join(DATA, "3PH-FLA.DAT"),
-                "Three-phase induction motor full-load currents, NFPA 70 (2023) Table 430.250. "
-                "Made by tools/gen_motor_tables.py",
-                "Full-Load Current - Three Phase AC Induction Motors (amperes)",
-                2, 1, [ALIGN_CENTRE] + [ALIGN_RIGHT] * 5, cells)
+    current_table("3PH-FLA.DAT",
+                  "Three-phase induction motor full-load currents, NFPA 70 (2023) Table 430.250.",
+                  "Full-Load Current - Three Phase AC Induction Motors (amperes)",
+                  "hp", (200, 208, 230, 460, 575), FLA_3PH, fraction, str)
 
 
 def flc_3ph():
-    cells = [["Motor", "Amps", "Amps", "Amps"], ["kW", "230 V", "400 V", "690 V"]]
-    for kw, *amps in FLC_3PH:
-        cells.append([plain(kw)] + [plain(a) for a in amps])
-    write_table(os.path.join(DATA, "3PH-FLC.DAT"),
-                "Three-phase 4-pole cage motor rated currents, guide values for rating switching devices. "
-                "Made by tools/gen_motor_tables.py",
-                "Full-Load Current - Three Phase AC Motors, 4-Pole (amperes)",
-                2, 1, [ALIGN_CENTRE] + [ALIGN_RIGHT] * 3, cells)
+    current_table("3PH-FLC.DAT",
+                  "Three-phase 4-pole cage motor rated currents, guide values for rating switching devices.",
+                  "Full-Load Current - Three Phase AC Motors, 4-Pole (amperes)",
+                  "kW", (230, 400, 690), FLC_3PH, plain, plain)
 
 
 def starters():
@@ -330,11 +325,11 @@ def starters():
     for size, amps, three, one in STARTERS:
         cells.append([size, str(amps)] + [hp_text(h) for h in (three or (None,) * 4)]
                      + [hp_text(h) for h in (one or (None,) * 2)])
-    write_table(os.path.join(DATA, "starters.DAT"),
+    write_table(data_path("starters.DAT"),
                 "NEMA starter sizes 00 to 9, NEMA ICS 2, full-voltage starting, maximum horsepower. "
                 "Made by tools/gen_motor_tables.py",
                 "NEMA Starter Sizes - Continuous Amperes and Maximum Horsepower",
-                2, 1, [ALIGN_CENTRE] + [ALIGN_RIGHT] * 7, cells)
+                2, 1, [ALIGN_CENTRE] + [ALIGN_RIGHT] * 7, cells, ELECTRICAL_COLUMNS)
 
 
 # --- cross-checks --------------------------------------------------------------------------------

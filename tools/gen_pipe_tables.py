@@ -24,9 +24,9 @@ from iapws.humidAir import Air
 
 sys.dont_write_bytecode = True  # keep tools/ free of compiled caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hvac_grid_writer import ALIGN_CENTRE, ALIGN_RIGHT, round_sig, sig, write_table  # noqa: E402
+from grid_file import (ALIGN_CENTRE, ALIGN_RIGHT, HVAC_COLUMNS, data_path, round_sig, sig_whole,  # noqa: E402
+                       write_table)
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 FT = 0.3048             # m per ft
 INCH = 0.0254           # m per in
@@ -94,11 +94,11 @@ def water_tables():
         for v in US_WATER_VELOCITIES:
             q, head_loss, dp = water_row(d_in * INCH, v * FT)
             # The gradient is the same per 100 ft as per 100 m; the pressure drop is not.
-            body.append([size, f"{d_in:.3f}", str(v), sig(q / GAL * 60.0, 4), sig(head_loss, 3),
-                         sig(dp * FT / PSI, 3)])
-    write_table(os.path.join(DATA, "flow-h2o.DAT"), "Water in schedule 40 steel pipe, U.S. units: " + props,
+            body.append([size, f"{d_in:.3f}", str(v), sig_whole(q / GAL * 60.0, 4),
+                         sig_whole(head_loss, 3), sig_whole(dp * FT / PSI, 3)])
+    write_table(data_path("flow-h2o.DAT"), "Water in schedule 40 steel pipe, U.S. units: " + props,
                 "Water Flow in Schedule 40 Steel Pipe - 60 F Water, New Clean Pipe (U.S. units)", 2, 2,
-                [ALIGN_CENTRE, ALIGN_RIGHT, ALIGN_RIGHT, ALIGN_RIGHT, ALIGN_RIGHT, ALIGN_RIGHT], head + body)
+                [ALIGN_CENTRE] + [ALIGN_RIGHT] * 5, head + body, HVAC_COLUMNS)
 
     head = [["Nominal", "Bore", "Velocity", "Flow", "Flow", "Head Loss", "Press. Drop"],
             ["Size, DN", "mm", "m/s", "L/s", "m3/h", "m/100 m", "kPa/100 m"]]
@@ -106,11 +106,11 @@ def water_tables():
     for _, dn, d_in in SCHEDULE_40:
         for v in METRIC_WATER_VELOCITIES:
             q, head_loss, dp = water_row(d_in * INCH, float(v))
-            body.append([dn, f"{d_in * 25.4:.2f}", v, sig(q * 1000.0, 4), sig(q * 3600.0, 4),
-                         sig(head_loss, 3), sig(dp / 1000.0, 3)])
-    write_table(os.path.join(DATA, "flo-h2om.DAT"), "Water in schedule 40 steel pipe, metric units: " + props,
+            body.append([dn, f"{d_in * 25.4:.2f}", v, sig_whole(q * 1000.0, 4),
+                         sig_whole(q * 3600.0, 4), sig_whole(head_loss, 3), sig_whole(dp / 1000.0, 3)])
+    write_table(data_path("flo-h2om.DAT"), "Water in schedule 40 steel pipe, metric units: " + props,
                 "Water Flow in Schedule 40 Steel Pipe - 15.6 C Water, New Clean Pipe (metric units)", 2, 2,
-                [ALIGN_CENTRE] + [ALIGN_RIGHT] * 6, head + body)
+                [ALIGN_CENTRE] + [ALIGN_RIGHT] * 6, head + body, HVAC_COLUMNS)
 
 
 # ---------------------------------------------------------------- compressed air
@@ -158,8 +158,9 @@ def air_table():
                "the line; scfm = free air at 14.696 psia and 68 F; Darcy-Weisbach with Colebrook friction, "
                "roughness 0.00015 ft. Made by tools/gen_pipe_tables.py")
     caption = "Compressed Air Capacity of Schedule 40 Pipe, scfm, for 1 psi Pressure Drop (air at 68 F)"
-    write_table(os.path.join(DATA, "flow-air.DAT"), heading, caption, 2, 2,
-                [ALIGN_CENTRE, ALIGN_CENTRE] + [ALIGN_RIGHT] * len(AIR_LENGTHS_FT), head + body)
+    write_table(data_path("flow-air.DAT"), heading, caption, 2, 2,
+                [ALIGN_CENTRE, ALIGN_CENTRE] + [ALIGN_RIGHT] * len(AIR_LENGTHS_FT), head + body,
+                HVAC_COLUMNS)
 
 
 # ---------------------------------------------------------------- natural gas
@@ -186,8 +187,9 @@ def gas_table():
                "Made by tools/gen_pipe_tables.py")
     caption = ("Natural Gas Pipe Capacity, cfh (cu ft/h) - Schedule 40 Pipe, Under 2 psi, "
                "0.5 in. w.c. Drop, 0.60 Sp. Gr.")
-    write_table(os.path.join(DATA, "flow-gas.DAT"), heading, caption, 2, 1,
-                [ALIGN_RIGHT] * (1 + len(GAS_SIZES)), head + body)
+    # Fourteen pipe sizes across are wider than the viewer's window: the table scrolls sideways.
+    write_table(data_path("flow-gas.DAT"), heading, caption, 2, 1,
+                [ALIGN_RIGHT] * (1 + len(GAS_SIZES)), head + body, HVAC_COLUMNS, fit=False)
 
 
 def main():

@@ -23,9 +23,8 @@ import sys
 
 sys.dont_write_bytecode = True  # keep tools/ free of compiled caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hvac_grid_writer import ALIGN_CENTRE, ALIGN_RIGHT, write_table  # noqa: E402
+from grid_file import ALIGN_CENTRE, ALIGN_RIGHT, HVAC_COLUMNS, data_path, write_table  # noqa: E402
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 DAY_OF_YEAR_21ST = [21, 52, 80, 111, 141, 172, 202, 233, 264, 294, 325, 355]
@@ -92,7 +91,7 @@ def main():
                "ground reflectance 0.2), north latitudes. Made by tools/gen_solar_table.py")
     cells = head + body
     aligns = [ALIGN_CENTRE, ALIGN_CENTRE] + [ALIGN_RIGHT] * len(SURFACES)
-    write_table(os.path.join(DATA, "solar.DAT"), heading, caption, 2, 2, aligns, cells)
+    write_table(data_path("solar.DAT"), heading, caption, 2, 2, aligns, cells, HVAC_COLUMNS)
 
 
 if __name__ == "__main__":

@@ -20,9 +20,8 @@ from iapws.humidAir import Air
 
 sys.dont_write_bytecode = True  # keep tools/ free of compiled caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from hvac_grid_writer import ALIGN_RIGHT, fixed, sig, write_table  # noqa: E402
+from grid_file import ALIGN_RIGHT, HVAC_COLUMNS, data_path, fixed, sig_whole, write_table  # noqa: E402
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 # Exact unit conversions.
 PSI_MPA = 0.006894757293168361      # MPa per psi
@@ -131,7 +130,7 @@ class UnitSet:
             self.label = "U.S. units"
 
     def p(self, mpa):
-        return sig(mpa * 1000.0, 5) if self.metric else sig(mpa / PSI_MPA, 5)
+        return sig_whole(mpa * 1000.0, 5) if self.metric else sig_whole(mpa / PSI_MPA, 5)
 
     def t(self, kelvin):
         return fixed(kelvin - 273.15 if self.metric else f_from_k(kelvin), 2)
@@ -140,7 +139,7 @@ class UnitSet:
         return fixed(v, 7) if self.metric else fixed(v / FT3LB_M3KG, 6)
 
     def v_any(self, v):
-        return sig(v if self.metric else v / FT3LB_M3KG, 5)
+        return sig_whole(v if self.metric else v / FT3LB_M3KG, 5)
 
     def h(self, h):
         return fixed(h if self.metric else h / BTULB_KJKG, 2)
@@ -195,7 +194,8 @@ def saturation_table(file_name, kind, by, metric):
     heading = (f"{table_kind['what']} by {by}, {units.label}: IAPWS-IF97; u and s of saturated liquid "
                f"zero at the triple point; last row the critical point. Made by tools/gen_thermal_tables.py")
     cells = head + body
-    write_table(os.path.join(DATA, file_name), heading, caption, 2, 1, [ALIGN_RIGHT] * len(cells[0]), cells)
+    write_table(data_path(file_name), heading, caption, 2, 1, [ALIGN_RIGHT] * len(cells[0]), cells,
+                HVAC_COLUMNS)
 
 
 # ---------------------------------------------------------------- properties of air
@@ -225,15 +225,17 @@ def air_table(file_name, metric):
         nu = mu / rho
         pr = mu * cp * 1000.0 / k
         if metric:
-            row = [label, sig(rho, 5), fixed(cp, 4), sig(mu * 1000.0, 4), sig(nu * 1e6, 4), sig(k, 4)]
+            row = [label, sig_whole(rho, 5), fixed(cp, 4), sig_whole(mu * 1000.0, 4),
+                   sig_whole(nu * 1e6, 4), sig_whole(k, 4)]
         else:
-            row = [label, sig(rho / LBFT3_KGM3, 5), fixed(cp / BTULBR_KJKGK, 4), sig(mu * PAS_LBFTH, 4),
-                   sig(nu * M2S_FT2H, 4), sig(k * WMK_BTUHFTF, 4)]
+            row = [label, sig_whole(rho / LBFT3_KGM3, 5), fixed(cp / BTULBR_KJKGK, 4),
+                   sig_whole(mu * PAS_LBFTH, 4), sig_whole(nu * M2S_FT2H, 4), sig_whole(k * WMK_BTUHFTF, 4)]
         body.append(row + [fixed(pr, 4)])
     heading = ("Dry air at 101.325 kPa: Lemmon et al. (2000) equation of state, Lemmon and Jacobsen (2004) "
                "viscosity and conductivity. Made by tools/gen_thermal_tables.py")
     cells = head + body
-    write_table(os.path.join(DATA, file_name), heading, caption, 2, 1, [ALIGN_RIGHT] * len(cells[0]), cells)
+    write_table(data_path(file_name), heading, caption, 2, 1, [ALIGN_RIGHT] * len(cells[0]), cells,
+                HVAC_COLUMNS)
 
 
 def main():

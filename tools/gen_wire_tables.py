@@ -23,9 +23,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from electrical_grid_file import ALIGN_CENTRE, ALIGN_RIGHT, NONE, fixed, sig, write_table  # noqa: E402
+from grid_file import (ALIGN_CENTRE, ALIGN_RIGHT, ELECTRICAL_COLUMNS, NONE, data_path,  # noqa: E402
+                       fixed, sig, write_table)
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 CMIL_MM2 = math.pi / 4.0 * 0.0254 ** 2  # one circular mil in mm2
 FOOT_M = 0.3048
@@ -170,13 +170,13 @@ def main():
         heading = (f"{metal_name} wire, 1000 kcmil to AWG 40: AWG definition, {grade}; ampacities "
                    f"NFPA 70 Table 310.16. Made by tools/gen_wire_tables.py")
         us = us_cells(rows)
-        write_table(os.path.join(DATA, us_name), heading,
+        write_table(data_path(us_name), heading,
                     f"{metal_name} Wire - Sizes, Resistance and Ampacity (U.S. units)",
-                    3, 1, [ALIGN_CENTRE] + [ALIGN_RIGHT] * (len(us[0]) - 1), us)
+                    3, 1, [ALIGN_CENTRE] + [ALIGN_RIGHT] * (len(us[0]) - 1), us, ELECTRICAL_COLUMNS)
         si = metric_cells(rows)
-        write_table(os.path.join(DATA, si_name), heading,
+        write_table(data_path(si_name), heading,
                     f"{metal_name} Wire - Sizes, Resistance and Ampacity (metric units)",
-                    3, 1, [ALIGN_CENTRE] + [ALIGN_RIGHT] * (len(si[0]) - 1), si)
+                    3, 1, [ALIGN_CENTRE] + [ALIGN_RIGHT] * (len(si[0]) - 1), si, ELECTRICAL_COLUMNS)
 
 
 if __name__ == "__main__":
