@@ -4,6 +4,8 @@
 
 // Each window's header, grouped as the menus group them.
 // -- shell
+#include "shell/data_path_window.h"
+#include "shell/splash_window.h"
 #include "shell/mainform.h"
 // -- table viewers
 #include "shell/viewers/display2_window.h"
@@ -22,6 +24,8 @@ static void Add(const char* name) {
 
 void RegisterAllWindows() {
     // -- shell
+    Add<frm_get_data_path>("frm_get_data_path");
+    Add<Splash>("Splash");
     Add<MAINFORM>("MAINFORM");
     // -- table viewers
     Add<DISPLAY2>("DISPLAY2");

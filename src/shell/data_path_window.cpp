@@ -1,0 +1,374 @@
+#include "shell/data_path_window.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "common/paths.h"
+#include "common/platform.h"
+#include "common/registry.h"
+#include "shell/general.h"
+#include "shell/startup_calc.h"
+
+namespace kvt {
+
+// ---------------------------------------------------------------------------------------------
+// Folder and configuration logic
+
+QByteArray DataPathIniBytes(const QString& dataPath) {
+    return "Generated file - do not edit.\r\n" + (QStringLiteral("Data Path = ") + dataPath).toUtf8() +
+           "\r\n";
+}
+
+bool WriteDataPathIni(const QString& appFolder, const QString& dataPath) {
+    // Written to a temporary file and renamed into place, so a failed write keeps the old file.
+    QSaveFile f(ResolvePath(appFolder + u'/' + kIniFileName));
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = DataPathIniBytes(dataPath);
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+QString DataPathNotSavedMessage(const QString& dataPath, const QString& appFolder) {
+    return QStringLiteral(
+               "The data folder could not be saved in the configuration file %1.\n%2 is the data folder "
+               "until "
+               "the program ends; the next start uses the data folder saved before.")
+        .arg(QDir::toNativeSeparators(appFolder + u'/' + kIniFileName), dataPath);
+}
+
+QStringList OrderedDriveRoots(const QStringList& volumeRoots) {
+    const QString systemRoot = QDir::rootPath();
+    QStringList others;
+    bool hasSystemRoot = false;
+    for (const QString& root : volumeRoots) {
+        if (root == systemRoot)
+            hasSystemRoot = true;
+        else if (!others.contains(root))
+            others << root;
+    }
+    std::sort(others.begin(), others.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    if (hasSystemRoot) others.prepend(systemRoot);
+    return others;
+}
+
+QStringList DriveRoots() {
+    QStringList roots;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        // Only volumes that can be browsed as folders (a container also mounts single files).
+        if (v.isValid() && v.isReady() && QFileInfo(v.rootPath()).isDir()) roots << v.rootPath();
+    }
+    roots << QDir::rootPath();
+    return OrderedDriveRoots(roots);
+}
+
+QStringList FolderFiles(const QString& folder, const QString& pattern) {
+    const QString filter = pattern == kPatternAll ? QStringLiteral("*") : pattern;
+    // Name filters match regardless of letter case unless asked otherwise.
+    return QDir(folder).entryList({filter}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+std::vector<FolderEntry> FolderEntries(const QString& folder) {
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList chain{path};
+    QDir walk(path);
+    while (walk.cdUp()) chain.prepend(walk.absolutePath());
+
+    std::vector<FolderEntry> entries;
+    int depth = 0;
+    for (const QString& p : chain) {
+        const QString name = QDir(p).isRoot() ? QDir::toNativeSeparators(p) : QFileInfo(p).fileName();
+        entries.push_back({p, name, depth++, true});
+    }
+    const QFileInfoList subs =
+        QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& sub : subs)
+        entries.push_back({QDir::cleanPath(sub.absoluteFilePath()), sub.fileName(), depth, false});
+    return entries;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window
+
+namespace {
+
+const QString kCaption = QStringLiteral("Locate the folder containing the Volmar Tessix data files (*.dat)");
+
+constexpr int kClientWidthTwips = 6096;
+constexpr int kClientHeightTwips = 4332;
+constexpr int kIndentPx = 12;
+constexpr int kDepthRole = Qt::UserRole + 1;
+
+// Indents each line of the folder list by its depth, as a folder tree reads.
+class IndentDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem indented(option);
+        indented.rect.setLeft(indented.rect.left() + index.data(kDepthRole).toInt() * kIndentPx);
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.rwidth() += index.data(kDepthRole).toInt() * kIndentPx;
+        return s;
+    }
+};
+
+template <class W>
+W* Place(W* w, const char* name, int left, int top, int width, int height) {
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    return w;
+}
+
+// Lets a control grow to the height its font needs, keeping its top (fonts differ from those the
+// design's sizes assume).
+void FitHeight(QWidget* w) {
+    const int need = w->sizeHint().height();
+    if (need > w->height()) w->resize(w->width(), need);
+}
+
+// Lets a label grow to its text: wider on the side away from its alignment (a right-aligned
+// label no further than the window's edge, its font a little smaller where even that is not
+// enough), taller about its middle.
+void FitLabel(QLabel* label) {
+    QRect g = label->geometry();
+    const auto needWidth = [label] {
+        return QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
+    };
+    if (needWidth() > g.width()) {
+        if (label->alignment() & Qt::AlignRight) {
+            g.setLeft(std::max(0, g.right() + 1 - needWidth()));
+            QFont f = label->font();
+            while (needWidth() > g.width() && f.pointSizeF() > 6) {
+                f.setPointSizeF(f.pointSizeF() - 0.5);
+                label->setFont(f);
+            }
+        } else {
+            g.setWidth(needWidth());
+        }
+    }
+    const QFontMetrics fm(label->font());
+    const int needHeight = fm.height();
+    if (needHeight > g.height()) {
+        const int centre = g.center().y();
+        g.setTop(centre - needHeight / 2);
+        g.setHeight(needHeight);
+    }
+    label->setGeometry(g);
+}
+
+}  // namespace
+
+frm_get_data_path::frm_get_data_path() : ToolWindow(QStringLiteral("frm_get_data_path")) {
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Set  Data  File  Path"));
+    setHelpContextId(0);
+    // The dialog keeps its design size, which is laid out for an 8-point dialog font.
+    QFont dialogFont = font();
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+
+    // Created in tab order.
+    btnOpen = Place(new QPushButton(QStringLiteral("OK"), this), "btnOpen", 5100, 3600, 852, 288);
+    btnCancel = Place(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel", 5100, 3960, 852, 288);
+    lblFolders = Place(new QLabel(this), "lblFolders", 650, 120, 5292, 312);
+    Drive1 = Place(new QComboBox(this), "Drive1", 1320, 3600, 3612, 288);
+    Dir1 = Place(new QListWidget(this), "Dir1", 2940, 600, 3012, 2664);
+    comboFileTypes = Place(new QComboBox(this), "comboFileTypes", 1320, 3960, 3612, 288);
+    Label3 = Place(new QLabel(QStringLiteral("Look on Drive:"), this), "Label3", 180, 3636, 1032, 192);
+    Label5 = Place(new QLabel(QStringLiteral("Path:"), this), "Label5", 120, 180, 360, 192);
+    Label1 = Place(new QLabel(QStringLiteral("Files of Type:"), this), "Label1", 120, 3960, 1092, 192);
+    File1 = Place(new QListWidget(this), "File1", 120, 600, 2772, 2760);
+
+    // The chosen folder on the window-background colour with a single border.
+    lblFolders->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblFolders->setAutoFillBackground(true);
+    lblFolders->setBackgroundRole(QPalette::Base);
+    lblFolders->setIndent(3);
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* l : {Label3, Label5, Label1}) FitLabel(l);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnOpen, btnCancel, Drive1, comboFileTypes})
+        FitHeight(w);
+
+    Dir1->setItemDelegate(new IndentDelegate(Dir1));
+    Dir1->installEventFilter(this);
+    // The file list is for looking only.
+    File1->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    for (QPushButton* b : {btnOpen, btnCancel}) b->setAutoDefault(true);
+    setTabOrder(btnOpen, btnCancel);
+    setTabOrder(btnCancel, Drive1);
+    setTabOrder(Drive1, Dir1);
+    setTabOrder(Dir1, comboFileTypes);
+    setTabOrder(comboFileTypes, File1);
+
+    connect(btnOpen, &QPushButton::clicked, this, &frm_get_data_path::btnOpen_Click);
+    connect(btnCancel, &QPushButton::clicked, this, &frm_get_data_path::btnCancel_Click);
+    connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
+    connect(Dir1, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { Dir1_Open(Dir1->row(item)); });
+
+    setFixedSize(Px(kClientWidthTwips), Px(kClientHeightTwips));
+}
+
+frm_get_data_path::~frm_get_data_path() = default;
+
+void frm_get_data_path::Form_Load() {
+    setWindowTitle(kCaption);
+    fillDrives();
+
+    // The lists start in the data folder; one that has gone starts them in the program folder
+    // (or at the root), so the dialog stays usable.
+    const General& g = GENERAL();
+    const QStringList starts = {ResolvePath(g.data_path), ResolvePath(g.app_folder), QDir::rootPath()};
+    for (const QString& start : starts) {
+        if (!start.isEmpty() && setDirPath(start)) break;
+    }
+
+    comboFileTypes->addItems({kPatternData, kPatternAll});
+    comboFileTypes->setCurrentIndex(0);
+    connect(comboFileTypes, &QComboBox::currentIndexChanged, this, [this] { comboFileTypes_Click(); });
+    btnOpen->setFocus();
+}
+
+void frm_get_data_path::Form_Activate() {
+    if (!dir_path_.isEmpty()) setFolderLabel(WithTrailingSeparator(dir_path_));
+}
+
+void frm_get_data_path::fillDrives() {
+    Drive1->clear();
+    for (const QString& root : DriveRoots()) Drive1->addItem(QDir::toNativeSeparators(root), root);
+}
+
+void frm_get_data_path::showDrive() {
+    const QString root = QStorageInfo(dir_path_).rootPath();
+    int index = Drive1->findData(root);
+    if (index < 0) {
+        Drive1->addItem(QDir::toNativeSeparators(root), root);
+        index = Drive1->count() - 1;
+    }
+    Drive1->setCurrentIndex(index);
+}
+
+bool frm_get_data_path::setDirPath(const QString& folder) {
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    const QDir dir(path);
+    if (!dir.exists() || !dir.isReadable()) return false;
+    dir_path_ = path;
+    drive_folder_.insert(QStorageInfo(path).rootPath(), path);
+    fillFolders();
+    showDrive();
+    Dir1_Change();
+    return true;
+}
+
+void frm_get_data_path::fillFolders() {
+    Dir1->clear();
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QListWidgetItem* current = nullptr;
+    for (const FolderEntry& e : FolderEntries(dir_path_)) {
+        auto* item = new QListWidgetItem(e.open ? openIcon : closedIcon, e.name, Dir1);
+        item->setData(Qt::UserRole, e.path);
+        item->setData(kDepthRole, e.depth);
+        item->setToolTip(QDir::toNativeSeparators(e.path));
+        if (e.path == dir_path_) current = item;
+    }
+    // The folder the list stands in is highlighted, as after opening it.
+    if (current) Dir1->setCurrentItem(current);
+}
+
+void frm_get_data_path::fillFiles() {
+    File1->clear();
+    File1->addItems(FolderFiles(dir_path_, pattern_));
+}
+
+void frm_get_data_path::setFolderLabel(const QString& text) {
+    lblFolders->setText(text);
+    lblFolders->setToolTip(text);
+    // A path longer than the box shows its end, where the folder's own name is.
+    const bool tooLong =
+        lblFolders->fontMetrics().horizontalAdvance(text) > lblFolders->contentsRect().width() - 6;
+    lblFolders->setAlignment((tooLong ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+void frm_get_data_path::Drive1_Change() {
+    const QString root = Drive1->currentData().toString();
+    if (root.isEmpty() || QStorageInfo(dir_path_).rootPath() == root) return;
+    const QString last = drive_folder_.value(root, root);
+    if (setDirPath(last) || (last != root && setDirPath(root))) return;
+    // A volume that cannot be read leaves the lists where they were.
+    showDrive();
+    Warn(this, QStringLiteral("The drive %1 cannot be read.").arg(QDir::toNativeSeparators(root)));
+}
+
+void frm_get_data_path::Dir1_Open(int row) {
+    const QListWidgetItem* item = Dir1->item(row);
+    if (!item) return;
+    const QString path = item->data(Qt::UserRole).toString();
+    if (path == dir_path_) return;
+    if (setDirPath(path)) return;
+    // A folder that has gone or cannot be read: the lists stay where they were, refreshed.
+    fillFolders();
+    Warn(this, QStringLiteral("The folder %1 cannot be opened.").arg(QDir::toNativeSeparators(path)));
+}
+
+void frm_get_data_path::Dir1_Change() {
+    fillFiles();
+    setFolderLabel(WithTrailingSeparator(dir_path_));
+}
+
+void frm_get_data_path::comboFileTypes_Click() {
+    pattern_ = comboFileTypes->currentText();
+    fillFiles();
+}
+
+void frm_get_data_path::btnOpen_Click() {
+    General& g = GENERAL();
+    // In force at once, whether or not it can be remembered for the next start.
+    g.data_path = WithTrailingSeparator(lblFolders->text());
+    if (!WriteDataPathIni(g.app_folder, g.data_path))
+        Warn(this, DataPathNotSavedMessage(g.data_path, g.app_folder));
+    unloadSelf();
+}
+
+void frm_get_data_path::btnCancel_Click() { unloadSelf(); }
+
+bool frm_get_data_path::eventFilter(QObject* obj, QEvent* e) {
+    // Enter opens the highlighted folder, as a double click does.
+    if (obj == Dir1 && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Dir1_Open(Dir1->currentRow());
+            return true;
+        }
+    }
+    return ToolWindow::eventFilter(obj, e);
+}
+
+void frm_get_data_path::unloadSelf() {
+    WindowRegistry& reg = WindowRegistry::instance();
+    if (reg.find(objectName()) == this)
+        reg.unload(objectName());
+    else
+        close();
+}
+
+}  // namespace kvt
