@@ -13,6 +13,8 @@
 // -- print
 #include "shell/print/page_setup_window.h"
 // -- shafts, beams and sections
+#include "mechanical/shafts/critspeed_window.h"
+#include "mechanical/shafts/columns_window.h"
 #include "mechanical/shafts/hp_torque_window.h"
 
 namespace kvt {
@@ -33,6 +35,8 @@ void RegisterAllWindows() {
     // -- print
     Add<Page_Setup>("Page_Setup");
     // -- shafts, beams and sections
+    Add<crit_spd>("crit_spd");
+    Add<columns2>("columns2");
     Add<HP_TORQUE>("HP_TORQUE");
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+// Strength of a straight column under axial load: the slenderness ratio, the critical unit stress
+// by one of five design formulas, the critical load and the maximum safe load for a safety factor.
+//
+// The end conditions enter through the end-fixity coefficient C (both ends fixed 4, one fixed and
+// one rounded 2, both rounded 1, one fixed and one free 0.25). The effective length is
+// Le = L / sqrt(C), so that the Euler load C x pi^2 x E x I / L^2 equals pi^2 x E x I / Le^2 and
+// every formula sees the same column; Euler itself is written with C and L.
+//
+// Units: U.S. in, psi, in2, lb; metric mm, MPa, mm2, N. Johnson and Euler hold in either system.
+// The railway, steel-construction and secant formulas carry constants in psi: in metric units the
+// yield strength and modulus are taken to psi by the factor 145, the formula gives a stress in psi,
+// and that stress is brought back to MPa by the same factor; the load is that stress in MPa times
+// the area in mm2, in newtons.
+#include <optional>
+
+namespace kvt {
+
+// pi as the column formulas write it, and its square.
+constexpr double kColumnPi = 3.1415926;
+// psi per MPa, as the rest of the program converts.
+constexpr double kColumnPsiPerMpa = 145.0;
+
+// The secant search: trial stresses from 1000 psi to 60000 psi in steps of 10 psi (5901 steps).
+constexpr double kSecantFirstStress = 1000.0;
+constexpr double kSecantStressStep = 10.0;
+constexpr int kSecantSteps = 5901;
+
+enum class EndCondition { BothFixed, FixedRounded, BothRounded, FixedFree };
+enum class ColumnFormula { Johnson, Railway, SteelConstruction, Euler, Secant };
+
+// The end-fixity coefficient C.
+double EndFixity(EndCondition end);
+
+// The inputs as read from the boxes, in the window's units.
+struct ColumnInputs {
+    double length = 0;        // L
+    double offset = 0;        // eccentric load offset: enters no formula
+    double yield = 0;         // Sy
+    double modulus = 0;       // E
+    double inertia = 0;       // least moment of inertia: must be positive, enters no formula
+    double area = 0;          // A
+    double radius = 0;        // least radius of gyration r
+    double safetyFactor = 0;  // SF
+};
+
+struct ColumnResult {
+    double slenderness = 0;  // L / r
+    // The critical unit stress and the critical load; none when the secant search finds no
+    // passing stress.
+    std::optional<double> stress;
+    std::optional<double> load;
+    // load / SF; none when the safety factor is zero (the safe load is then left as it was).
+    std::optional<double> safeLoad;
+};
+
+// The calculation. None when L, Sy, E, r, A or I is zero or negative: nothing is to be written.
+std::optional<ColumnResult> ColumnStrength(const ColumnInputs& in, EndCondition end, ColumnFormula formula,
+                                           bool si);
+
+// The secant search in psi: for every trial stress s, u = 1.25 x s / Sy and, while 1 - u^2 > 0,
+// theta = arccos(u) (otherwise theta keeps the value of the previous step, zero at the start); s
+// passes when 2 x theta x sqrt(E) / sqrt(s) >= Le / r. Every step is tried; the last passing s is
+// the result, none when no s passes.
+std::optional<double> SecantStress(double yieldPsi, double modulusPsi, double slendernessLe);
+
+}  // namespace kvt

@@ -1,0 +1,110 @@
+#pragma once
+// The column-strength calculator (Mechanical > Stress and Deflection > Columns): slenderness
+// ratio, critical unit stress, critical load and maximum safe load of a straight column by one of
+// five formulas and four end conditions. Enter in an input, a click on an option and a load all
+// run the hidden calculate button's handler; the window's state is its box texts and options.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+#include "common/input_set.h"
+#include "common/tool_window.h"
+#include "mechanical/shafts/columns_calc.h"
+
+namespace kvt {
+
+class columns2 : public ToolWindow {
+    Q_OBJECT
+  public:
+    static constexpr int kHelpId = 1550;
+
+    columns2();
+
+    void Form_Load() override;
+
+    // The calculation, run by Enter in every input, by every option click and after a load.
+    void btn_calc_click();
+
+    // Enter in the inputs (the key is swallowed; no Tab follows).
+    void txt_length_KeyPress() { btn_calc_click(); }
+    void txt_offset_KeyPress() { btn_calc_click(); }
+    void txt_yield_KeyPress() { btn_calc_click(); }
+    void txt_E_KeyPress() { btn_calc_click(); }
+    void txt_I_KeyPress() { btn_calc_click(); }
+    void txt_area_KeyPress() { btn_calc_click(); }
+    void txt_rad_gyr_KeyPress() { btn_calc_click(); }
+    void txt_safety_factor_KeyPress() { btn_calc_click(); }
+    // Any change of the safe load's text sends a Tab to the window.
+    void txt_max_load_Change();
+
+    void Command1_Click();  // Save
+    void Command2_Click();  // Load
+    void btn_help_Click();
+    void btn_print_Click();
+    void btn_exit_Click();
+
+    // Inputs.
+    QLineEdit* txt_length;
+    QLineEdit* txt_offset;
+    QLineEdit* txt_yield;
+    QLineEdit* txt_E;
+    QLineEdit* txt_I;
+    QLineEdit* txt_area;
+    QLineEdit* txt_rad_gyr;
+    QLineEdit* txt_safety_factor;
+    // Results.
+    QLineEdit* txt_slenderness_ratio;
+    QLineEdit* txt_crit_stress;
+    QLineEdit* txt_crit_load;
+    QLineEdit* txt_max_load;
+
+    QLabel* Label1;
+    QLabel* lbl_offset;
+    QLabel* Label12;
+    QLabel* Label6;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label10;  // ":1" beside the safety factor
+    QLabel* Label13;
+    QLabel* Label14;
+    QLabel* lbl_deflection;
+    QLabel* Label2;
+
+    QGroupBox* Frame2;  // "End Conditions"
+    QRadioButton* opt_both_fixed;
+    QRadioButton* opt_1fixed_1rounded;
+    QRadioButton* opt_both_rounded;
+    QRadioButton* opt_1fixed_1free;
+    QGroupBox* Frame1;  // "Formula"
+    QRadioButton* opt_johnson;
+    QRadioButton* opt_area;
+    QRadioButton* opt_aisc;
+    QRadioButton* opt_euler;
+    QRadioButton* opt_secant;
+
+    QPushButton* Command2;  // "Load"
+    QPushButton* Command1;  // "Save"
+    QPushButton* btn_help;
+    QPushButton* btn_print;
+    QPushButton* btn_exit;
+    QPushButton* btn_calc;  // hidden: its handler is the calculation
+
+    // Runs inside the secant search's busy section, while the hourglass shows (tests look at the
+    // pointer there).
+    std::function<void()> whileSearching;
+
+  private:
+    EndCondition endCondition() const;
+    ColumnFormula formula() const;
+    // Of each option group only the selected option is a Tab stop.
+    void updateOptionStops();
+
+    InputSet inputSet;
+};
+
+}  // namespace kvt

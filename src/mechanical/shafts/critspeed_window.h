@@ -1,0 +1,120 @@
+#pragma once
+// The critical-speed calculator for an overhung shaft (Mechanical > Critical Speed): from the
+// bearing spacing, overhang, diameter, modulus, impeller weight, bearing tolerance and support
+// stiffness it gives the three deflections at the impeller, the critical speed and the maximum
+// speed; Enter in a speed box searches the smallest standard diameter that reaches that speed.
+// A sketch of the shaft marks a, L and d.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/input_set.h"
+#include "common/tool_window.h"
+#include "mechanical/shafts/critspeed_calc.h"
+
+namespace kvt {
+
+class crit_spd : public ToolWindow {
+    Q_OBJECT
+  public:
+    static constexpr int kHelpId = 1520;
+
+    crit_spd();
+
+    void Form_Load() override;
+
+    // The calculation, run by Enter in the nine inputs and after a load.
+    void btn_calc_click();
+
+    // Enter in the inputs: the calculation, then a Tab (sent by the field filter).
+    void txt_brg_spacing_KeyPress() { btn_calc_click(); }
+    void txt_overhang_KeyPress() { btn_calc_click(); }
+    void txt_shaft_dia_KeyPress() { btn_calc_click(); }
+    void txt_shaft_weight_KeyPress();
+    void txt_moment_i_KeyPress();
+    void txt_elastic_mod_KeyPress() { btn_calc_click(); }
+    void txt_impeller_wt_KeyPress() { btn_calc_click(); }
+    void txt_brg_tolerance_KeyPress() { btn_calc_click(); }
+    void txt_spring_constant_KeyPress() { btn_calc_click(); }
+    // Enter in a speed box: the diameter search for that speed; the focus stays.
+    void txt_critical_rpm_KeyPress();
+    void txt_max_rpm_KeyPress();
+
+    void Command5_Click();  // Load
+    void Command4_Click();  // Save
+    void Command3_Click();  // Help
+    void Command1_Click();  // Print
+    void Command2_Click();  // Exit
+
+    QLineEdit* txt_brg_spacing;
+    QLineEdit* txt_overhang;
+    QLineEdit* txt_shaft_dia;
+    QLineEdit* txt_shaft_weight;
+    QLineEdit* txt_moment_i;
+    QLineEdit* txt_elastic_mod;
+    QLineEdit* txt_impeller_wt;
+    QLineEdit* txt_brg_tolerance;
+    QLineEdit* txt_spring_constant;
+    QLineEdit* txt_brg_eccentricity;
+    QLineEdit* txt_support_flex;
+    QLineEdit* txt_static_deflection;
+    QLineEdit* txt_critical_rpm;
+    QLineEdit* txt_max_rpm;
+
+    // Unit labels, in the order of the boxes above.
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label31;
+    QLabel* Label14;
+    QLabel* Label13;
+    QLabel* Label20;
+    QLabel* Label22;
+    QLabel* Label29;
+    QLabel* Label27;
+    QLabel* Label24;
+    QLabel* Label8;
+    QLabel* Label15;
+    // Name labels.
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLabel* Label30;
+    QLabel* Label6;
+    QLabel* Label4;
+    QLabel* Label21;
+    QLabel* Label23;
+    QLabel* Label28;
+    QLabel* Label26;
+    QLabel* Label25;
+    QLabel* Label7;
+    QLabel* Label16;
+    // The sketch's marks.
+    QLabel* Label17;  // "a"
+    QLabel* Label18;  // "L"
+    QLabel* Label19;  // "d"
+    QWidget* sketch;
+
+    QPushButton* Command5;  // "Load"
+    QPushButton* Command4;  // "Save"
+    QPushButton* Command3;  // "Help"
+    QPushButton* Command1;  // "Print"
+    QPushButton* Command2;  // "Exit"
+    QPushButton* btn_calc;  // hidden: its handler is the calculation
+
+    // Set by Enter in the shaft weight or the moment of inertia: the next calculation keeps the
+    // typed value instead of computing it from the diameter, and clears the flag.
+    bool shaft_weight_entered = false;
+    bool moment_entered = false;
+
+  private:
+    CritSpeedInputs readInputs() const;
+    void writeResults(const CritSpeedResult& r);
+    void diameterSearch(QLineEdit* targetBox, SpeedCriterion criterion);
+
+    InputSet inputSet;
+};
+
+}  // namespace kvt
