@@ -13,6 +13,8 @@
 // -- print
 #include "shell/print/page_setup_window.h"
 // -- shafts, beams and sections
+#include "mechanical/shafts/moment_window.h"
+#include "mechanical/shafts/beams_window.h"
 #include "mechanical/shafts/critspeed_window.h"
 #include "mechanical/shafts/columns_window.h"
 #include "mechanical/shafts/hp_torque_window.h"
@@ -35,6 +37,8 @@ void RegisterAllWindows() {
     // -- print
     Add<Page_Setup>("Page_Setup");
     // -- shafts, beams and sections
+    Add<MOMENT_I>("MOMENT_I");
+    Add<beams>("beams");
     Add<crit_spd>("crit_spd");
     Add<columns2>("columns2");
     Add<HP_TORQUE>("HP_TORQUE");

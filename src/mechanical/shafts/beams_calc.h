@@ -1,0 +1,56 @@
+#pragma once
+// Straight beams of one span: the maximum deflection and the maximum bending stress for three
+// supports (simply supported, rigidly supported at both ends, cantilevered) and two loads
+// (uniformly distributed, or concentrated at the centre or at the free end), and for a cantilever
+// the bending moment at the fixed support ("Torque").
+//
+//   deflection = Kd x L^3 x W / (I x E)      stress = Km x L x W / Z
+//
+// The same formulas serve both unit systems (in, lb, in4, in3, psi or mm, N, mm4, mm3, MPa); only
+// the torque is converted, from N-mm to N-m. The coefficients are held in single precision.
+#include <QString>
+#include <optional>
+
+namespace kvt {
+
+enum class BeamSupport { Simple, Rigid, Cantilevered };
+enum class BeamLoad { Uniform, Concentrated };
+
+// The two coefficients of a case, single precision (5/384 and the others rounded to float).
+struct BeamCoefficients {
+    float kd;  // deflection
+    float km;  // stress
+};
+BeamCoefficients CoefficientsFor(BeamSupport support, BeamLoad load);
+
+// The window's five inputs, as typed.
+struct BeamTexts {
+    QString L;  // span length
+    QString W;  // total load
+    QString I;  // moment of inertia
+    QString Z;  // section modulus
+    QString E;  // modulus of elasticity
+};
+
+// The inputs, in the order the window shows them; used to name a box that holds no number.
+enum class BeamBox { L, W, I, Z, E };
+
+struct BeamResult {
+    // A box that passed the zero tests but is not a number as a whole ("120 in"): nothing was
+    // computed and no text below is set; the window names the box and leaves its results alone.
+    std::optional<BeamBox> refused;
+    // Through "0.0000" and "0.000"; a value not computed in this run is written as zero. A value
+    // that came out non-finite is left empty (and `overflow` set).
+    QString deflection;
+    QString maxStress;
+    // Cantilevers only: L x W (concentrated at the free end) or L x W / 2 (uniform), plain text;
+    // in SI the text is read back and divided by 1000. Unset for the other supports.
+    std::optional<QString> torque;
+    bool overflow = false;
+};
+
+// The beam calculation. The zero tests read the boxes leniently; the formulas that pass them read
+// the boxes they use strictly (the whole text one number).
+BeamResult CalcBeam(const BeamTexts& in, BeamSupport support, BeamLoad load, bool si);
+
+}  // namespace kvt

@@ -1,0 +1,113 @@
+#pragma once
+// The beam calculator (Mechanical > Stress and Deflection > Beams): span, load, moment of inertia,
+// section modulus and elastic modulus in; the maximum deflection and stress (and, for a
+// cantilever, the moment at the support) out, for the support and load picked. It recalculates on
+// Enter in any input, on every option change, on opening and after a load. The pipe-data window
+// hands a pipe's section over through beam_handoff.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/input_set.h"
+#include "common/tool_window.h"
+#include "mechanical/shafts/beams_calc.h"
+
+namespace kvt {
+
+// What outlives the window: the file name Save and Load offer (the last one saved or loaded).
+struct BeamsState {
+    QString fileName;
+};
+
+class beams : public ToolWindow {
+    Q_OBJECT
+  public:
+    static constexpr int kHelpId = 1540;
+    static constexpr const char* kName = "beams";
+
+    beams();
+
+    // The pipe-data window's "Copy  Data  to  BEAMS  Module": shows the beam window (loading it
+    // when it is not open), writes the pipe's moment of inertia, section modulus and elastic
+    // modulus into I, Z and E as plain numbers (no unit conversion), empties the three results,
+    // puts the focus in E and handles one Enter there: the beam is computed with the span, load
+    // and options already in the window, and the focus moves on to Print.
+    static beams* beam_handoff(double momentOfInertia, double sectionModulus, double elasticModulus);
+
+    void Form_Load() override;
+
+    // Enter in each input (the shared field filter swallows the key and sends the Tab).
+    void L_KeyPress();
+    void W_KeyPress();
+    void I_KeyPress();
+    void z_KeyPress();
+    void E_KeyPress();
+    // Option changes, from a click or from a load alike.
+    void simple_click();
+    void rigid_click();
+    void cantilevered_click();
+    void uniform_click();
+    void conc_click();
+    void btn_deflection_copy_Click();
+    void btn_stress_copy_Click();
+    void btn_torque_copy_Click();
+    void Command1_Click();  // Print
+    void Command2_Click();  // Exit
+    void Command3_Click();  // Help
+    void Command4_Click();  // Save
+    void Command5_Click();  // Load
+
+    // The calculation: reads every box, writes deflection, max_stress and (cantilevers) TORQUE.
+    void CalcBeam();
+
+    QLineEdit* L;
+    QLineEdit* W;
+    QLineEdit* I;
+    QLineEdit* Z;
+    QLineEdit* E;
+    QLineEdit* deflection;
+    QLineEdit* max_stress;
+    QLineEdit* TORQUE;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* lbl_deflection;
+    QLabel* Label8;
+    QLabel* lbl_torque;
+    QGroupBox* Frame1;  // "Beam Type"
+    QRadioButton* simple;
+    QRadioButton* rigid;
+    QRadioButton* cantilevered;
+    QGroupBox* Frame2;  // "Load Type"
+    QRadioButton* uniform;
+    QRadioButton* conc;
+    QPushButton* btn_deflection_copy;
+    QPushButton* btn_stress_copy;
+    QPushButton* btn_torque_copy;
+    QPushButton* Command5;  // "Load"
+    QPushButton* Command4;  // "Save"
+    QPushButton* Command1;  // "Print"
+    QPushButton* Command3;  // "Help"
+    QPushButton* Command2;  // "Exit"
+
+    // The saved input set "BEAMS" (Save and Load).
+    const InputSet& inputSet() const { return inputSet_; }
+
+  private:
+    BeamSupport support() const;
+    BeamLoad load() const;
+    void showTorqueRow(bool on);
+    void setDeflectionCaption(bool freeEnd);
+    QLabel* labelOf(BeamBox box) const;
+
+    InputSet inputSet_;
+    // Set while a saved set is being applied: the option handlers then compute without warning,
+    // and the one warning comes from the calculation that ends the load.
+    bool loading_ = false;
+};
+
+}  // namespace kvt

@@ -1,0 +1,311 @@
+#include "mechanical/shafts/moment_window.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/fields.h"
+#include "common/numbers.h"
+#include "common/platform.h"
+#include "common/registry.h"
+#include "shell/general.h"
+#include "shell/print/print_request.h"
+
+namespace kvt {
+
+namespace {
+
+// Tab reaches an option group at its selected option, as the design expects of a group; the
+// arrow keys still move within the group, and a click still selects any option.
+void TabToSelectedOption(QRadioButton* r) {
+    auto follow = [r](bool on) { r->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); };
+    follow(r->isChecked());
+    QObject::connect(r, &QRadioButton::toggled, r, follow);
+}
+
+}  // namespace
+
+MOMENT_I::MOMENT_I() : ToolWindow(QStringLiteral("MOMENT_I")) {
+    setWindowTitle(QStringLiteral("MOMENT  OF INERTIA  &  SECTION  MODULUS"));
+    setHelpContextId(kHelpId);
+
+    auto named = [this](QWidget* w, const QString& name) {
+        w->setObjectName(name);
+        SetHelpContextId(w, kHelpId);
+    };
+    auto newBox = [&](const char* name) {
+        auto* b = new QLineEdit(this);
+        named(b, QString::fromLatin1(name));
+        b->setFixedWidth(130);
+        return b;
+    };
+    auto newLabel = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    auto newButton = [&](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        named(b, QString::fromLatin1(name));
+        b->setAutoDefault(true);
+        b->setMinimumWidth(84);
+        return b;
+    };
+
+    T1 = newBox("T1");
+    T2 = newBox("T2");
+    T3 = newBox("T3");
+    T4 = newBox("T4");
+    L1 = newLabel("L1");
+    L2 = newLabel("L2");
+    L3 = newLabel("L3");
+    L4 = newLabel("L4");
+    txt_area = newBox("txt_area");
+    TXT_Y = newBox("TXT_Y");
+    txt_I = newBox("txt_I");
+    txt_z = newBox("txt_z");
+    TXT_K = newBox("TXT_K");
+    L5 = newLabel("L5");
+    L6 = newLabel("L6");
+    L7 = newLabel("L7");
+    L8 = newLabel("L8");
+    L9 = newLabel("L9");
+    Label1 = newLabel("Label1");
+    fields_ = {T1, T2, T3, T4};
+    fieldLabels_ = {L1, L2, L3, L4};
+
+    Frame1 = new QGroupBox(QStringLiteral("SELECT CROSS SECTION"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* frameRows = new QVBoxLayout(Frame1);
+    frameRows->setSpacing(4);
+    for (int n = 1; n <= kSectionCount; ++n) {
+        auto* r = new QRadioButton(LayoutOf(static_cast<Section>(n)).caption, Frame1);
+        named(r, QStringLiteral("Option%1").arg(n));
+        frameRows->addWidget(r);
+        options_[n - 1] = r;
+    }
+    frameRows->addStretch();
+    Option1 = options_[0];
+    Option2 = options_[1];
+    Option3 = options_[2];
+    Option4 = options_[3];
+    Option5 = options_[4];
+    Option6 = options_[5];
+    Option7 = options_[6];
+    Option8 = options_[7];
+    Option9 = options_[8];
+    Option10 = options_[9];
+    Option1->setChecked(true);
+    for (QRadioButton* r : options_) TabToSelectedOption(r);
+
+    PIC = new SectionDrawing(this);
+    PIC->setObjectName(QStringLiteral("PIC"));
+    PIC->setFixedSize(PIC->sizeHint());
+
+    btn_load = newButton("btn_load", QStringLiteral("Load"));
+    btn_save = newButton("btn_save", QStringLiteral("Save"));
+    Command3 = newButton("Command3", QStringLiteral("Help"));
+    Command1 = newButton("Command1", QStringLiteral("Print"));
+    Command2 = newButton("Command2", QStringLiteral("Exit"));
+
+    // Left: the four dimension rows, 480 twips apart and fixed in place whichever are shown; the
+    // unit note; the five results.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(4);
+    for (int i = 0; i < 4; ++i) {
+        fieldLabels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        fieldLabels_[i]->setBuddy(fields_[i]);
+        grid->addWidget(fieldLabels_[i], i, 0);
+        grid->addWidget(fields_[i], i, 1);
+        grid->setRowMinimumHeight(i, Px(480) - grid->verticalSpacing());
+    }
+    grid->addWidget(Label1, 4, 0, 1, 2);
+    grid->setRowMinimumHeight(4, Px(480));
+    const std::pair<QLabel*, QLineEdit*> results[] = {
+        {L5, txt_area}, {L6, TXT_Y}, {L7, txt_I}, {L8, txt_z}, {L9, TXT_K}};
+    for (int i = 0; i < 5; ++i) {
+        results[i].first->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        results[i].first->setBuddy(results[i].second);
+        grid->addWidget(results[i].first, 5 + i, 0);
+        grid->addWidget(results[i].second, 5 + i, 1);
+    }
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont note = Label1->font();
+    note.setBold(true);
+    Label1->setFont(note);
+    // The widest captions any section or unit system gives.
+    const QFontMetrics fm(font());
+    int captionWidth = fm.horizontalAdvance(QStringLiteral("Dist to Extreme Fiber (y)   (mm)"));
+    captionWidth =
+        std::max(captionWidth, fm.horizontalAdvance(QStringLiteral("Radius of Gyration (k)    (mm)")));
+    grid->setColumnMinimumWidth(0, captionWidth + 6);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(grid);
+    left->addStretch();
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(16);
+    top->addLayout(left);
+    top->addWidget(PIC, 0, Qt::AlignTop);
+    top->addWidget(Frame1);
+
+    // Bottom: Load, Save, Help, Print, Exit from left to right.
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    for (QPushButton* b : {btn_load, btn_save, Command3, Command1, Command2}) buttons->addWidget(b);
+    buttons->addStretch();
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(14, 14, 14, 12);
+    root->setSpacing(12);
+    root->addLayout(top);
+    root->addStretch();
+    root->addLayout(buttons);
+
+    NumericField(T1, [this] { T1_KeyPress(); });
+    NumericField(T2, [this] { T2_KeyPress(); });
+    NumericField(T3, [this] { T3_KeyPress(); });
+    NumericField(T4, [this] { T4_KeyPress(); });
+    // The results select their text on the focus; nothing reads them and Enter there does nothing.
+    for (QLineEdit* box : {txt_area, TXT_Y, txt_I, txt_z, TXT_K}) NumericField(box, {}, AfterEnter::NoTab);
+
+    void (MOMENT_I::*const clicks[kSectionCount])() = {&MOMENT_I::Option1_Click, &MOMENT_I::Option2_Click,
+                                                       &MOMENT_I::Option3_Click, &MOMENT_I::Option4_Click,
+                                                       &MOMENT_I::Option5_Click, &MOMENT_I::Option6_Click,
+                                                       &MOMENT_I::Option7_Click, &MOMENT_I::Option8_Click,
+                                                       &MOMENT_I::Option9_Click, &MOMENT_I::Option10_Click};
+    for (int i = 0; i < kSectionCount; ++i) {
+        const auto handler = clicks[i];
+        connect(options_[i], &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on) (this->*handler)();
+        });
+    }
+    connect(Command1, &QPushButton::clicked, this, &MOMENT_I::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &MOMENT_I::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &MOMENT_I::Command3_Click);
+    connect(btn_save, &QPushButton::clicked, this, &MOMENT_I::btn_save_Click);
+    connect(btn_load, &QPushButton::clicked, this, &MOMENT_I::btn_load_Click);
+
+    SetTabOrder({T1,      T2,      T3,      T4,       Option1,  Option2,  Option3,  Option4,
+                 Option5, Option6, Option7, Option8,  Option9,  Option10, txt_area, TXT_Y,
+                 txt_I,   txt_z,   TXT_K,   btn_load, btn_save, Command3, Command1, Command2});
+
+    inputSet_.title = QStringLiteral("MOMENT OF INERTIA");
+    inputSet_.defaultFileName = QStringLiteral("moment.dta");
+    inputSet_.saveDialogTitle = QStringLiteral("Save as...");
+    inputSet_.loadDialogTitle = QStringLiteral("Load data...");
+    // The section is written first but applied last, once the four fields hold the loaded texts.
+    InputSetItem section = Value(
+        QStringLiteral("X-section option"),
+        [this] { return option(static_cast<int>(selectedSection()))->objectName(); },
+        [this](const QString& name) { return selectByName(name); });
+    section.applyAfterAll = true;
+    inputSet_.items = {section, Field(QStringLiteral("DIM1"), T1), Field(QStringLiteral("DIM2"), T2),
+                       Field(QStringLiteral("DIM3"), T3), Field(QStringLiteral("DIM4"), T4)};
+    inputSet_.beforeDeferred = [this] { loading_ = true; };
+    // Whatever the file held (a section name that matches no option, a read error), the flag does
+    // not outlive the load: the next section change empties the fields again.
+    inputSet_.afterRead = [this](bool) { loading_ = false; };
+    inputSet_.afterLoad = [this] {
+        CalcSection();
+        return true;
+    };
+}
+
+void MOMENT_I::Form_Load() {
+    loading_ = false;
+    const bool si = GENERAL().units_si;
+    const QString unit = si ? QStringLiteral("mm") : QStringLiteral("in");
+    // The unit and, for the area, inertia and modulus, its power (written as a digit after it).
+    L5->setText(QStringLiteral("Area  (") + unit + QStringLiteral("2)"));
+    L6->setText(QStringLiteral("Dist to Extreme Fiber (y)   (") + unit + u')');
+    L7->setText(QStringLiteral("Moment of Inertia (I)  (") + unit + QStringLiteral("4)"));
+    L8->setText(QStringLiteral("Section Modulus (Z)  (") + unit + QStringLiteral("3)"));
+    L9->setText(QStringLiteral("Radius of Gyration (k)    (") + unit + u')');
+    Label1->setText(si ? QStringLiteral("All dimensions are in MILLIMETERS.")
+                       : QStringLiteral("All dimensions are in INCHES."));
+    Option1_Click();
+    // The designed height, or more where the fonts need it.
+    adjustSize();
+    setFixedSize(sizeHint().expandedTo(QSize(sizeHint().width(), Px(kDesignHeightTwips))));
+}
+
+Section MOMENT_I::selectedSection() const {
+    for (int n = 1; n <= kSectionCount; ++n)
+        if (option(n)->isChecked()) return static_cast<Section>(n);
+    return Section::Rectangle;
+}
+
+void MOMENT_I::SelectSection() {
+    if (!loading_)
+        for (QLineEdit* box : {T1, T2, T3, T4, txt_area, TXT_Y, txt_I, txt_z, TXT_K}) box->clear();
+    loading_ = false;
+    const Section s = selectedSection();
+    PIC->setSection(s);
+    runSection(s);
+    T1->setFocus(Qt::OtherFocusReason);
+}
+
+void MOMENT_I::CalcSection() { runSection(selectedSection()); }
+
+void MOMENT_I::runSection(Section section) {
+    const SectionLayout& layout = LayoutOf(section);
+    for (int i = 0; i < 4; ++i) {
+        const bool used = i < layout.fields.size();
+        if (used) fieldLabels_[i]->setText(layout.fields[i]);
+        fieldLabels_[i]->setVisible(used);
+        fields_[i]->setVisible(used);
+    }
+    const SectionOutcome out = ComputeSection(section, {ReadNumber(T1->text()), ReadNumber(T2->text()),
+                                                        ReadNumber(T3->text()), ReadNumber(T4->text())});
+    switch (out.status) {
+        case SectionOutcome::Status::Silent:
+            return;
+        case SectionOutcome::Status::Beep:
+            platform().beep();
+            return;
+        case SectionOutcome::Status::Computed:
+            break;
+    }
+    const SectionTexts texts = FormatSection(out.properties);
+    txt_area->setText(texts.area);
+    TXT_Y->setText(texts.y);
+    txt_I->setText(texts.inertia);
+    txt_z->setText(texts.modulus);
+    TXT_K->setText(texts.gyration);
+}
+
+bool MOMENT_I::selectByName(const QString& name) {
+    for (int n = 1; n <= kSectionCount; ++n) {
+        QRadioButton* r = option(n);
+        if (r->objectName() != name) continue;
+        // Selecting the section already selected raises no change; it is selected again all the
+        // same, so that a load always ends on the section's drawing with the focus in T1.
+        if (r->isChecked())
+            SelectSection();
+        else
+            r->setChecked(true);
+        return true;
+    }
+    return true;  // a name that matches no option selects nothing
+}
+
+void MOMENT_I::T1_KeyPress() {
+    CalcSection();
+    T1->selectAll();
+}
+void MOMENT_I::T2_KeyPress() { CalcSection(); }
+void MOMENT_I::T3_KeyPress() { CalcSection(); }
+void MOMENT_I::T4_KeyPress() { CalcSection(); }
+
+void MOMENT_I::Command1_Click() { PrintWindow(this); }
+void MOMENT_I::Command2_Click() { UnloadWindow(objectName()); }
+void MOMENT_I::Command3_Click() { platform().postKey(Qt::Key_F1); }
+void MOMENT_I::btn_save_Click() { SaveInputSet(this, inputSet_, GENERAL().data_path); }
+void MOMENT_I::btn_load_Click() { LoadInputSet(this, inputSet_, GENERAL().data_path); }
+
+}  // namespace kvt

@@ -1,0 +1,120 @@
+#pragma once
+// The section-properties calculator (Mechanical > Moment of Inertia): the user picks one of ten
+// cross-sections, sees its drawing, types its dimensions and presses Enter; the window writes the
+// area, the distance to the extreme fibre, the moment of inertia, the section modulus and the
+// radius of gyration. Dimensions that cannot form the section sound the beep and write nothing.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "common/input_set.h"
+#include "common/tool_window.h"
+#include "mechanical/shafts/moment_calc.h"
+#include "mechanical/shafts/section_drawings.h"
+
+namespace kvt {
+
+class MOMENT_I : public ToolWindow {
+    Q_OBJECT
+  public:
+    static constexpr int kHelpId = 1530;
+    // The window's height as designed: 5976 twips.
+    static constexpr int kDesignHeightTwips = 5976;
+
+    MOMENT_I();
+
+    void Form_Load() override;
+
+    // A change of section, from a click or from a load alike.
+    void Option1_Click() { SelectSection(); }
+    void Option2_Click() { SelectSection(); }
+    void Option3_Click() { SelectSection(); }
+    void Option4_Click() { SelectSection(); }
+    void Option5_Click() { SelectSection(); }
+    void Option6_Click() { SelectSection(); }
+    void Option7_Click() { SelectSection(); }
+    void Option8_Click() { SelectSection(); }
+    void Option9_Click() { SelectSection(); }
+    void Option10_Click() { SelectSection(); }
+    // Enter in a dimension field (the shared field filter swallows the key and sends the Tab).
+    void T1_KeyPress();
+    void T2_KeyPress();
+    void T3_KeyPress();
+    void T4_KeyPress();
+    void Command1_Click();  // Print
+    void Command2_Click();  // Exit
+    void Command3_Click();  // Help
+    void btn_save_Click();
+    void btn_load_Click();
+
+    // Empties the fields (unless a load is applying its section), shows the selected section's
+    // drawing, relabels the fields, computes it and puts the focus in T1.
+    void SelectSection();
+    // Computes the selected section from its fields.
+    void CalcSection();
+
+    // The section whose option is selected.
+    Section selectedSection() const;
+    // Option1 to Option10 by their number.
+    QRadioButton* option(int number) const { return options_[number - 1]; }
+    bool isLoading() const { return loading_; }
+
+    QLineEdit* T1;
+    QLineEdit* T2;
+    QLineEdit* T3;
+    QLineEdit* T4;
+    QLabel* L1;
+    QLabel* L2;
+    QLabel* L3;
+    QLabel* L4;
+    QLineEdit* txt_area;
+    QLineEdit* TXT_Y;
+    QLineEdit* txt_I;
+    QLineEdit* txt_z;
+    QLineEdit* TXT_K;
+    QLabel* L5;
+    QLabel* L6;
+    QLabel* L7;
+    QLabel* L8;
+    QLabel* L9;
+    QLabel* Label1;     // the unit note
+    QGroupBox* Frame1;  // "SELECT CROSS SECTION"
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QRadioButton* Option3;
+    QRadioButton* Option4;
+    QRadioButton* Option5;
+    QRadioButton* Option6;
+    QRadioButton* Option7;
+    QRadioButton* Option8;
+    QRadioButton* Option9;
+    QRadioButton* Option10;
+    SectionDrawing* PIC;
+    QPushButton* btn_load;
+    QPushButton* btn_save;
+    QPushButton* Command3;  // "Help"
+    QPushButton* Command1;  // "Print"
+    QPushButton* Command2;  // "Exit"
+
+    // The saved input set "MOMENT OF INERTIA" (Save and Load).
+    const InputSet& inputSet() const { return inputSet_; }
+
+  private:
+    // Relabels and shows the fields the section uses, and computes it.
+    void runSection(Section section);
+    // Load: selects the option named in the file, as a click would.
+    bool selectByName(const QString& name);
+
+    std::array<QRadioButton*, kSectionCount> options_{};
+    std::array<QLineEdit*, 4> fields_{};
+    std::array<QLabel*, 4> fieldLabels_{};
+    InputSet inputSet_;
+    // Set by Load between filling the fields and selecting the loaded section, so that the
+    // selection keeps the loaded texts; cleared by the selection and at the end of every Load.
+    bool loading_ = false;
+};
+
+}  // namespace kvt

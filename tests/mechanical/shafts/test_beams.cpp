@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+#include "common/platform.h"
+#include "common/registry.h"
+#include "mechanical/shafts/beams_calc.h"
+#include "mechanical/shafts/beams_window.h"
+#include "shell/general.h"
+#include "support/test_run.h"
+
+using namespace kvt;
+using kvt::test::Settle;
+using kvt::test::TestRun;
+using kvt::test::TypeAndEnter;
+
+namespace {
+
+using S = BeamSupport;
+using Ld = BeamLoad;
+
+// The worked beam: span 120, load 1000, I 10, Z 5, E 30000000.
+const BeamTexts kBeam{"120", "1000", "10", "5", "30000000"};
+
+beams* OpenBeams() {
+    auto* w = qobject_cast<beams*>(ShowWindow("beams"));
+    EXPECT_NE(w, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+}
+
+void EnterText(QLineEdit* box, const QString& text) {
+    TypeAndEnter(box, text);
+    Settle();
+}
+
+void TypeBeam(beams* w, const BeamTexts& t) {
+    w->L->setText(t.L);
+    w->W->setText(t.W);
+    w->I->setText(t.I);
+    w->Z->setText(t.Z);
+    w->E->setText(t.E);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool TorqueRowShown(beams* w) {
+    return w->lbl_torque->isVisible() && w->TORQUE->isVisible() && w->btn_torque_copy->isVisible();
+}
+
+}  // namespace
+
+TEST(BeamsCalc, SixCasesInBothUnitSystems) {
+    struct Case {
+        const char* name;
+        S support;
+        Ld load;
+        bool si;
+        BeamTexts in;
+        const char* deflection;
+        const char* stress;
+        const char* torque;  // nullptr: not written
+    };
+    const std::vector<Case> cases = {
+        {"simple, uniform", S::Simple, Ld::Uniform, false, kBeam, "0.0750", "3000.000", nullptr},
+        {"simple, at centre", S::Simple, Ld::Concentrated, false, kBeam, "0.1200", "6000.000", nullptr},
+        {"rigid, uniform", S::Rigid, Ld::Uniform, false, kBeam, "0.0150", "2000.000", nullptr},
+        {"rigid, at centre", S::Rigid, Ld::Concentrated, false, kBeam, "0.0300", "3000.000", nullptr},
+        {"cantilever, uniform: L x W / 2", S::Cantilevered, Ld::Uniform, false, kBeam, "0.7200", "12000.000",
+         "60000"},
+        {"cantilever, at free end: L x W", S::Cantilevered, Ld::Concentrated, false, kBeam, "1.9200",
+         "24000.000", "120000"},
+        // SI: the same formulas; only the torque goes from N-mm to N-m.
+        {"SI simple",
+         S::Simple,
+         Ld::Uniform,
+         true,
+         {"3000", "5000", "8000000", "50000", "200000"},
+         "1.0986",
+         "37.500",
+         nullptr},
+        {"SI cantilever, at free end", S::Cantilevered, Ld::Concentrated, true, kBeam, "1.9200", "24000.000",
+         "120"},
+        {"SI cantilever, uniform, small",
+         S::Cantilevered,
+         Ld::Uniform,
+         true,
+         {"1.5", "3", "", "", ""},
+         "0.0000",
+         "0.000",
+         "0.00225"},
+        // Missing inputs give zero, not an old value; the cantilever's torque needs only L and W.
+        {"nothing typed", S::Simple, Ld::Uniform, false, {}, "0.0000", "0.000", nullptr},
+        {"nothing typed, cantilever", S::Cantilevered, Ld::Uniform, false, {}, "0.0000", "0.000", "0"},
+        {"no span",
+         S::Simple,
+         Ld::Uniform,
+         false,
+         {"", "1000", "10", "5", "30000000"},
+         "0.0000",
+         "0.000",
+         nullptr},
+        {"no E: stress only",
+         S::Simple,
+         Ld::Uniform,
+         false,
+         {"120", "1000", "10", "5", ""},
+         "0.0000",
+         "3000.000",
+         nullptr},
+        // Z must be above zero; a negative E or I still deflects.
+        {"negative Z",
+         S::Simple,
+         Ld::Uniform,
+         false,
+         {"120", "1000", "10", "-5", "30000000"},
+         "0.0750",
+         "0.000",
+         nullptr},
+        {"negative E",
+         S::Simple,
+         Ld::Uniform,
+         false,
+         {"120", "1000", "10", "5", "-30000000"},
+         "-0.0750",
+         "3000.000",
+         nullptr},
+        // A box the zero test reads as zero is never read strictly.
+        {"letters in Z",
+         S::Simple,
+         Ld::Uniform,
+         false,
+         {"120", "1000", "10", "abc", "30000000"},
+         "0.0750",
+         "0.000",
+         nullptr},
+        {"unit in I, no E",
+         S::Simple,
+         Ld::Uniform,
+         false,
+         {"120", "1000", "10 in4", "5", ""},
+         "0.0000",
+         "3000.000",
+         nullptr},
+        // The coefficient is held in single precision: 1/3 as a float shows at this size.
+        {"single-precision coefficient",
+         S::Cantilevered,
+         Ld::Concentrated,
+         false,
+         {"1000", "3000", "1", "", "1"},
+         "1000000029802.3200",
+         "0.000",
+         "3000000"},
+    };
+    for (const Case& c : cases) {
+        const BeamResult r = CalcBeam(c.in, c.support, c.load, c.si);
+        EXPECT_FALSE(r.refused.has_value()) << c.name;
+        EXPECT_EQ(r.deflection, c.deflection) << c.name;
+        EXPECT_EQ(r.maxStress, c.stress) << c.name;
+        if (c.torque)
+            EXPECT_EQ(r.torque.value_or("(none)"), c.torque) << c.name;
+        else
+            EXPECT_FALSE(r.torque.has_value()) << c.name;
+        EXPECT_FALSE(r.overflow) << c.name;
+    }
+}
+
+TEST(BeamsCalc, ABoxThatIsNotANumberAsAWholeStopsTheRun) {
+    struct Case {
+        const char* name;
+        S support;
+        BeamTexts in;
+        BeamBox refused;
+    };
+    const std::vector<Case> cases = {
+        {"span with its unit", S::Simple, {"120 in", "1000", "10", "5", "30000000"}, BeamBox::L},
+        {"load with a thousands separator", S::Simple, {"120", "1 000", "10", "5", "30000000"}, BeamBox::W},
+        {"I with its unit", S::Simple, {"120", "1000", "10in4", "5", "30000000"}, BeamBox::I},
+        {"Z with its unit, stress runs", S::Simple, {"120", "1000", "10", "5 in3", "30000000"}, BeamBox::Z},
+        {"E with its unit", S::Simple, {"120", "1000", "10", "5", "3e7 psi"}, BeamBox::E},
+        {"the first of two is named", S::Simple, {"120 in", "1000", "10", "5", "3e7 psi"}, BeamBox::L},
+        {"a cantilever computes no torque either",
+         S::Cantilevered,
+         {"120in", "1000", "10", "5", "1"},
+         BeamBox::L},
+    };
+    for (const Case& c : cases) {
+        const BeamResult r = CalcBeam(c.in, c.support, BeamLoad::Uniform, false);
+        ASSERT_TRUE(r.refused.has_value()) << c.name;
+        EXPECT_EQ(*r.refused, c.refused) << c.name;
+        EXPECT_TRUE(r.deflection.isEmpty() && r.maxStress.isEmpty() && !r.torque) << c.name;
+    }
+}
+
+TEST(BeamsCalc, NonFiniteResultsLeaveTheirBoxEmpty) {
+    // I x E underflows to zero: the deflection has no value; the stress still does.
+    BeamResult r = CalcBeam({"120", "1000", "1e-300", "5", "1e-300"}, S::Simple, Ld::Uniform, false);
+    EXPECT_TRUE(r.overflow);
+    EXPECT_EQ(r.deflection, "");
+    EXPECT_EQ(r.maxStress, "3000.000");
+    // L x W beyond range: no torque text, in either unit system.
+    for (bool si : {false, true}) {
+        r = CalcBeam({"1e200", "1e200", "", "", ""}, S::Cantilevered, Ld::Concentrated, si);
+        EXPECT_TRUE(r.overflow);
+        EXPECT_EQ(r.torque.value_or("(none)"), "");
+    }
+}
+
+TEST(BeamsWindow, OpensEmptyWithCaptionsOfTheUnitSystem) {
+    struct Case {
+        bool si;
+        QStringList captions;  // Label1 Label2 Label3 Label5 Label6 lbl_deflection Label8 lbl_torque
+    };
+    const std::vector<Case> cases = {
+        {false,
+         {"Span Length (in)", "Total Load (lb)", "Moment of Inertia (in4)", "Section Modulus (in3)",
+          "Modulus of Elasticity (psi)", "Deflection at Center (in)", "Maximum Stress (psi)",
+          QString::fromUtf8("Torque (in\u00B7lb)")}},
+        {true,
+         {"Span Length (mm)", "Total Load (N)", "Moment of Inertia (mm4)", "Section Modulus (mm3)",
+          "Modulus of Elasticity (MPa)", "Deflection at Center (mm)", "Maximum Stress (MPa)",
+          QString::fromUtf8("Torque (N\u00B7m)")}},
+    };
+    for (const Case& c : cases) {
+        TestRun run(false);
+        GENERAL().units_si = c.si;
+        beams* w = OpenBeams();
+        const QStringList got = {w->Label1->text(), w->Label2->text(),    w->Label3->text(),
+                                 w->Label5->text(), w->Label6->text(),    w->lbl_deflection->text(),
+                                 w->Label8->text(), w->lbl_torque->text()};
+        EXPECT_EQ(got, c.captions);
+        EXPECT_EQ(w->windowTitle(), "STRESS  AND  DEFLECTION  -  BEAMS");
+        for (QLineEdit* box : {w->L, w->W, w->I, w->Z, w->E, w->TORQUE}) EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_EQ(w->deflection->text(), "0.0000");
+        EXPECT_EQ(w->max_stress->text(), "0.000");
+        EXPECT_TRUE(w->simple->isChecked());
+        EXPECT_TRUE(w->uniform->isChecked());
+        EXPECT_EQ(w->conc->text(), "Concentrated at Center");
+        EXPECT_FALSE(TorqueRowShown(w));
+        EXPECT_EQ(QApplication::focusWidget(), w->L);
+    }
+}
+
+TEST(BeamsWindow, EnterRoadEndsOnPrintAndResultsAreSkipped) {
+    TestRun run(false);
+    beams* w = OpenBeams();
+    const std::pair<QLineEdit*, QWidget*> road[] = {
+        {w->L, w->W}, {w->W, w->I}, {w->I, w->Z}, {w->Z, w->E}, {w->E, w->Command1}};
+    const QString texts[] = {"120", "1000", "10", "5", "30000000"};
+    for (int i = 0; i < 5; ++i) {
+        EnterText(road[i].first, texts[i]);
+        EXPECT_EQ(QApplication::focusWidget(), road[i].second) << i;
+    }
+    EXPECT_EQ(w->deflection->text(), "0.0750");
+    EXPECT_EQ(w->max_stress->text(), "3000.000");
+
+    // A result box passes the focus on at once, to its copy button.
+    w->deflection->setFocus(Qt::MouseFocusReason);
+    Settle();
+    EXPECT_EQ(QApplication::focusWidget(), w->btn_deflection_copy);
+    EXPECT_EQ(run.fake().beeps, 0);
+    EXPECT_TRUE(run.fake().messages.empty());
+}
+
+TEST(BeamsWindow, CantileverShowsTorqueAndSwitchingBackKeepsIt) {
+    TestRun run(false);
+    beams* w = OpenBeams();
+    TypeBeam(w, kBeam);
+    w->cantilevered->click();
+    EXPECT_TRUE(TorqueRowShown(w));
+    EXPECT_EQ(w->conc->text(), "Concentrated at Free End");
+    EXPECT_EQ(w->lbl_deflection->text(), "Deflection at Free End (in)");
+    EXPECT_EQ(w->TORQUE->text(), "60000");
+    w->conc->click();
+    EXPECT_EQ(w->TORQUE->text(), "120000");
+    EXPECT_EQ(w->deflection->text(), "1.9200");
+
+    // The unit system is read at the click: the deflection caption and the torque follow it.
+    GENERAL().units_si = true;
+    w->rigid->click();
+    EXPECT_FALSE(TorqueRowShown(w));
+    EXPECT_EQ(w->conc->text(), "Concentrated at Center");
+    EXPECT_EQ(w->lbl_deflection->text(), "Deflection at Center (mm)");
+    EXPECT_EQ(w->Label1->text(), "Span Length (in)");  // set at load only
+    EXPECT_EQ(w->TORQUE->text(), "120000");            // hidden, kept
+    EXPECT_EQ(w->deflection->text(), "0.0300");
+    w->cantilevered->click();
+    EXPECT_EQ(w->TORQUE->text(), "120");
+}
+
+TEST(BeamsWindow, CopyButtonsCopyTheTextAsShown) {
+    TestRun run(false);
+    beams* w = OpenBeams();
+    TypeBeam(w, kBeam);
+    w->cantilevered->click();
+    const std::pair<QPushButton*, const char*> cases[] = {
+        {w->btn_deflection_copy, "0.7200"}, {w->btn_stress_copy, "12000.000"}, {w->btn_torque_copy, "60000"}};
+    for (const auto& [button, text] : cases) {
+        button->click();
+        EXPECT_EQ(run.fake().clipText, text);
+    }
+}
+
+TEST(BeamsWindow, ATextThatIsNotANumberIsNamedOnceAndChangesNothing) {
+    TestRun run(false);
+    beams* w = OpenBeams();
+    TypeBeam(w, kBeam);
+    w->cantilevered->click();
+    ASSERT_EQ(w->TORQUE->text(), "60000");
+    EnterText(w->L, "240 in");
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(run.fake().messages[0].text, "Span Length (in): \"240 in\" is not a number.");
+    EXPECT_EQ(run.fake().messages[0].style, Msg::Exclamation);
+    EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
+    EXPECT_EQ(w->deflection->text(), "0.7200");
+    EXPECT_EQ(w->max_stress->text(), "12000.000");
+    EXPECT_EQ(w->TORQUE->text(), "60000");
+    EXPECT_EQ(QApplication::focusWidget(), w->W);  // the Enter road goes on
+
+    // A deflection beyond range: its box empty, one beep, no message.
+    w->L->setText("120");
+    w->I->setText("1e-300");
+    EnterText(w->E, "1e-300");
+    EXPECT_EQ(w->deflection->text(), "");
+    EXPECT_EQ(w->max_stress->text(), "12000.000");
+    EXPECT_EQ(run.fake().beeps, 1);
+    EXPECT_EQ(run.fake().messages.size(), 1u);
+}
+
+TEST(BeamsWindow, SaveAndLoadRoundTripWithTheRememberedName) {
+    TestRun run(false);
+    beams* w = OpenBeams();
+    TypeBeam(w, {"120", "1000", "10", "", "29000000.4"});
+    w->cantilevered->click();
+    w->conc->click();
+    w->simple->click();  // the torque row hides; its text is still saved
+
+    const QString path = run.dataFolder() + "my beam.dta";
+    run.fake().fileAnswers.push_back(path);
+    w->Command4->click();
+    ASSERT_EQ(run.fake().saveRequests.size(), 1u);
+    EXPECT_EQ(run.fake().saveRequests[0].title, "Save as...");
+    EXPECT_EQ(run.fake().saveRequests[0].offeredName, "beams.dta");
+    EXPECT_EQ(ReadAll(path),
+              "BEAMS\r\nSpan,120\r\nLoad,1000\r\nI,10\r\nZ,\r\nE,29000000\r\nBeam Type,Simple\r\n"
+              "Load Type,Conc\r\nTorque,120000\r\n");
+
+    // Closing the window keeps the remembered name; the reopened window starts from its defaults.
+    w->Command2->click();
+    Settle();
+    w = OpenBeams();
+    EXPECT_EQ(w->deflection->text(), "0.0000");
+
+    // A cancelled dialog and a refused file leave the name as it was.
+    w->Command5->click();  // no answer scripted: cancelled
+    const QString wrong = run.writeDataFile("wrong.dta", "beams\r\nSpan,1\r\n");
+    run.fake().fileAnswers.push_back(wrong);
+    w->Command5->click();
+    EXPECT_EQ(run.fake().lastMessage(), "Invalid data file.");
+    EXPECT_EQ(run.fake().messages.back().style, Msg::OkOnly);
+    EXPECT_EQ(run.fake().messages.back().title, kAppTitle);
+    EXPECT_TRUE(w->L->text().isEmpty());
+
+    // The file saved as cantilevered at the free end, read back into the default window.
+    const QString saved = run.writeDataFile(
+        "cantilever.dta",
+        "BEAMS\r\nSpan,120\r\nLoad,1000\r\nI,10\r\nZ,5\r\nE,30000000\r\nBeam Type,Cantilevered\r\n"
+        "Load Type,Conc\r\nTorque,7\r\n");
+    run.fake().fileAnswers.push_back(saved);
+    w->Command5->click();
+    ASSERT_EQ(run.fake().openRequests.size(), 3u);
+    EXPECT_EQ(run.fake().openRequests[0].title, "Load data...");
+    EXPECT_EQ(run.fake().openRequests[0].offeredName, path);
+    EXPECT_EQ(run.fake().openRequests[2].offeredName, path);
+    EXPECT_EQ(w->L->text(), "120");
+    EXPECT_EQ(w->E->text(), "30000000");
+    EXPECT_TRUE(w->cantilevered->isChecked());
+    EXPECT_TRUE(w->conc->isChecked());
+    EXPECT_TRUE(TorqueRowShown(w));
+    EXPECT_EQ(w->conc->text(), "Concentrated at Free End");
+    // Recomputed after the load: the saved torque gives way to L x W.
+    EXPECT_EQ(w->TORQUE->text(), "120000");
+    EXPECT_EQ(w->deflection->text(), "1.9200");
+    EXPECT_EQ(w->max_stress->text(), "24000.000");
+
+    // The loaded name is offered next.
+    w->Command4->click();
+    EXPECT_EQ(run.fake().saveRequests.back().offeredName, saved);
+    EXPECT_EQ(run.fake().messages.size(), 1u);
+}
+
+TEST(BeamsWindow, ALoadedTextThatIsNotANumberWarnsOnce) {
+    TestRun run(false);
+    beams* w = OpenBeams();
+    const QString file = run.writeDataFile(
+        "units.dta",
+        "BEAMS\r\nSpan,120 in\r\nLoad,1000\r\nI,10\r\nZ,5\r\nE,30000000\r\nBeam Type,Rigid\r\n"
+        "Load Type,Conc\r\nTorque,\r\n");
+    run.fake().fileAnswers.push_back(file);
+    w->Command5->click();
+    EXPECT_EQ(w->L->text(), "120 in");
+    EXPECT_TRUE(w->rigid->isChecked() && w->conc->isChecked());
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(run.fake().lastMessage(), "Span Length (in): \"120 in\" is not a number.");
+    EXPECT_EQ(w->deflection->text(), "0.0000");
+}
+
+TEST(BeamsWindow, PipeSectionHandOff) {
+    TestRun run(false);
+    // The window is not open: it opens, takes the section and computes with an empty span.
+    beams* w = beams::beam_handoff(10, 5, 30000000);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    Settle();
+    EXPECT_EQ(w->I->text(), "10");
+    EXPECT_EQ(w->Z->text(), "5");
+    EXPECT_EQ(w->E->text(), "30000000");
+    EXPECT_EQ(w->deflection->text(), "0.0000");
+    EXPECT_EQ(w->max_stress->text(), "0.000");
+    EXPECT_EQ(QApplication::focusWidget(), w->Command1);
+
+    // Open, with a span and load and a cantilever: the three results are recomputed, the span,
+    // load and options untouched, numbers written plainly.
+    w->L->setText("120");
+    w->W->setText("1000");
+    w->cantilevered->click();
+    w->TORQUE->setText("stale");
+    EXPECT_EQ(beams::beam_handoff(20.5, 0.25, 2.9e7), w);
+    Settle();
+    EXPECT_EQ(w->I->text(), "20.5");
+    EXPECT_EQ(w->Z->text(), "0.25");
+    EXPECT_EQ(w->E->text(), "29000000");
+    EXPECT_EQ(w->L->text(), "120");
+    EXPECT_TRUE(w->cantilevered->isChecked());
+    EXPECT_EQ(w->TORQUE->text(), "60000");
+    EXPECT_EQ(w->deflection->text(), "0.3633");  // 1728000 x 1000 / 8 / (20.5 x 29000000)
+    EXPECT_EQ(w->max_stress->text(), "240000.000");
+    EXPECT_EQ(QApplication::focusWidget(), w->Command1);
+}
+
+TEST(BeamsWindow, HelpPrintAndExit) {
+    TestRun run(false);
+    beams* w = OpenBeams();
+    w->Command3->setFocus();
+    w->Command3->click();
+    Settle();
+    EXPECT_EQ(run.fake().helpTopics, std::vector<int>({1540}));
+    w->Command1->click();
+    Settle();
+    EXPECT_GT(GENERAL().print_width, 0);
+    EXPECT_TRUE(WindowRegistry::instance().isLoaded("Page_Setup"));
+    w->Command2->click();
+    Settle();
+    EXPECT_FALSE(WindowRegistry::instance().isLoaded("beams"));
+}
