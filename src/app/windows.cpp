@@ -13,6 +13,8 @@
 // -- print
 #include "shell/print/page_setup_window.h"
 // -- shafts, beams and sections
+#include "mechanical/shafts/linshaft_window.h"
+#include "mechanical/shafts/torsion_window.h"
 #include "mechanical/shafts/moment_window.h"
 #include "mechanical/shafts/beams_window.h"
 #include "mechanical/shafts/critspeed_window.h"
@@ -37,6 +39,8 @@ void RegisterAllWindows() {
     // -- print
     Add<Page_Setup>("Page_Setup");
     // -- shafts, beams and sections
+    Add<linshaft>("linshaft");
+    Add<torsion>("torsion");
     Add<MOMENT_I>("MOMENT_I");
     Add<beams>("beams");
     Add<crit_spd>("crit_spd");

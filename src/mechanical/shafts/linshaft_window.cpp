@@ -1,0 +1,436 @@
+#include "mechanical/shafts/linshaft_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "common/fields.h"
+#include "common/platform.h"
+#include "common/registry.h"
+#include "shell/general.h"
+#include "shell/print/print_request.h"
+
+namespace kvt {
+
+namespace {
+
+QString TensileModulusOnLoad(bool si) { return si ? QStringLiteral("200000") : QStringLiteral("29000000"); }
+// Clear writes 30000000 psi in U.S. units, not the 29000000 the window opens with.
+QString TensileModulusOnClear(bool si) { return si ? QStringLiteral("200000") : QStringLiteral("30000000"); }
+QString ShearModulusDefault(bool si) { return si ? QStringLiteral("80000") : QStringLiteral("11500000"); }
+
+constexpr int kBoxWidth = 92;
+
+}  // namespace
+
+linshaft::linshaft() : ToolWindow(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Sizing  of  Shafts  -  Combined  Torsion & Bending  Loads"));
+    setHelpContextId(kHelpId);
+
+    auto named = [](QWidget* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        SetHelpContextId(w, kHelpId);
+    };
+    createTorsionBoxes(this, kHelpId);
+    auto newBox = [&](const char* name) {
+        auto* b = new QLineEdit(this);
+        named(b, name);
+        return b;
+    };
+    txt_e_tensile = newBox("txt_e_tensile");
+    txt_combined_stress = newBox("txt_combined_stress");
+    txt_side_load = newBox("txt_side_load");
+    txt_brg_dist = newBox("txt_brg_dist");
+    txt_Bending_torque = newBox("txt_Bending_torque");
+    txt_defl_mid = newBox("txt_defl_mid");
+    txt_side_stress = newBox("txt_side_stress");
+
+    auto newLabel = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    Label1 = newLabel("Label1");
+    Label10 = newLabel("Label10");
+    Label18 = newLabel("Label18");
+    Label6 = newLabel("Label6");
+    Label3 = newLabel("Label3");
+    Label5 = newLabel("Label5");
+    Label11 = newLabel("Label11");
+    Label12 = newLabel("Label12");
+    Label2 = newLabel("Label2");
+    Label7 = newLabel("Label7");
+    Label8 = newLabel("Label8");
+    Label19 = newLabel("Label19");
+    Label14 = newLabel("Label14");
+    Label13 = newLabel("Label13");
+    Label15 = newLabel("Label15");
+    Label16 = newLabel("Label16");
+    Label17 = newLabel("Label17");
+
+    Frame2 = new QGroupBox(QStringLiteral("Load Type"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    opt_steady = new QRadioButton(QStringLiteral("Gradually Applied - Steady Loads"), Frame2);
+    opt_minor = new QRadioButton(QStringLiteral("Suddenly Applied - Minor Shocks"), Frame2);
+    opt_heavy = new QRadioButton(QStringLiteral("Suddenly Applied - Heavy Shocks"), Frame2);
+    chk_keyway = new QCheckBox(QStringLiteral("Apply .75 Safety Factor for Keyway"), this);
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    opt_stress_solve = new QRadioButton(QStringLiteral("Solve for Combined Stress"), Frame1);
+    opt_dia_solve = new QRadioButton(QStringLiteral("Solve for Shaft Diameter"), Frame1);
+    named(opt_steady, "opt_steady");
+    named(opt_minor, "opt_minor");
+    named(opt_heavy, "opt_heavy");
+    named(chk_keyway, "chk_keyway");
+    named(opt_stress_solve, "opt_stress_solve");
+    named(opt_dia_solve, "opt_dia_solve");
+    SetHelpContextId(Frame1, kHelpId);
+    SetHelpContextId(Frame2, kHelpId);
+    // The designed states, set before the handlers are connected: opening computes nothing.
+    opt_steady->setChecked(true);
+    chk_keyway->setChecked(true);
+    opt_stress_solve->setChecked(true);
+
+    auto newButton = [&](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        named(b, name);
+        b->setAutoDefault(true);
+        b->setMinimumWidth(80);
+        return b;
+    };
+    Command6 = newButton("Command6", QStringLiteral("Load"));
+    Command2 = newButton("Command2", QStringLiteral("Save"));
+    Command4 = newButton("Command4", QStringLiteral("Clear"));
+    Command3 = newButton("Command3", QStringLiteral("Help"));
+    Command5 = newButton("Command5", QStringLiteral("Print"));
+    Command1 = newButton("Command1", QStringLiteral("Exit"));
+
+    // Left: the twelve boxes of the shaft, length at the top, combined stress at the bottom.
+    auto* left = new QGridLayout;
+    left->setHorizontalSpacing(8);
+    left->setVerticalSpacing(6);
+    const std::pair<QLabel*, QLineEdit*> leftRows[] = {
+        {Label1, txt_L},      {Label10, txt_d},    {Label18, txt_e_tensile}, {Label6, txt_g},
+        {Label3, txt_J},      {Label5, txt_z},     {Label11, txt_RPM},       {Label12, txt_power},
+        {Label2, txt_torque}, {Label7, txt_twist}, {Label8, txt_max_stress}, {Label19, txt_combined_stress}};
+    for (int i = 0; i < 12; ++i) {
+        leftRows[i].first->setBuddy(leftRows[i].second);
+        leftRows[i].second->setFixedWidth(kBoxWidth);
+        left->addWidget(leftRows[i].first, i, 0);
+        left->addWidget(leftRows[i].second, i, 1);
+    }
+    left->setRowStretch(12, 1);
+
+    // Right: the load type, the keyway factor, the bending boxes and the solve mode.
+    auto* loads = new QVBoxLayout(Frame2);
+    loads->setSpacing(4);
+    for (QRadioButton* r : {opt_steady, opt_minor, opt_heavy}) loads->addWidget(r);
+    auto* modes = new QVBoxLayout(Frame1);
+    modes->setSpacing(4);
+    for (QRadioButton* r : {opt_stress_solve, opt_dia_solve}) modes->addWidget(r);
+    auto* bending = new QGridLayout;
+    bending->setHorizontalSpacing(8);
+    bending->setVerticalSpacing(6);
+    const std::pair<QLabel*, QLineEdit*> rightRows[] = {{Label14, txt_side_load},
+                                                        {Label13, txt_brg_dist},
+                                                        {Label15, txt_Bending_torque},
+                                                        {Label16, txt_defl_mid},
+                                                        {Label17, txt_side_stress}};
+    for (int i = 0; i < 5; ++i) {
+        rightRows[i].first->setBuddy(rightRows[i].second);
+        rightRows[i].second->setFixedWidth(kBoxWidth);
+        bending->addWidget(rightRows[i].first, i, 0);
+        bending->addWidget(rightRows[i].second, i, 1);
+    }
+    auto* right = new QVBoxLayout;
+    right->setSpacing(10);
+    right->addWidget(Frame2);
+    right->addWidget(chk_keyway);
+    right->addLayout(bending);
+    right->addWidget(Frame1);
+    right->addStretch();
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(24);
+    columns->addLayout(left);
+    columns->addLayout(right);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    for (QPushButton* b : {Command6, Command2, Command4, Command3, Command5, Command1}) buttons->addWidget(b);
+    buttons->addStretch();
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(14, 12, 14, 12);
+    root->setSpacing(14);
+    root->addLayout(columns);
+    root->addLayout(buttons);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+
+    installTorsionFields();
+    auto enter = [this](void (linshaft::*handler)()) {
+        return [this, handler] {
+            Action action(*this);
+            (this->*handler)();
+        };
+    };
+    NumericField(txt_e_tensile, enter(&linshaft::txt_e_tensile_KeyPress));
+    NumericField(txt_combined_stress, enter(&linshaft::txt_combined_stress_KeyPress));
+    NumericField(txt_side_load, enter(&linshaft::txt_side_load_KeyPress));
+    // Enter in the bearing distance puts the focus in the length itself: no Tab follows.
+    NumericField(txt_brg_dist, enter(&linshaft::txt_brg_dist_KeyPress), AfterEnter::NoTab);
+    // The three bending results send the focus back to the length.
+    for (QLineEdit* box : {txt_Bending_torque, txt_defl_mid, txt_side_stress})
+        SkipField(box)->setSkipTarget(txt_L);
+
+    // Options and the check box run their handler on a change of selection, whether the user
+    // clicked or the window (Clear, an Enter, a load) selected it.
+    auto onSelect = [this](QRadioButton* option, void (linshaft::*handler)()) {
+        connect(option, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (!on) return;
+            Action action(*this);
+            (this->*handler)();
+        });
+    };
+    onSelect(opt_steady, &linshaft::opt_steady_Click);
+    onSelect(opt_minor, &linshaft::opt_minor_Click);
+    onSelect(opt_heavy, &linshaft::opt_heavy_Click);
+    onSelect(opt_stress_solve, &linshaft::opt_stress_solve_click);
+    onSelect(opt_dia_solve, &linshaft::opt_dia_solve_click);
+    connect(chk_keyway, &QCheckBox::toggled, this, [this] {
+        Action action(*this);
+        chk_keyway_Click();
+    });
+    connect(Command1, &QPushButton::clicked, this, &linshaft::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &linshaft::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &linshaft::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &linshaft::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &linshaft::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &linshaft::Command6_Click);
+
+    SetTabOrder({txt_L,
+                 txt_d,
+                 txt_e_tensile,
+                 txt_g,
+                 txt_J,
+                 txt_z,
+                 txt_RPM,
+                 txt_power,
+                 txt_torque,
+                 txt_twist,
+                 txt_max_stress,
+                 txt_combined_stress,
+                 txt_side_load,
+                 txt_brg_dist,
+                 txt_Bending_torque,
+                 txt_defl_mid,
+                 txt_side_stress,
+                 opt_steady,
+                 opt_minor,
+                 opt_heavy,
+                 chk_keyway,
+                 opt_stress_solve,
+                 opt_dia_solve,
+                 Command6,
+                 Command2,
+                 Command4,
+                 Command3,
+                 Command5,
+                 Command1});
+
+    inputSet_.title = QStringLiteral("LINESHAFT SIZING");
+    inputSet_.defaultFileName = QStringLiteral("linshaft.dta");
+    inputSet_.loadDialogTitle = QStringLiteral("Load data...");
+    // The choices come first: each selection runs its handler on the boxes as they still are,
+    // and the fields read after them overwrite whatever those handlers wrote.
+    inputSet_.items = {
+        Choice(QStringLiteral("Load type"), ChoiceStyle::A,
+               {Option(QStringLiteral("Steady"), opt_steady), Option(QStringLiteral("Minor"), opt_minor),
+                Option(QStringLiteral("Heavy"), opt_heavy)}),
+        CheckBox(QStringLiteral("Keyway SF"), ChoiceStyle::A, chk_keyway),
+        Choice(QStringLiteral("Solve for"), ChoiceStyle::A,
+               {Option(QStringLiteral("Stress"), opt_stress_solve),
+                Option(QStringLiteral("Diameter"), opt_dia_solve)}),
+        Field(QStringLiteral("Length"), txt_L),
+        Field(QStringLiteral("Dia"), txt_d),
+        Field(QStringLiteral("E"), txt_e_tensile),
+        Field(QStringLiteral("G"), txt_g),
+        Field(QStringLiteral("J"), txt_J),
+        Field(QStringLiteral("Z"), txt_z),
+        Field(QStringLiteral("RPM"), txt_RPM),
+        Field(QStringLiteral("HP"), txt_power),
+        Field(QStringLiteral("Torque"), txt_torque),
+        Field(QStringLiteral("Torsional deflection"), txt_twist),
+        Field(QStringLiteral("Max shear stress"), txt_max_stress),
+        Field(QStringLiteral("Max combined stress"), txt_combined_stress),
+        Field(QStringLiteral("Total side load"), txt_side_load),
+        Field(QStringLiteral("Bearing distance"), txt_brg_dist),
+        Field(QStringLiteral("Bending torque"), txt_Bending_torque),
+        Field(QStringLiteral("Midpoint deflection"), txt_defl_mid),
+        Field(QStringLiteral("Stress at ends"), txt_side_stress),
+    };
+}
+
+void linshaft::Form_Load() {
+    const bool si = GENERAL().units_si;
+    auto caption = [si](QLabel* label, const char* us, const char* metric) {
+        label->setText(QString::fromLatin1(si ? metric : us));
+    };
+    caption(Label1, "Shaft Length (in)", "Shaft Length (mm)");
+    caption(Label10, "Shaft Diameter (in)", "Shaft Diameter (mm)");
+    caption(Label18, "Tensile Modulus of Elasticity (psi)", "Tensile Modulus of Elasticity (MPa)");
+    caption(Label6, "Shear Modulus of Elasticity (psi)", "Shear Modulus of Elasticity (MPa)");
+    caption(Label3, "Polar Moment of Inertia (in4)", "Polar Moment of Inertia (mm4)");
+    caption(Label5, "Polar Section Modulus (in3)", "Polar Section Modulus (mm3)");
+    caption(Label11, "Shaft Speed (rpm)", "Shaft Speed (rpm)");
+    caption(Label12, "Transmitted Power (hp)", "Transmitted Power (kW)");
+    caption(Label2, "Applied Torque (in-lbs)", "Applied Torque (N-m)");
+    caption(Label7, "Torsional Deflection (degrees)", "Torsional Deflection (degrees)");
+    caption(Label8, "Maximum Shear Stress (psi)", "Maximum Shear Stress (MPa)");
+    caption(Label19, "Maximum Combined Stress (psi)", "Maximum Combined Stress (MPa)");
+    caption(Label14, "Total Side Load (lb)", "Total Side Load (N)");
+    caption(Label13, "Distance Between Bearings (in)", "Distance Between Bearings (mm)");
+    caption(Label15, "Maximum Bending Moment (in-lbs)", "Maximum Bending Moment (N-m)");
+    caption(Label16, "Deflection at Midpoint (in)", "Deflection at Midpoint (mm)");
+    caption(Label17, "Bending Stress at Midpoint (psi)", "Bending Stress at Midpoint (MPa)");
+    txt_e_tensile->setText(TensileModulusOnLoad(si));
+    txt_g->setText(ShearModulusDefault(si));
+    txt_L->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Calculations ------------------------------------------------------------------------------
+
+LineshaftTexts linshaft::lineshaftTexts() const {
+    return {torsionTexts(),        txt_e_tensile->text(),  txt_combined_stress->text(),
+            txt_side_load->text(), txt_brg_dist->text(),   txt_Bending_torque->text(),
+            txt_defl_mid->text(),  txt_side_stress->text()};
+}
+
+LineshaftFactors linshaft::factors() const {
+    LineshaftFactors f;
+    f.load = opt_steady->isChecked()  ? LoadType::Steady
+             : opt_minor->isChecked() ? LoadType::Minor
+                                      : LoadType::Heavy;
+    f.keyway = chk_keyway->checkState() == Qt::Checked;
+    return f;
+}
+
+void linshaft::runLineshaftStep(LineshaftResult (*step)(const LineshaftTexts&, LineshaftFactors, bool)) {
+    Action action(*this);
+    const LineshaftResult r = step(lineshaftTexts(), factors(), GENERAL().units_si);
+    showTorsionTexts(r.texts.torsion);
+    SetText(txt_e_tensile, r.texts.e_tensile);
+    SetText(txt_combined_stress, r.texts.combined_stress);
+    SetText(txt_side_load, r.texts.side_load);
+    SetText(txt_brg_dist, r.texts.brg_dist);
+    SetText(txt_Bending_torque, r.texts.Bending_torque);
+    SetText(txt_defl_mid, r.texts.defl_mid);
+    SetText(txt_side_stress, r.texts.side_stress);
+    noteFailure(r.failed);
+}
+
+void linshaft::calc_combined_stress() { runLineshaftStep(&CalcCombinedStress); }
+
+void linshaft::opt_stress_solve_click() { calc_combined_stress(); }
+
+void linshaft::opt_dia_solve_click() { runLineshaftStep(&SolveDiameter); }
+
+void linshaft::rerunSolveMode() {
+    if (opt_stress_solve->isChecked())
+        opt_stress_solve_click();
+    else
+        opt_dia_solve_click();
+}
+
+void linshaft::chk_keyway_Click() { rerunSolveMode(); }
+void linshaft::opt_steady_Click() { rerunSolveMode(); }
+void linshaft::opt_minor_Click() { rerunSolveMode(); }
+void linshaft::opt_heavy_Click() { rerunSolveMode(); }
+
+// ---- Enter handlers (the field filter swallows the key and queues the Tab, so the focus moves
+// ---- on only after every step below) -------------------------------------------------------------
+
+void linshaft::CalcFromDiameter() {
+    TorsionBoxes::CalcFromDiameter();
+    calc_combined_stress();
+}
+
+void linshaft::txt_d_KeyPress() {
+    CalcFromDiameter();
+    // A diameter typed in gives the stress mode; selecting it anew runs the bending once more.
+    opt_stress_solve->setChecked(true);
+}
+
+void linshaft::txt_torque_KeyPress() {
+    TorsionBoxes::txt_torque_KeyPress();
+    calc_combined_stress();
+    rerunSolveMode();
+}
+
+void linshaft::txt_twist_KeyPress() {
+    TorsionBoxes::txt_twist_KeyPress();
+    calc_combined_stress();
+    rerunSolveMode();
+}
+
+void linshaft::txt_max_stress_KeyPress() {
+    TorsionBoxes::txt_max_stress_KeyPress();
+    opt_dia_solve->setChecked(true);
+    calc_combined_stress();
+}
+
+void linshaft::txt_e_tensile_KeyPress() { calc_combined_stress(); }
+
+void linshaft::txt_side_load_KeyPress() {
+    calc_combined_stress();
+    rerunSolveMode();
+}
+
+void linshaft::txt_brg_dist_KeyPress() {
+    calc_combined_stress();
+    rerunSolveMode();
+    txt_L->setFocus(Qt::OtherFocusReason);
+}
+
+void linshaft::txt_combined_stress_KeyPress() {
+    runLineshaftStep(&DiameterFromCombinedStress);
+    // Selecting the diameter mode anew solves J, Z and the twist for the diameter just written.
+    opt_dia_solve->setChecked(true);
+}
+
+// ---- Buttons -------------------------------------------------------------------------------------
+
+void linshaft::Command1_Click() { UnloadWindow(objectName()); }
+
+void linshaft::Command2_Click() { SaveInputSet(this, inputSet_, GENERAL().data_path); }
+
+void linshaft::Command3_Click() { platform().postKey(Qt::Key_F1); }
+
+void linshaft::Command4_Click() {
+    Action action(*this);
+    const bool si = GENERAL().units_si;
+    txt_L->clear();
+    txt_d->clear();
+    txt_e_tensile->setText(TensileModulusOnClear(si));
+    txt_g->setText(ShearModulusDefault(si));
+    for (QLineEdit* box :
+         {txt_RPM, txt_power, txt_torque, txt_J, txt_z, txt_max_stress, txt_twist, txt_side_load,
+          txt_brg_dist, txt_Bending_torque, txt_defl_mid, txt_side_stress, txt_combined_stress})
+        box->clear();
+    // Ticking the keyway and selecting the stress mode run their handlers when they change.
+    chk_keyway->setChecked(true);
+    opt_stress_solve->setChecked(true);
+    txt_L->setFocus(Qt::OtherFocusReason);
+}
+
+// The Print button prints the window like every other Print button.
+void linshaft::Command5_Click() { PrintWindow(this); }
+
+void linshaft::Command6_Click() {
+    // The choices' handlers during a load count as one action: at most one beep.
+    Action action(*this);
+    LoadInputSet(this, inputSet_, GENERAL().data_path);
+}
+
+}  // namespace kvt

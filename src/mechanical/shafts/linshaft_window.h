@@ -1,0 +1,117 @@
+#pragma once
+// The line-shaft sizing calculator (Mechanical > Lineshaft Sizing): a shaft loaded in torsion and,
+// between two bearings, in bending. Its torsion side is the torsion solver (torsion_fields.h);
+// from the side load and the bearing distance it adds the bending moment, midpoint deflection and
+// bending stress, and combines bending and torsion into the maximum combined stress
+// (lineshaft_calc.h). In the stress mode the diameter is given and the combined stress is the
+// result; in the diameter mode the combined stress is given and the diameter is solved for it.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/input_set.h"
+#include "common/tool_window.h"
+#include "mechanical/shafts/lineshaft_calc.h"
+#include "mechanical/shafts/torsion_fields.h"
+
+namespace kvt {
+
+class linshaft : public ToolWindow, public TorsionBoxes {
+    Q_OBJECT
+  public:
+    static constexpr int kHelpId = 1570;
+    static constexpr const char* kName = "linshaft";
+
+    linshaft();
+
+    void Form_Load() override;
+
+    // The torsion solves, with the bending steps this window adds to them.
+    void CalcFromDiameter() override;
+    void txt_d_KeyPress() override;
+    void txt_torque_KeyPress() override;
+    void txt_twist_KeyPress() override;
+    void txt_max_stress_KeyPress() override;
+    // Enter in the window's own inputs.
+    void txt_e_tensile_KeyPress();
+    void txt_side_load_KeyPress();
+    void txt_brg_dist_KeyPress();
+    void txt_combined_stress_KeyPress();
+
+    // Bending moment, deflection, bending stress and combined stress from the boxes.
+    void calc_combined_stress();
+    // The two solve modes, run when their option becomes selected (by a click or from code).
+    void opt_stress_solve_click();
+    void opt_dia_solve_click();
+    // A change of keyway factor or load type reruns the selected solve mode.
+    void chk_keyway_Click();
+    void opt_steady_Click();
+    void opt_minor_Click();
+    void opt_heavy_Click();
+
+    void Command1_Click();  // Exit
+    void Command2_Click();  // Save
+    void Command3_Click();  // Help
+    void Command4_Click();  // Clear
+    void Command5_Click();  // Print
+    void Command6_Click();  // Load
+
+    QLineEdit* txt_e_tensile;
+    QLineEdit* txt_combined_stress;
+    QLineEdit* txt_side_load;
+    QLineEdit* txt_brg_dist;
+    QLineEdit* txt_Bending_torque;
+    QLineEdit* txt_defl_mid;
+    QLineEdit* txt_side_stress;
+
+    // Captions beside the boxes.
+    QLabel* Label1;   // length
+    QLabel* Label10;  // diameter
+    QLabel* Label18;  // tensile modulus
+    QLabel* Label6;   // shear modulus
+    QLabel* Label3;   // J
+    QLabel* Label5;   // Z
+    QLabel* Label11;  // speed
+    QLabel* Label12;  // power
+    QLabel* Label2;   // torque
+    QLabel* Label7;   // twist
+    QLabel* Label8;   // maximum shear stress
+    QLabel* Label19;  // maximum combined stress
+    QLabel* Label14;  // side load
+    QLabel* Label13;  // bearing distance
+    QLabel* Label15;  // bending moment
+    QLabel* Label16;  // deflection at midpoint
+    QLabel* Label17;  // bending stress
+
+    QGroupBox* Frame2;  // "Load Type"
+    QRadioButton* opt_steady;
+    QRadioButton* opt_minor;
+    QRadioButton* opt_heavy;
+    QCheckBox* chk_keyway;
+    QGroupBox* Frame1;  // the solve mode
+    QRadioButton* opt_stress_solve;
+    QRadioButton* opt_dia_solve;
+
+    QPushButton* Command6;  // "Load"
+    QPushButton* Command2;  // "Save"
+    QPushButton* Command4;  // "Clear"
+    QPushButton* Command3;  // "Help"
+    QPushButton* Command5;  // "Print"
+    QPushButton* Command1;  // "Exit"
+
+    // The saved input set "LINESHAFT SIZING".
+    const InputSet& inputSet() const { return inputSet_; }
+
+  private:
+    LineshaftTexts lineshaftTexts() const;
+    LineshaftFactors factors() const;
+    void runLineshaftStep(LineshaftResult (*step)(const LineshaftTexts&, LineshaftFactors, bool));
+    // Runs opt_stress_solve_click when the stress mode is selected, otherwise opt_dia_solve_click.
+    void rerunSolveMode();
+
+    InputSet inputSet_;
+};
+
+}  // namespace kvt
