@@ -5,21 +5,21 @@
 // Each window's header, grouped as the menus group them.
 // -- shell
 #include "shell/data_path_window.h"
-#include "shell/splash_window.h"
 #include "shell/mainform.h"
+#include "shell/splash_window.h"
 // -- table viewers
 #include "shell/viewers/display2_window.h"
 #include "shell/viewers/display_window.h"
 // -- print
 #include "shell/print/page_setup_window.h"
 // -- shafts, beams and sections
-#include "mechanical/shafts/linshaft_window.h"
-#include "mechanical/shafts/torsion_window.h"
-#include "mechanical/shafts/moment_window.h"
-#include "mechanical/shafts/beams_window.h"
-#include "mechanical/shafts/critspeed_window.h"
-#include "mechanical/shafts/columns_window.h"
 #include "mechanical/shafts/hp_torque_window.h"
+#include "mechanical/shafts/torsion_window.h"
+#include "mechanical/shafts/linshaft_window.h"
+#include "mechanical/shafts/beams_window.h"
+#include "mechanical/shafts/moment_window.h"
+#include "mechanical/shafts/columns_window.h"
+#include "mechanical/shafts/critspeed_window.h"
 
 namespace kvt {
 
@@ -30,22 +30,22 @@ static void Add(const char* name) {
 
 void RegisterAllWindows() {
     // -- shell
-    Add<frm_get_data_path>("frm_get_data_path");
-    Add<Splash>("Splash");
     Add<MAINFORM>("MAINFORM");
+    Add<Splash>("Splash");
+    Add<frm_get_data_path>("frm_get_data_path");
     // -- table viewers
-    Add<DISPLAY2>("DISPLAY2");
     Add<DISPLAY>("DISPLAY");
+    Add<DISPLAY2>("DISPLAY2");
     // -- print
     Add<Page_Setup>("Page_Setup");
     // -- shafts, beams and sections
-    Add<linshaft>("linshaft");
-    Add<torsion>("torsion");
-    Add<MOMENT_I>("MOMENT_I");
-    Add<beams>("beams");
-    Add<crit_spd>("crit_spd");
-    Add<columns2>("columns2");
     Add<HP_TORQUE>("HP_TORQUE");
+    Add<torsion>("torsion");
+    Add<linshaft>("linshaft");
+    Add<beams>("beams");
+    Add<MOMENT_I>("MOMENT_I");
+    Add<columns2>("columns2");
+    Add<crit_spd>("crit_spd");
 }
 
 }  // namespace kvt
