@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "common/platform.h"
+#include "common/registry.h"
 
 namespace kvt {
 
@@ -25,6 +26,14 @@ int ToolWindow::focusedHelpContextId() const {
         if (id != 0) return id;
     }
     return helpContextId();
+}
+
+void ToolWindow::unloadSelf() {
+    WindowRegistry& reg = WindowRegistry::instance();
+    if (reg.find(objectName()) == this)
+        reg.unload(objectName());
+    else
+        close();
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* e) {

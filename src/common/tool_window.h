@@ -30,6 +30,10 @@ public:
     // The help topic F1 opens: the focused control's id, or the window's where that is 0.
     int focusedHelpContextId() const;
 
+    // Unloads this window, as its Exit button or the end of its own work does: through the
+    // registry when the registry holds this very window, else by closing it.
+    void unloadSelf();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -15,7 +14,7 @@
 
 #include "common/paths.h"
 #include "common/platform.h"
-#include "common/registry.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/startup_calc.h"
 
@@ -30,15 +29,7 @@ QByteArray DataPathIniBytes(const QString& dataPath) {
 }
 
 bool WriteDataPathIni(const QString& appFolder, const QString& dataPath) {
-    // Written to a temporary file and renamed into place, so a failed write keeps the old file.
-    QSaveFile f(ResolvePath(appFolder + u'/' + kIniFileName));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = DataPathIniBytes(dataPath);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return WriteWhole(ResolvePath(appFolder + u'/' + kIniFileName), DataPathIniBytes(dataPath));
 }
 
 QString DataPathNotSavedMessage(const QString& dataPath, const QString& appFolder) {
@@ -128,13 +119,6 @@ class IndentDelegate : public QStyledItemDelegate {
         return s;
     }
 };
-
-template <class W>
-W* Place(W* w, const char* name, int left, int top, int width, int height) {
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-    return w;
-}
 
 // Lets a control grow to the height its font needs, keeping its top (fonts differ from those the
 // design's sizes assume).
@@ -361,14 +345,6 @@ bool frm_get_data_path::eventFilter(QObject* obj, QEvent* e) {
         }
     }
     return ToolWindow::eventFilter(obj, e);
-}
-
-void frm_get_data_path::unloadSelf() {
-    WindowRegistry& reg = WindowRegistry::instance();
-    if (reg.find(objectName()) == this)
-        reg.unload(objectName());
-    else
-        close();
 }
 
 }  // namespace kvt

@@ -98,7 +98,6 @@ class frm_get_data_path : public ToolWindow {
     void fillFolders();
     void fillFiles();
     void setFolderLabel(const QString& text);
-    void unloadSelf();
 
     QString dir_path_;
     QString pattern_ = kPatternData;

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "common/registry.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 
 namespace kvt {
@@ -102,14 +102,6 @@ QString DisclaimerText() {
 // Window
 
 namespace {
-
-// Places a control at its design place in twips, inside `parent`.
-template <class W>
-W* Place(W* w, const char* name, int left, int top, int width, int height) {
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-    return w;
-}
 
 QFont TitleFont(int points) {
     // Where Times New Roman is missing, a face with the same widths stands in before any other serif.
@@ -278,14 +270,6 @@ void Splash::btn_agree_Click() { unloadSelf(); }
 void Splash::btn_disagree_Click() {
     // Ends the whole program at once; nothing else runs.
     platform().quit();
-}
-
-void Splash::unloadSelf() {
-    WindowRegistry& reg = WindowRegistry::instance();
-    if (reg.find(objectName()) == this)
-        reg.unload(objectName());
-    else
-        close();
 }
 
 }  // namespace kvt

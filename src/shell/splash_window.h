@@ -116,7 +116,6 @@ class Splash : public ToolWindow {
   private:
     void ShortSplash();
     void showTitles();
-    void unloadSelf();
 
     std::unique_ptr<PlatformTimer> Timer1;  // title animation
     std::unique_ptr<PlatformTimer> Timer2;  // start-up close

@@ -20,6 +20,8 @@ std::optional<QByteArray> ReadWhole(const QString& path) {
     return f.readAll();
 }
 
+}  // namespace
+
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
     // Written to a temporary file and renamed into place, so a failed write keeps the old file.
     QSaveFile f(path);
@@ -30,6 +32,8 @@ bool WriteWhole(const QString& path, const QByteArray& bytes) {
     }
     return f.commit();
 }
+
+namespace {
 
 QString FallbackNote(const QString& folder) {
     return QStringLiteral(

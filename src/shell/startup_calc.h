@@ -46,6 +46,10 @@ QByteArray UnitsFileBytes(bool unitsSi);
 // The unit code kept in unit_system and written to Units.dat.
 inline QString UnitCode(bool unitsSi) { return unitsSi ? QStringLiteral("SI") : QStringLiteral("US"); }
 
+// Replaces the file at `path` whole with `bytes`; false when it could not be written, in which case
+// the previous file is left whole. Every configuration and unit file is written through it.
+bool WriteWhole(const QString& path, const QByteArray& bytes);
+
 // Outcome of reading the configuration at start-up.
 struct StartupConfig {
     QString data_path;  // ends with the platform separator

@@ -11,6 +11,7 @@
 
 #include "common/numbers.h"
 #include "shell/viewers/grid_table.h"
+#include "support/table_helpers.h"
 
 namespace {
 
@@ -18,16 +19,10 @@ using kvt::GridTable;
 
 const QString kNone = QStringLiteral("-");
 
-QString DataPath(const QString& name) { return QStringLiteral(KVT_SOURCE_DATA_DIR "/") + name; }
+constexpr auto& DataPath = kvt::test::SourceDataFile;
 
-GridTable Load(const QString& name) {
-    const kvt::GridTableResult result = kvt::ReadGridTable(DataPath(name));
-    if (!result.table) {
-        ADD_FAILURE() << name.toStdString() << ": " << result.error.toStdString();
-        return {};
-    }
-    return *result.table;
-}
+// A table file of data/; an empty table (and a test failure) when it does not read.
+GridTable Load(const QString& name) { return kvt::test::LoadSourceTable(name).value_or(GridTable{}); }
 
 // A column found by its header: the texts of its fixed cells joined by blanks ("Area cmil").
 int Col(const GridTable& t, const QString& header) {

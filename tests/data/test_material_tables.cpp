@@ -16,18 +16,14 @@
 
 #include "common/numbers.h"
 #include "shell/viewers/grid_table.h"
+#include "support/table_helpers.h"
 
 namespace {
 
-QString DataPath(const QString& name) { return QStringLiteral(KVT_SOURCE_DATA_DIR "/") + name; }
-
-std::optional<kvt::GridTable> Load(const char* name) {
-    const kvt::GridTableResult r = kvt::ReadGridTable(DataPath(QString::fromLatin1(name)));
-    if (!r.table) ADD_FAILURE() << name << ": " << r.error.toStdString();
-    return r.table;
-}
-
-double Num(const kvt::GridTable& t, int row, int col) { return kvt::ReadNumber(t.cell(row, col)); }
+// The shared table helpers, under the short names the checks below use.
+constexpr auto& DataPath = kvt::test::SourceDataFile;
+constexpr auto& Load = kvt::test::LoadSourceTable;
+constexpr auto& Num = kvt::test::CellNumber;
 
 // A figure the tables may hold in a numeric column: a number, a range ("1189-1215"), a bound
 // ("<1", "500+"), or "-" where the reference gives none.

@@ -13,18 +13,14 @@
 
 #include "common/numbers.h"
 #include "shell/viewers/grid_table.h"
+#include "support/table_helpers.h"
 
 namespace {
 
-QString DataPath(const QString& name) { return QStringLiteral(KVT_SOURCE_DATA_DIR "/") + name; }
-
-std::optional<kvt::GridTable> Load(const QString& name) {
-    const kvt::GridTableResult r = kvt::ReadGridTable(DataPath(name));
-    if (!r.table) ADD_FAILURE() << name.toStdString() << ": " << r.error.toStdString();
-    return r.table;
-}
-
-double Num(const kvt::GridTable& t, int row, int col) { return kvt::ReadNumber(t.cell(row, col)); }
+// The shared table helpers, under the short names the checks below use.
+constexpr auto& DataPath = kvt::test::SourceDataFile;
+constexpr auto& Load = kvt::test::LoadSourceTable;
+constexpr auto& Num = kvt::test::CellNumber;
 
 // The body row whose label column (column 0) reads `label`, or -1.
 int RowOf(const kvt::GridTable& t, const QString& label, int col = 0) {

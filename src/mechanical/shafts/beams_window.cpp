@@ -12,6 +12,7 @@
 #include "common/numbers.h"
 #include "common/platform.h"
 #include "common/registry.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/print/print_request.h"
 
@@ -29,14 +30,6 @@ QString DeflectionCaption(bool freeEnd, bool si) {
         .arg(where, si ? QStringLiteral("mm") : QStringLiteral("in"));
 }
 
-// Tab reaches an option group at its selected option, as the design expects of a group; the
-// arrow keys still move within the group, and a click still selects any option.
-void TabToSelectedOption(QRadioButton* r) {
-    auto follow = [r](bool on) { r->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); };
-    follow(r->isChecked());
-    QObject::connect(r, &QRadioButton::toggled, r, follow);
-}
-
 BeamsState& State() {
     return WindowRegistry::instance().state<BeamsState>(QString::fromLatin1(beams::kName));
 }
@@ -47,25 +40,10 @@ beams::beams() : ToolWindow(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("STRESS  AND  DEFLECTION  -  BEAMS"));
     setHelpContextId(kHelpId);
 
-    auto named = [this](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        SetHelpContextId(w, kHelpId);
-    };
-    auto newBox = [&](const char* name) {
-        auto* b = new QLineEdit(this);
-        named(b, name);
+    auto named = [](QWidget* w, const char* name) { SetNameAndHelp(w, QString::fromLatin1(name), kHelpId); };
+    auto newBox = [this](const char* name) {
+        auto* b = NewBox(this, name, kHelpId);
         b->setFixedWidth(140);
-        return b;
-    };
-    auto newLabel = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    auto newButton = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        named(b, name);
-        b->setAutoDefault(true);
         return b;
     };
 
@@ -77,14 +55,14 @@ beams::beams() : ToolWindow(QString::fromLatin1(kName)) {
     deflection = newBox("deflection");
     max_stress = newBox("max_stress");
     TORQUE = newBox("TORQUE");
-    Label1 = newLabel("Label1");
-    Label2 = newLabel("Label2");
-    Label3 = newLabel("Label3");
-    Label5 = newLabel("Label5");
-    Label6 = newLabel("Label6");
-    lbl_deflection = newLabel("lbl_deflection");
-    Label8 = newLabel("Label8");
-    lbl_torque = newLabel("lbl_torque");
+    Label1 = NewLabel(this, "Label1");
+    Label2 = NewLabel(this, "Label2");
+    Label3 = NewLabel(this, "Label3");
+    Label5 = NewLabel(this, "Label5");
+    Label6 = NewLabel(this, "Label6");
+    lbl_deflection = NewLabel(this, "lbl_deflection");
+    Label8 = NewLabel(this, "Label8");
+    lbl_torque = NewLabel(this, "lbl_torque");
 
     Frame1 = new QGroupBox(QStringLiteral("Beam Type"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -104,14 +82,17 @@ beams::beams() : ToolWindow(QString::fromLatin1(kName)) {
     uniform->setChecked(true);
     for (QRadioButton* r : {simple, rigid, cantilevered, uniform, conc}) TabToSelectedOption(r);
 
-    btn_deflection_copy = newButton("btn_deflection_copy", kCopyCaption);
-    btn_stress_copy = newButton("btn_stress_copy", kCopyCaption);
-    btn_torque_copy = newButton("btn_torque_copy", kCopyCaption);
-    Command5 = newButton("Command5", QStringLiteral("Load"));
-    Command4 = newButton("Command4", QStringLiteral("Save"));
-    Command1 = newButton("Command1", QStringLiteral("Print"));
-    Command3 = newButton("Command3", QStringLiteral("Help"));
-    Command2 = newButton("Command2", QStringLiteral("Exit"));
+    btn_deflection_copy =
+        NewButton(this, "btn_deflection_copy", kCopyCaption, kHelpId, &beams::btn_deflection_copy_Click);
+    btn_stress_copy =
+        NewButton(this, "btn_stress_copy", kCopyCaption, kHelpId, &beams::btn_stress_copy_Click);
+    btn_torque_copy =
+        NewButton(this, "btn_torque_copy", kCopyCaption, kHelpId, &beams::btn_torque_copy_Click);
+    Command5 = NewButton(this, "Command5", QStringLiteral("Load"), kHelpId, &beams::Command5_Click);
+    Command4 = NewButton(this, "Command4", QStringLiteral("Save"), kHelpId, &beams::Command4_Click);
+    Command1 = NewButton(this, "Command1", QStringLiteral("Print"), kHelpId, &beams::Command1_Click);
+    Command3 = NewButton(this, "Command3", QStringLiteral("Help"), kHelpId, &beams::Command3_Click);
+    Command2 = NewButton(this, "Command2", QStringLiteral("Exit"), kHelpId, &beams::Command2_Click);
 
     // The captions that change with the support and the unit system keep room for their longest
     // text, so the window does not change size when they change.
@@ -136,9 +117,7 @@ beams::beams() : ToolWindow(QString::fromLatin1(kName)) {
     // Inputs in rows 0 to 4, a gap, the results in rows 6 to 8 with their copy buttons.
     for (int i = 0; i < 8; ++i) {
         const int row = i < 5 ? i : i + 1;
-        rows[i].first->setBuddy(rows[i].second);
-        grid->addWidget(rows[i].first, row, 0);
-        grid->addWidget(rows[i].second, row, 1);
+        AddCaptionRow(grid, row, rows[i].first, rows[i].second);
         grid->setRowMinimumHeight(row, L->sizeHint().height());
     }
     grid->setRowMinimumHeight(5, 8);
@@ -164,20 +143,9 @@ beams::beams() : ToolWindow(QString::fromLatin1(kName)) {
     top->addLayout(right);
 
     // Bottom: Load, Save, Print, Help, Exit from left to right.
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    for (QPushButton* b : {Command5, Command4, Command1, Command3, Command2}) {
-        b->setMinimumWidth(90);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
+    QHBoxLayout* buttons = ButtonRow({Command5, Command4, Command1, Command3, Command2}, 90);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(16, 16, 16, 16);
-    root->setSpacing(18);
-    root->addLayout(top);
-    root->addLayout(buttons);
-    root->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(this, top, buttons, QMargins(16, 16, 16, 16), 18);
 
     for (QLineEdit* box : {deflection, max_stress, TORQUE}) SkipField(box);
     FieldFilter::install(L, FieldKind::Plain, [this] { L_KeyPress(); });
@@ -187,24 +155,11 @@ beams::beams() : ToolWindow(QString::fromLatin1(kName)) {
     FieldFilter::install(E, FieldKind::Plain, [this] { E_KeyPress(); });
 
     // A click and a load both change the selection; the handler runs once per change.
-    auto onSelect = [this](QRadioButton* r, void (beams::*handler)()) {
-        connect(r, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on) (this->*handler)();
-        });
-    };
-    onSelect(simple, &beams::simple_click);
-    onSelect(rigid, &beams::rigid_click);
-    onSelect(cantilevered, &beams::cantilevered_click);
-    onSelect(uniform, &beams::uniform_click);
-    onSelect(conc, &beams::conc_click);
-    connect(btn_deflection_copy, &QPushButton::clicked, this, &beams::btn_deflection_copy_Click);
-    connect(btn_stress_copy, &QPushButton::clicked, this, &beams::btn_stress_copy_Click);
-    connect(btn_torque_copy, &QPushButton::clicked, this, &beams::btn_torque_copy_Click);
-    connect(Command1, &QPushButton::clicked, this, &beams::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &beams::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &beams::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &beams::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &beams::Command5_Click);
+    OnSelected(simple, this, &beams::simple_click);
+    OnSelected(rigid, this, &beams::rigid_click);
+    OnSelected(cantilevered, this, &beams::cantilevered_click);
+    OnSelected(uniform, this, &beams::uniform_click);
+    OnSelected(conc, this, &beams::conc_click);
 
     SetTabOrder({L,
                  W,
@@ -387,7 +342,7 @@ void beams::btn_stress_copy_Click() { platform().setClipboardText(max_stress->te
 void beams::btn_torque_copy_Click() { platform().setClipboardText(TORQUE->text()); }
 
 void beams::Command1_Click() { PrintWindow(this); }
-void beams::Command2_Click() { UnloadWindow(objectName()); }
+void beams::Command2_Click() { unloadSelf(); }
 void beams::Command3_Click() { platform().postKey(Qt::Key_F1); }
 void beams::Command4_Click() { SaveInputSet(this, inputSet_, GENERAL().data_path); }
 void beams::Command5_Click() { LoadInputSet(this, inputSet_, GENERAL().data_path); }

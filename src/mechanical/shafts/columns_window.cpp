@@ -1,6 +1,5 @@
 #include "mechanical/shafts/columns_window.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -8,59 +7,31 @@
 #include "common/fields.h"
 #include "common/numbers.h"
 #include "common/platform.h"
-#include "common/registry.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/print/print_request.h"
 
 namespace kvt {
 
-namespace {
-
-// The hourglass over the program for as long as it lives.
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption = QString()) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-}  // namespace
-
 columns2::columns2() : ToolWindow(QStringLiteral("columns2")) {
     setWindowTitle(QStringLiteral("Strength  of  Columns"));
     setHelpContextId(kHelpId);
 
-    auto newButton = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(true);
-        b->setMinimumWidth(84);
-        SetHelpContextId(b, kHelpId);
-        return b;
-    };
-    Command2 = newButton("Command2", "Load");
-    Command1 = newButton("Command1", "Save");
-    btn_help = newButton("btn_help", "Help");
-    btn_print = newButton("btn_print", "Print");
-    btn_exit = newButton("btn_exit", "Exit");
+    Command2 = NewButton(this, "Command2", QStringLiteral("Load"), kHelpId, &columns2::Command2_Click);
+    Command1 = NewButton(this, "Command1", QStringLiteral("Save"), kHelpId, &columns2::Command1_Click);
+    btn_help = NewButton(this, "btn_help", QStringLiteral("Help"), kHelpId, &columns2::btn_help_Click);
+    btn_print = NewButton(this, "btn_print", QStringLiteral("Print"), kHelpId, &columns2::btn_print_Click);
+    btn_exit = NewButton(this, "btn_exit", QStringLiteral("Exit"), kHelpId, &columns2::btn_exit_Click);
     btn_calc = new QPushButton(QStringLiteral("calc"), this);
     btn_calc->setObjectName(QStringLiteral("btn_calc"));
     btn_calc->setFocusPolicy(Qt::NoFocus);
     btn_calc->hide();
 
     auto newBox = [this](const char* name, const char* text = "") {
-        auto* b = new QLineEdit(QString::fromLatin1(text), this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = NewBox(this, name, kHelpId);
+        b->setText(QString::fromLatin1(text));
         b->setFixedWidth(120);
         b->setAlignment(Qt::AlignRight);
-        SetHelpContextId(b, kHelpId);
         return b;
     };
     txt_length = newBox("txt_length", "102");
@@ -93,8 +64,7 @@ columns2::columns2() : ToolWindow(QStringLiteral("columns2")) {
 
     auto newOption = [](QGroupBox* frame, const char* name, const char* caption) {
         auto* o = new QRadioButton(QString::fromLatin1(caption), frame);
-        o->setObjectName(QString::fromLatin1(name));
-        SetHelpContextId(o, kHelpId);
+        SetNameAndHelp(o, QString::fromLatin1(name), kHelpId);
         frame->layout()->addWidget(o);
         return o;
     };
@@ -134,9 +104,7 @@ columns2::columns2() : ToolWindow(QStringLiteral("columns2")) {
                                                    {Label2, txt_max_load}};
     int row = 0;
     for (const auto& [label, box] : rows) {
-        label->setBuddy(box);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row, 1);
+        AddCaptionRow(grid, row, label, box);
         if (label == Label8) grid->addWidget(Label10, row, 2);
         if (label == Label7) grid->setRowMinimumHeight(++row, 10);  // inputs above, results below
         ++row;
@@ -160,17 +128,9 @@ columns2::columns2() : ToolWindow(QStringLiteral("columns2")) {
     top->addLayout(grid);
     top->addLayout(right);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    for (QPushButton* b : {Command2, Command1, btn_help, btn_print, btn_exit}) buttons->addWidget(b);
-    buttons->addStretch();
+    QHBoxLayout* buttons = ButtonRow({Command2, Command1, btn_help, btn_print, btn_exit}, 84);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(16, 16, 16, 16);
-    root->setSpacing(18);
-    root->addLayout(top);
-    root->addLayout(buttons);
-    root->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(this, top, buttons, QMargins(16, 16, 16, 16), 18);
 
     // Enter in an input calculates; the focus stays (the safe load's change may move it on). The
     // inputs do not select their text on focus.
@@ -200,11 +160,6 @@ columns2::columns2() : ToolWindow(QStringLiteral("columns2")) {
     updateOptionStops();
 
     connect(btn_calc, &QPushButton::clicked, this, &columns2::btn_calc_click);
-    connect(Command1, &QPushButton::clicked, this, &columns2::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &columns2::Command2_Click);
-    connect(btn_help, &QPushButton::clicked, this, &columns2::btn_help_Click);
-    connect(btn_print, &QPushButton::clicked, this, &columns2::btn_print_Click);
-    connect(btn_exit, &QPushButton::clicked, this, &columns2::btn_exit_Click);
 
     SetTabOrder({btn_exit,
                  btn_print,
@@ -348,6 +303,6 @@ void columns2::btn_help_Click() { platform().postKey(Qt::Key_F1); }
 
 void columns2::btn_print_Click() { PrintWindow(this); }
 
-void columns2::btn_exit_Click() { UnloadWindow(objectName()); }
+void columns2::btn_exit_Click() { unloadSelf(); }
 
 }  // namespace kvt

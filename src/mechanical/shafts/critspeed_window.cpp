@@ -4,25 +4,19 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "common/drawing.h"
 #include "common/fields.h"
 #include "common/numbers.h"
 #include "common/platform.h"
-#include "common/registry.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/print/print_request.h"
 
 namespace kvt {
 
 namespace {
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption = QString()) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 // The sketch: a shaft in two bearings with the impeller on its overhanging end; the bearing
 // spacing a and the overhang L are dimensioned below the shaft, the diameter d across it.
@@ -52,6 +46,9 @@ class ShaftSketch : public QWidget {
     static constexpr double kImpeller = 280;
     static constexpr double kDiaMark = 226;
     static constexpr double kDimLine = 160;
+    // The arrowheads: length and half width.
+    static constexpr double kHeadLength = 8;
+    static constexpr double kHeadHalf = 3.5;
 
   protected:
     void resizeEvent(QResizeEvent*) override { placeMarks(); }
@@ -108,14 +105,16 @@ class ShaftSketch : public QWidget {
         // Dimension lines a and L.
         p.setPen(QPen(ink, 1));
         p.setBrush(ink);
-        Dimension(p, QPointF(kBearing1, kDimLine), QPointF(kBearing2, kDimLine));
-        Dimension(p, QPointF(kBearing2, kDimLine), QPointF(kImpeller, kDimLine));
+        DrawDimensionLine(p, QPointF(kBearing1, kDimLine), QPointF(kBearing2, kDimLine), kHeadLength,
+                          kHeadHalf);
+        DrawDimensionLine(p, QPointF(kBearing2, kDimLine), QPointF(kImpeller, kDimLine), kHeadLength,
+                          kHeadHalf);
 
         // The diameter: arrows from outside onto the shaft's two edges.
         p.drawLine(QPointF(kDiaMark, kAxis - kHalf - 24), QPointF(kDiaMark, kAxis - kHalf - 8));
-        Head(p, QPointF(kDiaMark, kAxis - kHalf), QPointF(0, 1));
+        DrawArrowHead(p, QPointF(kDiaMark, kAxis - kHalf), QPointF(0, 1), kHeadLength, kHeadHalf);
         p.drawLine(QPointF(kDiaMark, kAxis + kHalf + 24), QPointF(kDiaMark, kAxis + kHalf + 8));
-        Head(p, QPointF(kDiaMark, kAxis + kHalf), QPointF(0, -1));
+        DrawArrowHead(p, QPointF(kDiaMark, kAxis + kHalf), QPointF(0, -1), kHeadLength, kHeadHalf);
     }
 
   private:
@@ -127,23 +126,6 @@ class ShaftSketch : public QWidget {
         a_->move(int(dx + (kBearing1 + kBearing2) / 2 - a_->width() / 2.0), int(kDimLine - a_->height() - 1));
         l_->move(int(dx + (kBearing2 + kImpeller) / 2 - l_->width() / 2.0), int(kDimLine - l_->height() - 1));
         d_->move(int(dx + kDiaMark + 6), int(kAxis - kHalf - 26 - d_->height() / 2.0));
-    }
-
-    static void Dimension(QPainter& p, QPointF from, QPointF to) {
-        p.drawLine(from, to);
-        Head(p, from, QPointF(-1, 0));
-        Head(p, to, QPointF(1, 0));
-    }
-    // A filled arrowhead with its point at `tip`, pointing along the unit vector `dir`.
-    static void Head(QPainter& p, QPointF tip, QPointF dir) {
-        const QPointF back = tip - dir * 8;
-        const QPointF side(-dir.y() * 3.5, dir.x() * 3.5);
-        QPainterPath head;
-        head.moveTo(tip);
-        head.lineTo(back + side);
-        head.lineTo(back - side);
-        head.closeSubpath();
-        p.drawPath(head);
     }
 
     QLabel* a_ = nullptr;
@@ -158,11 +140,9 @@ crit_spd::crit_spd() : ToolWindow(QStringLiteral("crit_spd")) {
     setHelpContextId(kHelpId);
 
     auto newBox = [this](const char* name) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = NewBox(this, name, kHelpId);
         b->setFixedWidth(110);
         b->setAlignment(Qt::AlignRight);
-        SetHelpContextId(b, kHelpId);
         return b;
     };
     txt_brg_spacing = newBox("txt_brg_spacing");
@@ -234,18 +214,11 @@ crit_spd::crit_spd() : ToolWindow(QStringLiteral("crit_spd")) {
     }
     static_cast<ShaftSketch*>(sketch)->setMarks(Label17, Label18, Label19);
 
-    auto newButton = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(true);
-        b->setMinimumWidth(84);
-        return b;
-    };
-    Command5 = newButton("Command5", "Load");
-    Command4 = newButton("Command4", "Save");
-    Command3 = newButton("Command3", "Help");
-    Command1 = newButton("Command1", "Print");
-    Command2 = newButton("Command2", "Exit");
+    Command5 = NewButton(this, "Command5", QStringLiteral("Load"), kHelpId, &crit_spd::Command5_Click);
+    Command4 = NewButton(this, "Command4", QStringLiteral("Save"), kHelpId, &crit_spd::Command4_Click);
+    Command3 = NewButton(this, "Command3", QStringLiteral("Help"), kHelpId, &crit_spd::Command3_Click);
+    Command1 = NewButton(this, "Command1", QStringLiteral("Print"), kHelpId, &crit_spd::Command1_Click);
+    Command2 = NewButton(this, "Command2", QStringLiteral("Exit"), kHelpId, &crit_spd::Command2_Click);
     btn_calc = new QPushButton(QStringLiteral("calc"), this);
     btn_calc->setObjectName(QStringLiteral("btn_calc"));
     btn_calc->setFocusPolicy(Qt::NoFocus);
@@ -258,9 +231,7 @@ crit_spd::crit_spd() : ToolWindow(QStringLiteral("crit_spd")) {
         g->setVerticalSpacing(8);
         int row = 0;
         for (const auto& [name, box, unit] : rows) {
-            name->setBuddy(box);
-            g->addWidget(name, row, 0);
-            g->addWidget(box, row, 1);
+            AddCaptionRow(g, row, name, box);
             g->addWidget(unit, row, 2);
             ++row;
         }
@@ -295,17 +266,9 @@ crit_spd::crit_spd() : ToolWindow(QStringLiteral("crit_spd")) {
     top->addWidget(inputsFrame, 0, Qt::AlignTop);
     top->addLayout(right);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    for (QPushButton* b : {Command5, Command4, Command3, Command1, Command2}) buttons->addWidget(b);
-    buttons->addStretch();
+    QHBoxLayout* buttons = ButtonRow({Command5, Command4, Command3, Command1, Command2}, 84);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(16, 16, 16, 16);
-    root->setSpacing(16);
-    root->addLayout(top);
-    root->addLayout(buttons);
-    root->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(this, top, buttons, QMargins(16, 16, 16, 16), 16);
 
     NumericField(txt_brg_spacing, [this] { txt_brg_spacing_KeyPress(); });
     NumericField(txt_overhang, [this] { txt_overhang_KeyPress(); });
@@ -335,11 +298,6 @@ crit_spd::crit_spd() : ToolWindow(QStringLiteral("crit_spd")) {
                  txt_critical_rpm, txt_max_rpm});
 
     connect(btn_calc, &QPushButton::clicked, this, &crit_spd::btn_calc_click);
-    connect(Command5, &QPushButton::clicked, this, &crit_spd::Command5_Click);
-    connect(Command4, &QPushButton::clicked, this, &crit_spd::Command4_Click);
-    connect(Command3, &QPushButton::clicked, this, &crit_spd::Command3_Click);
-    connect(Command1, &QPushButton::clicked, this, &crit_spd::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &crit_spd::Command2_Click);
 
     inputSet.title = QStringLiteral("CRITICAL SPEED");
     inputSet.defaultFileName = QStringLiteral("critsped.dta");
@@ -459,6 +417,6 @@ void crit_spd::Command3_Click() { platform().postKey(Qt::Key_F1); }
 
 void crit_spd::Command1_Click() { PrintWindow(this); }
 
-void crit_spd::Command2_Click() { UnloadWindow(objectName()); }
+void crit_spd::Command2_Click() { unloadSelf(); }
 
 }  // namespace kvt

@@ -4,12 +4,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "common/drawing.h"
 #include "common/fields.h"
 #include "common/platform.h"
-#include "common/registry.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/print/print_request.h"
 
@@ -67,34 +67,20 @@ class WheelSketch : public QWidget {
         p.setPen(QPen(ink, 1.5));
         p.drawLine(kCentre, rim);
         p.setBrush(ink);
-        DrawHead(p, rim, QPointF(1, 0));
+        DrawArrowHead(p, rim, QPointF(1, 0), kHeadLength, kHeadHalf);
         // The force, tangent to the wheel at the end of the radius, pointing down.
         const QPointF tip(rim.x(), rim.y() + 78);
         p.setPen(QPen(QColor(192, 0, 0), 2.5));
         p.setBrush(QColor(192, 0, 0));
         p.drawLine(rim, tip - QPointF(0, 6));
-        DrawHead(p, tip, QPointF(0, 1));
+        DrawArrowHead(p, tip, QPointF(0, 1), kHeadLength, kHeadHalf);
     }
 
   private:
-    // A filled arrowhead whose point is at `tip`, pointing along the unit vector `dir`.
-    static void DrawHead(QPainter& p, QPointF tip, QPointF dir) {
-        const QPointF back = tip - dir * 11;
-        const QPointF side(-dir.y() * 5, dir.x() * 5);
-        QPainterPath head;
-        head.moveTo(tip);
-        head.lineTo(back + side);
-        head.lineTo(back - side);
-        head.closeSubpath();
-        p.drawPath(head);
-    }
+    // The arrowheads: length and half width.
+    static constexpr double kHeadLength = 11;
+    static constexpr double kHeadHalf = 5;
 };
-
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption = QString()) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 // A fraction: numerator over a bar over denominator, centred.
 QWidget* Fraction(QWidget* parent, QLabel* numerator, QFrame* bar, QLabel* denominator) {
@@ -127,16 +113,12 @@ HP_TORQUE::HP_TORQUE() : ToolWindow(QStringLiteral("HP_TORQUE")) {
     setHelpContextId(kHelpId);
 
     // The buttons first: the window opens with the focus on Exit.
-    Command2 = new QPushButton(QStringLiteral("Exit"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command1 = new QPushButton(QStringLiteral("Print"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = NewButton(this, "Command2", QStringLiteral("Exit"), kHelpId, &HP_TORQUE::Command2_Click);
+    Command1 = NewButton(this, "Command1", QStringLiteral("Print"), kHelpId, &HP_TORQUE::Command1_Click);
 
     auto newBox = [this](const char* name) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = NewBox(this, name, kHelpId);
         b->setFixedWidth(130);
-        SetHelpContextId(b, kHelpId);
         return b;
     };
     FORCE = newBox("FORCE");
@@ -151,11 +133,6 @@ HP_TORQUE::HP_TORQUE() : ToolWindow(QStringLiteral("HP_TORQUE")) {
     txtRPM = NewLabel(this, "txtRPM");
     txtHP = NewLabel(this, "txtHP");
 
-    for (QPushButton* b : {Command1, Command2}) {
-        b->setAutoDefault(true);
-        SetHelpContextId(b, kHelpId);
-    }
-
     // Left: the five boxes with their captions, then Print and Exit.
     auto* boxes = new QGridLayout;
     boxes->setHorizontalSpacing(10);
@@ -164,9 +141,7 @@ HP_TORQUE::HP_TORQUE() : ToolWindow(QStringLiteral("HP_TORQUE")) {
         {Label7, FORCE}, {txtRadius, RADIUS}, {txtTorque, TORQUE}, {txtRPM, RPM}, {txtHP, HP}};
     for (int i = 0; i < 5; ++i) {
         rows[i].first->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        rows[i].first->setBuddy(rows[i].second);
-        boxes->addWidget(rows[i].first, i, 0);
-        boxes->addWidget(rows[i].second, i, 1);
+        AddCaptionRow(boxes, i, rows[i].first, rows[i].second);
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -261,8 +236,6 @@ HP_TORQUE::HP_TORQUE() : ToolWindow(QStringLiteral("HP_TORQUE")) {
     NumericField(TORQUE, [this] { TORQUE_KeyPress(); });
     NumericField(RPM, [this] { rpm_KeyPress(); });
     NumericField(HP, [this] { hp_KeyPress(); });
-    connect(Command1, &QPushButton::clicked, this, &HP_TORQUE::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &HP_TORQUE::Command2_Click);
 
     SetTabOrder({Command2, Command1, FORCE, RADIUS, TORQUE, RPM, HP});
 }
@@ -310,6 +283,6 @@ void HP_TORQUE::hp_KeyPress() { writeBack(EnterInHp(texts(), GENERAL().units_si)
 
 void HP_TORQUE::Command1_Click() { PrintWindow(this); }
 
-void HP_TORQUE::Command2_Click() { UnloadWindow(objectName()); }
+void HP_TORQUE::Command2_Click() { unloadSelf(); }
 
 }  // namespace kvt

@@ -6,7 +6,7 @@
 
 #include "common/fields.h"
 #include "common/platform.h"
-#include "common/registry.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/print/print_request.h"
 
@@ -27,47 +27,33 @@ linshaft::linshaft() : ToolWindow(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Sizing  of  Shafts  -  Combined  Torsion & Bending  Loads"));
     setHelpContextId(kHelpId);
 
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        SetHelpContextId(w, kHelpId);
-    };
+    auto named = [](QWidget* w, const char* name) { SetNameAndHelp(w, QString::fromLatin1(name), kHelpId); };
     createTorsionBoxes(this, kHelpId);
-    auto newBox = [&](const char* name) {
-        auto* b = new QLineEdit(this);
-        named(b, name);
-        return b;
-    };
-    txt_e_tensile = newBox("txt_e_tensile");
-    txt_combined_stress = newBox("txt_combined_stress");
-    txt_side_load = newBox("txt_side_load");
-    txt_brg_dist = newBox("txt_brg_dist");
-    txt_Bending_torque = newBox("txt_Bending_torque");
-    txt_defl_mid = newBox("txt_defl_mid");
-    txt_side_stress = newBox("txt_side_stress");
+    txt_e_tensile = NewBox(this, "txt_e_tensile", kHelpId);
+    txt_combined_stress = NewBox(this, "txt_combined_stress", kHelpId);
+    txt_side_load = NewBox(this, "txt_side_load", kHelpId);
+    txt_brg_dist = NewBox(this, "txt_brg_dist", kHelpId);
+    txt_Bending_torque = NewBox(this, "txt_Bending_torque", kHelpId);
+    txt_defl_mid = NewBox(this, "txt_defl_mid", kHelpId);
+    txt_side_stress = NewBox(this, "txt_side_stress", kHelpId);
 
-    auto newLabel = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-    Label1 = newLabel("Label1");
-    Label10 = newLabel("Label10");
-    Label18 = newLabel("Label18");
-    Label6 = newLabel("Label6");
-    Label3 = newLabel("Label3");
-    Label5 = newLabel("Label5");
-    Label11 = newLabel("Label11");
-    Label12 = newLabel("Label12");
-    Label2 = newLabel("Label2");
-    Label7 = newLabel("Label7");
-    Label8 = newLabel("Label8");
-    Label19 = newLabel("Label19");
-    Label14 = newLabel("Label14");
-    Label13 = newLabel("Label13");
-    Label15 = newLabel("Label15");
-    Label16 = newLabel("Label16");
-    Label17 = newLabel("Label17");
+    Label1 = NewCaption(this, "Label1");
+    Label10 = NewCaption(this, "Label10");
+    Label18 = NewCaption(this, "Label18");
+    Label6 = NewCaption(this, "Label6");
+    Label3 = NewCaption(this, "Label3");
+    Label5 = NewCaption(this, "Label5");
+    Label11 = NewCaption(this, "Label11");
+    Label12 = NewCaption(this, "Label12");
+    Label2 = NewCaption(this, "Label2");
+    Label7 = NewCaption(this, "Label7");
+    Label8 = NewCaption(this, "Label8");
+    Label19 = NewCaption(this, "Label19");
+    Label14 = NewCaption(this, "Label14");
+    Label13 = NewCaption(this, "Label13");
+    Label15 = NewCaption(this, "Label15");
+    Label16 = NewCaption(this, "Label16");
+    Label17 = NewCaption(this, "Label17");
 
     Frame2 = new QGroupBox(QStringLiteral("Load Type"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -92,19 +78,12 @@ linshaft::linshaft() : ToolWindow(QString::fromLatin1(kName)) {
     chk_keyway->setChecked(true);
     opt_stress_solve->setChecked(true);
 
-    auto newButton = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        named(b, name);
-        b->setAutoDefault(true);
-        b->setMinimumWidth(80);
-        return b;
-    };
-    Command6 = newButton("Command6", QStringLiteral("Load"));
-    Command2 = newButton("Command2", QStringLiteral("Save"));
-    Command4 = newButton("Command4", QStringLiteral("Clear"));
-    Command3 = newButton("Command3", QStringLiteral("Help"));
-    Command5 = newButton("Command5", QStringLiteral("Print"));
-    Command1 = newButton("Command1", QStringLiteral("Exit"));
+    Command6 = NewButton(this, "Command6", QStringLiteral("Load"), kHelpId, &linshaft::Command6_Click);
+    Command2 = NewButton(this, "Command2", QStringLiteral("Save"), kHelpId, &linshaft::Command2_Click);
+    Command4 = NewButton(this, "Command4", QStringLiteral("Clear"), kHelpId, &linshaft::Command4_Click);
+    Command3 = NewButton(this, "Command3", QStringLiteral("Help"), kHelpId, &linshaft::Command3_Click);
+    Command5 = NewButton(this, "Command5", QStringLiteral("Print"), kHelpId, &linshaft::Command5_Click);
+    Command1 = NewButton(this, "Command1", QStringLiteral("Exit"), kHelpId, &linshaft::Command1_Click);
 
     // Left: the twelve boxes of the shaft, length at the top, combined stress at the bottom.
     auto* left = new QGridLayout;
@@ -115,10 +94,8 @@ linshaft::linshaft() : ToolWindow(QString::fromLatin1(kName)) {
         {Label3, txt_J},      {Label5, txt_z},     {Label11, txt_RPM},       {Label12, txt_power},
         {Label2, txt_torque}, {Label7, txt_twist}, {Label8, txt_max_stress}, {Label19, txt_combined_stress}};
     for (int i = 0; i < 12; ++i) {
-        leftRows[i].first->setBuddy(leftRows[i].second);
         leftRows[i].second->setFixedWidth(kBoxWidth);
-        left->addWidget(leftRows[i].first, i, 0);
-        left->addWidget(leftRows[i].second, i, 1);
+        AddCaptionRow(left, i, leftRows[i].first, leftRows[i].second);
     }
     left->setRowStretch(12, 1);
 
@@ -138,10 +115,8 @@ linshaft::linshaft() : ToolWindow(QString::fromLatin1(kName)) {
                                                         {Label16, txt_defl_mid},
                                                         {Label17, txt_side_stress}};
     for (int i = 0; i < 5; ++i) {
-        rightRows[i].first->setBuddy(rightRows[i].second);
         rightRows[i].second->setFixedWidth(kBoxWidth);
-        bending->addWidget(rightRows[i].first, i, 0);
-        bending->addWidget(rightRows[i].second, i, 1);
+        AddCaptionRow(bending, i, rightRows[i].first, rightRows[i].second);
     }
     auto* right = new QVBoxLayout;
     right->setSpacing(10);
@@ -156,58 +131,28 @@ linshaft::linshaft() : ToolWindow(QString::fromLatin1(kName)) {
     columns->addLayout(left);
     columns->addLayout(right);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    for (QPushButton* b : {Command6, Command2, Command4, Command3, Command5, Command1}) buttons->addWidget(b);
-    buttons->addStretch();
+    QHBoxLayout* buttons = ButtonRow({Command6, Command2, Command4, Command3, Command5, Command1}, 80);
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(14, 12, 14, 12);
-    root->setSpacing(14);
-    root->addLayout(columns);
-    root->addLayout(buttons);
-    root->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveButtons(this, columns, buttons, QMargins(14, 12, 14, 12), 14);
 
     installTorsionFields();
-    auto enter = [this](void (linshaft::*handler)()) {
-        return [this, handler] {
-            Action action(*this);
-            (this->*handler)();
-        };
-    };
-    NumericField(txt_e_tensile, enter(&linshaft::txt_e_tensile_KeyPress));
-    NumericField(txt_combined_stress, enter(&linshaft::txt_combined_stress_KeyPress));
-    NumericField(txt_side_load, enter(&linshaft::txt_side_load_KeyPress));
+    NumericField(txt_e_tensile, AsAction(this, &linshaft::txt_e_tensile_KeyPress));
+    NumericField(txt_combined_stress, AsAction(this, &linshaft::txt_combined_stress_KeyPress));
+    NumericField(txt_side_load, AsAction(this, &linshaft::txt_side_load_KeyPress));
     // Enter in the bearing distance puts the focus in the length itself: no Tab follows.
-    NumericField(txt_brg_dist, enter(&linshaft::txt_brg_dist_KeyPress), AfterEnter::NoTab);
+    NumericField(txt_brg_dist, AsAction(this, &linshaft::txt_brg_dist_KeyPress), AfterEnter::NoTab);
     // The three bending results send the focus back to the length.
     for (QLineEdit* box : {txt_Bending_torque, txt_defl_mid, txt_side_stress})
         SkipField(box)->setSkipTarget(txt_L);
 
     // Options and the check box run their handler on a change of selection, whether the user
     // clicked or the window (Clear, an Enter, a load) selected it.
-    auto onSelect = [this](QRadioButton* option, void (linshaft::*handler)()) {
-        connect(option, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (!on) return;
-            Action action(*this);
-            (this->*handler)();
-        });
-    };
-    onSelect(opt_steady, &linshaft::opt_steady_Click);
-    onSelect(opt_minor, &linshaft::opt_minor_Click);
-    onSelect(opt_heavy, &linshaft::opt_heavy_Click);
-    onSelect(opt_stress_solve, &linshaft::opt_stress_solve_click);
-    onSelect(opt_dia_solve, &linshaft::opt_dia_solve_click);
-    connect(chk_keyway, &QCheckBox::toggled, this, [this] {
-        Action action(*this);
-        chk_keyway_Click();
-    });
-    connect(Command1, &QPushButton::clicked, this, &linshaft::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &linshaft::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &linshaft::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &linshaft::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &linshaft::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &linshaft::Command6_Click);
+    OnSelected(opt_steady, this, AsAction(this, &linshaft::opt_steady_Click));
+    OnSelected(opt_minor, this, AsAction(this, &linshaft::opt_minor_Click));
+    OnSelected(opt_heavy, this, AsAction(this, &linshaft::opt_heavy_Click));
+    OnSelected(opt_stress_solve, this, AsAction(this, &linshaft::opt_stress_solve_click));
+    OnSelected(opt_dia_solve, this, AsAction(this, &linshaft::opt_dia_solve_click));
+    connect(chk_keyway, &QCheckBox::toggled, this, AsAction(this, &linshaft::chk_keyway_Click));
 
     SetTabOrder({txt_L,
                  txt_d,
@@ -401,7 +346,7 @@ void linshaft::txt_combined_stress_KeyPress() {
 
 // ---- Buttons -------------------------------------------------------------------------------------
 
-void linshaft::Command1_Click() { UnloadWindow(objectName()); }
+void linshaft::Command1_Click() { unloadSelf(); }
 
 void linshaft::Command2_Click() { SaveInputSet(this, inputSet_, GENERAL().data_path); }
 

@@ -9,48 +9,19 @@
 #include "common/fields.h"
 #include "common/numbers.h"
 #include "common/platform.h"
-#include "common/registry.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/print/print_request.h"
 
 namespace kvt {
 
-namespace {
-
-// Tab reaches an option group at its selected option, as the design expects of a group; the
-// arrow keys still move within the group, and a click still selects any option.
-void TabToSelectedOption(QRadioButton* r) {
-    auto follow = [r](bool on) { r->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); };
-    follow(r->isChecked());
-    QObject::connect(r, &QRadioButton::toggled, r, follow);
-}
-
-}  // namespace
-
 MOMENT_I::MOMENT_I() : ToolWindow(QStringLiteral("MOMENT_I")) {
     setWindowTitle(QStringLiteral("MOMENT  OF INERTIA  &  SECTION  MODULUS"));
     setHelpContextId(kHelpId);
 
-    auto named = [this](QWidget* w, const QString& name) {
-        w->setObjectName(name);
-        SetHelpContextId(w, kHelpId);
-    };
-    auto newBox = [&](const char* name) {
-        auto* b = new QLineEdit(this);
-        named(b, QString::fromLatin1(name));
+    auto newBox = [this](const char* name) {
+        auto* b = NewBox(this, name, kHelpId);
         b->setFixedWidth(130);
-        return b;
-    };
-    auto newLabel = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    auto newButton = [&](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        named(b, QString::fromLatin1(name));
-        b->setAutoDefault(true);
-        b->setMinimumWidth(84);
         return b;
     };
 
@@ -58,21 +29,21 @@ MOMENT_I::MOMENT_I() : ToolWindow(QStringLiteral("MOMENT_I")) {
     T2 = newBox("T2");
     T3 = newBox("T3");
     T4 = newBox("T4");
-    L1 = newLabel("L1");
-    L2 = newLabel("L2");
-    L3 = newLabel("L3");
-    L4 = newLabel("L4");
+    L1 = NewLabel(this, "L1");
+    L2 = NewLabel(this, "L2");
+    L3 = NewLabel(this, "L3");
+    L4 = NewLabel(this, "L4");
     txt_area = newBox("txt_area");
     TXT_Y = newBox("TXT_Y");
     txt_I = newBox("txt_I");
     txt_z = newBox("txt_z");
     TXT_K = newBox("TXT_K");
-    L5 = newLabel("L5");
-    L6 = newLabel("L6");
-    L7 = newLabel("L7");
-    L8 = newLabel("L8");
-    L9 = newLabel("L9");
-    Label1 = newLabel("Label1");
+    L5 = NewLabel(this, "L5");
+    L6 = NewLabel(this, "L6");
+    L7 = NewLabel(this, "L7");
+    L8 = NewLabel(this, "L8");
+    L9 = NewLabel(this, "L9");
+    Label1 = NewLabel(this, "Label1");
     fields_ = {T1, T2, T3, T4};
     fieldLabels_ = {L1, L2, L3, L4};
 
@@ -82,7 +53,7 @@ MOMENT_I::MOMENT_I() : ToolWindow(QStringLiteral("MOMENT_I")) {
     frameRows->setSpacing(4);
     for (int n = 1; n <= kSectionCount; ++n) {
         auto* r = new QRadioButton(LayoutOf(static_cast<Section>(n)).caption, Frame1);
-        named(r, QStringLiteral("Option%1").arg(n));
+        SetNameAndHelp(r, QStringLiteral("Option%1").arg(n), kHelpId);
         frameRows->addWidget(r);
         options_[n - 1] = r;
     }
@@ -104,11 +75,11 @@ MOMENT_I::MOMENT_I() : ToolWindow(QStringLiteral("MOMENT_I")) {
     PIC->setObjectName(QStringLiteral("PIC"));
     PIC->setFixedSize(PIC->sizeHint());
 
-    btn_load = newButton("btn_load", QStringLiteral("Load"));
-    btn_save = newButton("btn_save", QStringLiteral("Save"));
-    Command3 = newButton("Command3", QStringLiteral("Help"));
-    Command1 = newButton("Command1", QStringLiteral("Print"));
-    Command2 = newButton("Command2", QStringLiteral("Exit"));
+    btn_load = NewButton(this, "btn_load", QStringLiteral("Load"), kHelpId, &MOMENT_I::btn_load_Click);
+    btn_save = NewButton(this, "btn_save", QStringLiteral("Save"), kHelpId, &MOMENT_I::btn_save_Click);
+    Command3 = NewButton(this, "Command3", QStringLiteral("Help"), kHelpId, &MOMENT_I::Command3_Click);
+    Command1 = NewButton(this, "Command1", QStringLiteral("Print"), kHelpId, &MOMENT_I::Command1_Click);
+    Command2 = NewButton(this, "Command2", QStringLiteral("Exit"), kHelpId, &MOMENT_I::Command2_Click);
 
     // Left: the four dimension rows, 480 twips apart and fixed in place whichever are shown; the
     // unit note; the five results.
@@ -117,9 +88,7 @@ MOMENT_I::MOMENT_I() : ToolWindow(QStringLiteral("MOMENT_I")) {
     grid->setVerticalSpacing(4);
     for (int i = 0; i < 4; ++i) {
         fieldLabels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        fieldLabels_[i]->setBuddy(fields_[i]);
-        grid->addWidget(fieldLabels_[i], i, 0);
-        grid->addWidget(fields_[i], i, 1);
+        AddCaptionRow(grid, i, fieldLabels_[i], fields_[i]);
         grid->setRowMinimumHeight(i, Px(480) - grid->verticalSpacing());
     }
     grid->addWidget(Label1, 4, 0, 1, 2);
@@ -128,9 +97,7 @@ MOMENT_I::MOMENT_I() : ToolWindow(QStringLiteral("MOMENT_I")) {
         {L5, txt_area}, {L6, TXT_Y}, {L7, txt_I}, {L8, txt_z}, {L9, TXT_K}};
     for (int i = 0; i < 5; ++i) {
         results[i].first->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        results[i].first->setBuddy(results[i].second);
-        grid->addWidget(results[i].first, 5 + i, 0);
-        grid->addWidget(results[i].second, 5 + i, 1);
+        AddCaptionRow(grid, 5 + i, results[i].first, results[i].second);
     }
     Label1->setAlignment(Qt::AlignCenter);
     QFont note = Label1->font();
@@ -154,10 +121,7 @@ MOMENT_I::MOMENT_I() : ToolWindow(QStringLiteral("MOMENT_I")) {
     top->addWidget(Frame1);
 
     // Bottom: Load, Save, Help, Print, Exit from left to right.
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    for (QPushButton* b : {btn_load, btn_save, Command3, Command1, Command2}) buttons->addWidget(b);
-    buttons->addStretch();
+    QHBoxLayout* buttons = ButtonRow({btn_load, btn_save, Command3, Command1, Command2}, 84);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(14, 14, 14, 12);
@@ -178,17 +142,7 @@ MOMENT_I::MOMENT_I() : ToolWindow(QStringLiteral("MOMENT_I")) {
                                                        &MOMENT_I::Option5_Click, &MOMENT_I::Option6_Click,
                                                        &MOMENT_I::Option7_Click, &MOMENT_I::Option8_Click,
                                                        &MOMENT_I::Option9_Click, &MOMENT_I::Option10_Click};
-    for (int i = 0; i < kSectionCount; ++i) {
-        const auto handler = clicks[i];
-        connect(options_[i], &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on) (this->*handler)();
-        });
-    }
-    connect(Command1, &QPushButton::clicked, this, &MOMENT_I::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &MOMENT_I::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &MOMENT_I::Command3_Click);
-    connect(btn_save, &QPushButton::clicked, this, &MOMENT_I::btn_save_Click);
-    connect(btn_load, &QPushButton::clicked, this, &MOMENT_I::btn_load_Click);
+    for (int i = 0; i < kSectionCount; ++i) OnSelected(options_[i], this, clicks[i]);
 
     SetTabOrder({T1,      T2,      T3,      T4,       Option1,  Option2,  Option3,  Option4,
                  Option5, Option6, Option7, Option8,  Option9,  Option10, txt_area, TXT_Y,
@@ -303,7 +257,7 @@ void MOMENT_I::T3_KeyPress() { CalcSection(); }
 void MOMENT_I::T4_KeyPress() { CalcSection(); }
 
 void MOMENT_I::Command1_Click() { PrintWindow(this); }
-void MOMENT_I::Command2_Click() { UnloadWindow(objectName()); }
+void MOMENT_I::Command2_Click() { unloadSelf(); }
 void MOMENT_I::Command3_Click() { platform().postKey(Qt::Key_F1); }
 void MOMENT_I::btn_save_Click() { SaveInputSet(this, inputSet_, GENERAL().data_path); }
 void MOMENT_I::btn_load_Click() { LoadInputSet(this, inputSet_, GENERAL().data_path); }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/drawing.h"
+
 namespace kvt {
 
 namespace {
@@ -166,16 +168,9 @@ class Sketch {
 
     // A filled arrowhead with its point at `tip`, pointing along `dir`.
     void arrow(QPointF tip, QPointF dir) {
-        const QPointF back = tip - dir * kArrowLength;
-        const QPointF side(-dir.y() * kArrowHalf, dir.x() * kArrowHalf);
-        QPainterPath head;
-        head.moveTo(tip);
-        head.lineTo(back + side);
-        head.lineTo(back - side);
-        head.closeSubpath();
         p_.setPen(Qt::NoPen);
         p_.setBrush(kDimension);
-        p_.drawPath(head);
+        DrawArrowHead(p_, tip, dir, kArrowLength, kArrowHalf);
         p_.setBrush(Qt::NoBrush);
     }
 

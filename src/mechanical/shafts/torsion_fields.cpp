@@ -2,7 +2,7 @@
 
 #include "common/fields.h"
 #include "common/platform.h"
-#include "common/tool_window.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 
 namespace kvt {
@@ -15,40 +15,28 @@ TorsionBoxes::Action::~Action() {
 }
 
 void TorsionBoxes::createTorsionBoxes(QWidget* window, int helpId) {
-    auto newBox = [window, helpId](const char* name) {
-        auto* b = new QLineEdit(window);
-        b->setObjectName(QString::fromLatin1(name));
-        SetHelpContextId(b, helpId);
-        return b;
-    };
-    txt_L = newBox("txt_L");
-    txt_d = newBox("txt_d");
-    txt_g = newBox("txt_g");
-    txt_RPM = newBox("txt_RPM");
-    txt_power = newBox("txt_power");
-    txt_torque = newBox("txt_torque");
-    txt_J = newBox("txt_J");
-    txt_z = newBox("txt_z");
-    txt_twist = newBox("txt_twist");
-    txt_max_stress = newBox("txt_max_stress");
+    txt_L = NewBox(window, "txt_L", helpId);
+    txt_d = NewBox(window, "txt_d", helpId);
+    txt_g = NewBox(window, "txt_g", helpId);
+    txt_RPM = NewBox(window, "txt_RPM", helpId);
+    txt_power = NewBox(window, "txt_power", helpId);
+    txt_torque = NewBox(window, "txt_torque", helpId);
+    txt_J = NewBox(window, "txt_J", helpId);
+    txt_z = NewBox(window, "txt_z", helpId);
+    txt_twist = NewBox(window, "txt_twist", helpId);
+    txt_max_stress = NewBox(window, "txt_max_stress", helpId);
 }
 
 void TorsionBoxes::installTorsionFields() {
     // Each handler runs as one action, so a failed result beeps once whatever the handler adds.
-    auto enter = [this](void (TorsionBoxes::*handler)()) {
-        return [this, handler] {
-            Action action(*this);
-            (this->*handler)();
-        };
-    };
-    NumericField(txt_L, enter(&TorsionBoxes::txt_L_KeyPress));
-    NumericField(txt_d, enter(&TorsionBoxes::txt_d_KeyPress));
-    NumericField(txt_g, enter(&TorsionBoxes::txt_G_KeyPress));
-    NumericField(txt_RPM, enter(&TorsionBoxes::txt_rpm_KeyPress));
-    NumericField(txt_power, enter(&TorsionBoxes::txt_power_KeyPress));
-    NumericField(txt_torque, enter(&TorsionBoxes::txt_torque_KeyPress));
-    NumericField(txt_twist, enter(&TorsionBoxes::txt_twist_KeyPress));
-    NumericField(txt_max_stress, enter(&TorsionBoxes::txt_max_stress_KeyPress));
+    NumericField(txt_L, AsAction(this, &TorsionBoxes::txt_L_KeyPress));
+    NumericField(txt_d, AsAction(this, &TorsionBoxes::txt_d_KeyPress));
+    NumericField(txt_g, AsAction(this, &TorsionBoxes::txt_G_KeyPress));
+    NumericField(txt_RPM, AsAction(this, &TorsionBoxes::txt_rpm_KeyPress));
+    NumericField(txt_power, AsAction(this, &TorsionBoxes::txt_power_KeyPress));
+    NumericField(txt_torque, AsAction(this, &TorsionBoxes::txt_torque_KeyPress));
+    NumericField(txt_twist, AsAction(this, &TorsionBoxes::txt_twist_KeyPress));
+    NumericField(txt_max_stress, AsAction(this, &TorsionBoxes::txt_max_stress_KeyPress));
     SkipField(txt_J);
     SkipField(txt_z);
 }

@@ -52,6 +52,15 @@ class TorsionBoxes {
         TorsionBoxes& boxes_;
     };
 
+    // The window's `handler` run as one action, for a field filter or a signal to call.
+    template <class W>
+    static auto AsAction(W* window, void (W::*handler)()) {
+        return [window, handler] {
+            Action action(*window);
+            (window->*handler)();
+        };
+    }
+
     // Creates the ten boxes as children of `window`, each carrying the help id.
     void createTorsionBoxes(QWidget* window, int helpId);
     // Installs the shared field behaviour: the eight input boxes select their text on focus and

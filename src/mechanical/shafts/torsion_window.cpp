@@ -4,7 +4,7 @@
 
 #include "common/fields.h"
 #include "common/platform.h"
-#include "common/registry.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/print/print_request.h"
 
@@ -21,35 +21,22 @@ torsion::torsion() : ToolWindow(QString::fromLatin1(kName)) {
     setHelpContextId(kHelpId);
 
     createTorsionBoxes(this, kHelpId);
-    auto newLabel = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-    Label1 = newLabel("Label1");
-    Label10 = newLabel("Label10");
-    Label6 = newLabel("Label6");
-    Label11 = newLabel("Label11");
-    Label12 = newLabel("Label12");
-    Label2 = newLabel("Label2");
-    Label3 = newLabel("Label3");
-    Label5 = newLabel("Label5");
-    Label7 = newLabel("Label7");
-    Label8 = newLabel("Label8");
-    auto newButton = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(true);
-        SetHelpContextId(b, kHelpId);
-        return b;
-    };
-    Command5 = newButton("Command5", QStringLiteral("Load"));
-    Command6 = newButton("Command6", QStringLiteral("Save"));
-    Command4 = newButton("Command4", QStringLiteral("Clear"));
-    Command3 = newButton("Command3", QStringLiteral("Help"));
-    Command2 = newButton("Command2", QStringLiteral("Print"));
-    Command1 = newButton("Command1", QStringLiteral("Exit"));
+    Label1 = NewCaption(this, "Label1");
+    Label10 = NewCaption(this, "Label10");
+    Label6 = NewCaption(this, "Label6");
+    Label11 = NewCaption(this, "Label11");
+    Label12 = NewCaption(this, "Label12");
+    Label2 = NewCaption(this, "Label2");
+    Label3 = NewCaption(this, "Label3");
+    Label5 = NewCaption(this, "Label5");
+    Label7 = NewCaption(this, "Label7");
+    Label8 = NewCaption(this, "Label8");
+    Command5 = NewButton(this, "Command5", QStringLiteral("Load"), kHelpId, &torsion::Command5_Click);
+    Command6 = NewButton(this, "Command6", QStringLiteral("Save"), kHelpId, &torsion::Command6_Click);
+    Command4 = NewButton(this, "Command4", QStringLiteral("Clear"), kHelpId, &torsion::Command4_Click);
+    Command3 = NewButton(this, "Command3", QStringLiteral("Help"), kHelpId, &torsion::Command3_Click);
+    Command2 = NewButton(this, "Command2", QStringLiteral("Print"), kHelpId, &torsion::Command2_Click);
+    Command1 = NewButton(this, "Command1", QStringLiteral("Exit"), kHelpId, &torsion::Command1_Click);
 
     // Captions, boxes in the tab order's column, and the buttons at the right edge from the power
     // row (Load) down to the maximum shear stress row (Exit).
@@ -62,10 +49,8 @@ torsion::torsion() : ToolWindow(QString::fromLatin1(kName)) {
         {Label12, txt_power}, {Label2, txt_torque},    {Label3, txt_J}, {Label5, txt_z},
         {Label7, txt_twist},  {Label8, txt_max_stress}};
     for (int i = 0; i < 10; ++i) {
-        rows[i].first->setBuddy(rows[i].second);
         rows[i].second->setFixedWidth(84);
-        grid->addWidget(rows[i].first, i, 0);
-        grid->addWidget(rows[i].second, i, 1);
+        AddCaptionRow(grid, i, rows[i].first, rows[i].second);
     }
     QPushButton* const buttons[] = {Command5, Command6, Command4, Command3, Command2, Command1};
     for (int i = 0; i < 6; ++i) {
@@ -77,12 +62,6 @@ torsion::torsion() : ToolWindow(QString::fromLatin1(kName)) {
     setFixedSize(Px(5976), Px(4500));
 
     installTorsionFields();
-    connect(Command1, &QPushButton::clicked, this, &torsion::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &torsion::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &torsion::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &torsion::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &torsion::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &torsion::Command6_Click);
 
     SetTabOrder({txt_L, txt_d, txt_g, txt_RPM, txt_power, txt_torque, txt_J, txt_z, txt_twist, txt_max_stress,
                  Command6, Command5, Command1, Command2, Command3, Command4});
@@ -123,7 +102,7 @@ void torsion::Form_Load() {
     txt_L->setFocus(Qt::OtherFocusReason);
 }
 
-void torsion::Command1_Click() { UnloadWindow(objectName()); }
+void torsion::Command1_Click() { unloadSelf(); }
 
 void torsion::Command2_Click() { PrintWindow(this); }
 

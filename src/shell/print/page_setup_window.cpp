@@ -1,6 +1,5 @@
 #include "shell/print/page_setup_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,7 +16,7 @@
 #include "common/fields.h"
 #include "common/numbers.h"
 #include "common/platform.h"
-#include "common/registry.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/print/print_request.h"
 #include "shell/print/updown.h"
@@ -28,15 +27,6 @@ namespace {
 
 // The error number a cancelled printer dialog reports.
 constexpr int kDialogCancelled = 32755;
-
-// The hourglass for the length of a layout.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // The window's own surface for lines of text, laid over its controls so that a line stays
 // readable where it crosses the preview. Clicks pass through to the controls beneath.
@@ -65,14 +55,6 @@ class SurfaceText : public QWidget {
   private:
     const QStringList* lines_;
 };
-
-// Places a control at its design place in twips.
-template <class W>
-W* Place(W* w, const char* name, int left, int top, int width, int height) {
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-    return w;
-}
 
 // Captions wider than their design places (fonts differ from the ones the window was drawn with)
 // grow their controls to the left, into the free space beside the preview, keeping the right
@@ -294,7 +276,7 @@ bool Page_Setup::WarnLayoutFault(LayoutFault fault) {
 void Page_Setup::Setup_calc() {
     PageLayoutResult r;
     {
-        BusyCursor busy;
+        BusyPointer busy;  // the hourglass for the length of the layout
         const PageTwips page = PrinterPage();
         Picture1->setPage(page);
         r = Layout(page);
@@ -378,10 +360,10 @@ void Page_Setup::btn_print_Click() {
     const PageLayoutResult r = Layout(PrinterPage());
     if (WarnLayoutFault(r.fault)) return;
     if (!PrintPicture(r.layout)) return;
-    UnloadWindow(objectName());
+    unloadSelf();
 }
 
-void Page_Setup::Command2_Click() { UnloadWindow(objectName()); }
+void Page_Setup::Command2_Click() { unloadSelf(); }
 
 bool Page_Setup::PrintPicture(const PageLayout& layout) {
     QPrinter& printer = platform().printer();

@@ -3,10 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
-#include "common/registry.h"
-#include "shell/general.h"
 #include "shell/viewers/grid_sizing.h"
 #include "shell/viewers/table_grid.h"
 #include "shell/viewers/table_viewer.h"
@@ -123,20 +120,8 @@ DISPLAY2::DISPLAY2() : ToolWindow(QStringLiteral("DISPLAY2")) {
 }
 
 void DISPLAY2::Form_Load() {
-    const int helpId = GENERAL().table_help_id;
-    setHelpContextId(helpId);
-    SetHelpContextId(Grid1, helpId);
-    SetHelpContextId(AC_MTR, helpId);
-
-    const QPointer<DISPLAY2> self(this);
-    const auto table = ReadRequestedTable();
-    if (!self) return;  // closed while the warning was up
-    if (!table) {
-        UnloadWindow(objectName());
-        return;
-    }
-    setWindowTitle(table->caption);
-    SetGridShape(Grid1, *table);
+    const auto table = StartViewerLoad(this, Grid1, {Grid1, AC_MTR});
+    if (!table) return;
     // Only the fixed cells take the file's alignment; the rest stay general.
     SetGridAlignments(Grid1, *table, false);
     SetGridCells(Grid1, *table);
@@ -148,11 +133,10 @@ void DISPLAY2::resizeEvent(QResizeEvent* e) {
 }
 
 void DISPLAY2::Form_Resize() {
-    const int windowWidth = Twips(width()) + kFrameWidth;
-    const int windowHeight = Twips(height()) + kFrameHeight;
-    const int gridHeight = ResizedMotorGridHeight(windowHeight);
+    const QSize window = ViewerWindowSize(this);
+    const int gridHeight = ResizedMotorGridHeight(window.height());
     // A window too low for any of the grid shows the drawing alone.
-    Grid1->setGeometry(0, Px(kMotorBandHeight), Px(ResizedGridWidth(windowWidth)), Px(gridHeight));
+    Grid1->setGeometry(0, Px(kMotorBandHeight), Px(ResizedGridWidth(window.width())), Px(gridHeight));
 }
 
 void DISPLAY2::mousePressEvent(QMouseEvent* e) {

@@ -1,9 +1,5 @@
 #include "shell/viewers/display_window.h"
 
-#include <QPointer>
-
-#include "common/registry.h"
-#include "shell/general.h"
 #include "shell/viewers/grid_sizing.h"
 #include "shell/viewers/table_grid.h"
 #include "shell/viewers/table_viewer.h"
@@ -25,20 +21,9 @@ DISPLAY::DISPLAY() : ToolWindow(QStringLiteral("DISPLAY")) {
 }
 
 void DISPLAY::Form_Load() {
-    const int helpId = GENERAL().table_help_id;
-    setHelpContextId(helpId);
-    SetHelpContextId(Grid1, helpId);
-
     // The whole file is read and checked before anything of the window changes.
-    const QPointer<DISPLAY> self(this);
-    const auto table = ReadRequestedTable();
-    if (!self) return;  // closed while the warning was up
-    if (!table) {
-        UnloadWindow(objectName());
-        return;
-    }
-    setWindowTitle(table->caption);
-    SetGridShape(Grid1, *table);
+    const auto table = StartViewerLoad(this, Grid1, {Grid1});
+    if (!table) return;
 
     // The grid reports the size it was given, to whole pixels.
     const GridReport reportWidth = [this](int twips) {
@@ -66,9 +51,8 @@ void DISPLAY::resizeEvent(QResizeEvent* e) {
 }
 
 void DISPLAY::Form_Resize() {
-    const int windowWidth = Twips(width()) + kFrameWidth;
-    const int windowHeight = Twips(height()) + kFrameHeight;
-    Grid1->setGeometry(0, 0, Px(ResizedGridWidth(windowWidth)), Px(ResizedGridHeight(windowHeight)));
+    const QSize window = ViewerWindowSize(this);
+    Grid1->setGeometry(0, 0, Px(ResizedGridWidth(window.width())), Px(ResizedGridHeight(window.height())));
 }
 
 void DISPLAY::Grid1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {

@@ -4,8 +4,10 @@
 #include <QPointer>
 
 #include "common/platform.h"
+#include "common/tool_window.h"
 #include "shell/general.h"
 #include "shell/print/print_request.h"
+#include "shell/viewers/grid_sizing.h"
 #include "shell/viewers/table_grid.h"
 
 namespace kvt {
@@ -22,6 +24,28 @@ std::optional<GridTable> ReadRequestedTable() {
     Warn(nullptr, QStringLiteral("The table file %1 cannot be shown: %2")
                       .arg(QDir::toNativeSeparators(path), result.error));
     return std::nullopt;
+}
+
+std::optional<GridTable> StartViewerLoad(ToolWindow* window, TableGrid* grid,
+                                         std::initializer_list<QWidget*> controls) {
+    const int helpId = GENERAL().table_help_id;
+    window->setHelpContextId(helpId);
+    for (QWidget* c : controls) SetHelpContextId(c, helpId);
+
+    const QPointer<ToolWindow> self(window);
+    auto table = ReadRequestedTable();
+    if (!self) return std::nullopt;  // closed while the warning was up
+    if (!table) {
+        window->unloadSelf();
+        return std::nullopt;
+    }
+    window->setWindowTitle(table->caption);
+    SetGridShape(grid, *table);
+    return table;
+}
+
+QSize ViewerWindowSize(const QWidget* window) {
+    return {Twips(window->width()) + kFrameWidth, Twips(window->height()) + kFrameHeight};
 }
 
 void SetGridShape(TableGrid* grid, const GridTable& table) {

@@ -1,6 +1,8 @@
 #pragma once
 // What the two table viewers share: reading the requested table file, putting it into a grid,
 // and the print prompt of a right click.
+#include <QSize>
+#include <initializer_list>
 #include <optional>
 
 #include "shell/viewers/grid_table.h"
@@ -10,10 +12,21 @@ class QWidget;
 namespace kvt {
 
 class TableGrid;
+class ToolWindow;
 
 // Reads data_path + table_file whole. On any problem, one warning names the file and what is
 // wrong, and nothing is returned: the viewer then unloads itself without showing.
 std::optional<GridTable> ReadRequestedTable();
+
+// The start of a viewer's load: the window and its `controls` take the table's help id, then the
+// requested table is read whole before anything else of the window changes. When it cannot be
+// shown the window unloads itself and nothing is returned (nor when the window was closed while
+// the warning was up); otherwise the window takes the table's caption and the grid its shape.
+std::optional<GridTable> StartViewerLoad(ToolWindow* window, TableGrid* grid,
+                                         std::initializer_list<QWidget*> controls);
+
+// A viewer's outer size in twips: its client area and the allowance for border and caption.
+QSize ViewerWindowSize(const QWidget* window);
 
 // Rows, cols, fixed rows and fixed cols in that order, the cell in row 1, column 1 made current,
 // and the column widths.

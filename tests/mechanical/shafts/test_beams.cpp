@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QTest>
 
 #include "common/platform.h"
@@ -10,11 +9,14 @@
 #include "mechanical/shafts/beams_window.h"
 #include "shell/general.h"
 #include "support/test_run.h"
+#include "support/window_helpers.h"
 
 using namespace kvt;
+using kvt::test::EnterText;
+using kvt::test::OpenActive;
+using kvt::test::ReadAll;
 using kvt::test::Settle;
 using kvt::test::TestRun;
-using kvt::test::TypeAndEnter;
 
 namespace {
 
@@ -24,17 +26,7 @@ using Ld = BeamLoad;
 // The worked beam: span 120, load 1000, I 10, Z 5, E 30000000.
 const BeamTexts kBeam{"120", "1000", "10", "5", "30000000"};
 
-beams* OpenBeams() {
-    auto* w = qobject_cast<beams*>(ShowWindow("beams"));
-    EXPECT_NE(w, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    return w;
-}
-
-void EnterText(QLineEdit* box, const QString& text) {
-    TypeAndEnter(box, text);
-    Settle();
-}
+beams* OpenBeams() { return OpenActive<beams>("beams"); }
 
 void TypeBeam(beams* w, const BeamTexts& t) {
     w->L->setText(t.L);
@@ -42,11 +34,6 @@ void TypeBeam(beams* w, const BeamTexts& t) {
     w->I->setText(t.I);
     w->Z->setText(t.Z);
     w->E->setText(t.E);
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool TorqueRowShown(beams* w) {

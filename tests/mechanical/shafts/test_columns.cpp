@@ -10,11 +10,13 @@
 #include "mechanical/shafts/columns_window.h"
 #include "shell/general.h"
 #include "support/test_run.h"
+#include "support/window_helpers.h"
 
 using namespace kvt;
+using kvt::test::EnterText;
+using kvt::test::OpenActive;
 using kvt::test::Settle;
 using kvt::test::TestRun;
-using kvt::test::TypeAndEnter;
 
 namespace {
 
@@ -44,17 +46,7 @@ Shown ShownIn(const columns2* w) {
             w->txt_max_load->text()};
 }
 
-columns2* OpenWindow() {
-    auto* w = static_cast<columns2*>(ShowWindow("columns2"));
-    EXPECT_NE(w, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    return w;
-}
-
-void EnterText(QLineEdit* box, const QString& text) {
-    TypeAndEnter(box, text);
-    Settle();
-}
+columns2* OpenWindow() { return OpenActive<columns2>("columns2"); }
 
 }  // namespace
 

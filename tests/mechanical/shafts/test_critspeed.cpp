@@ -10,11 +10,13 @@
 #include "mechanical/shafts/critspeed_window.h"
 #include "shell/general.h"
 #include "support/test_run.h"
+#include "support/window_helpers.h"
 
 using namespace kvt;
+using kvt::test::EnterText;
+using kvt::test::OpenActive;
 using kvt::test::Settle;
 using kvt::test::TestRun;
-using kvt::test::TypeAndEnter;
 
 namespace {
 
@@ -35,17 +37,7 @@ QStringList Shown(const crit_spd* w) {
             w->txt_max_rpm->text()};
 }
 
-crit_spd* OpenWindow() {
-    auto* w = static_cast<crit_spd*>(ShowWindow("crit_spd"));
-    EXPECT_NE(w, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    return w;
-}
-
-void EnterText(QLineEdit* box, const QString& text) {
-    TypeAndEnter(box, text);
-    Settle();
-}
+crit_spd* OpenWindow() { return OpenActive<crit_spd>("crit_spd"); }
 
 }  // namespace
 

@@ -8,11 +8,13 @@
 #include "mechanical/shafts/hp_torque_window.h"
 #include "shell/general.h"
 #include "support/test_run.h"
+#include "support/window_helpers.h"
 
 using namespace kvt;
+using kvt::test::EnterText;
+using kvt::test::OpenActive;
 using kvt::test::Settle;
 using kvt::test::TestRun;
-using kvt::test::TypeAndEnter;
 
 namespace {
 
@@ -40,18 +42,7 @@ std::string Show(const HpTorqueTexts& t) {
         .toStdString();
 }
 
-// Types into a box, presses Enter and lets the queued Tab land.
-void EnterText(QLineEdit* box, const QString& text) {
-    TypeAndEnter(box, text);
-    Settle();
-}
-
-HP_TORQUE* OpenWindow() {
-    auto* w = static_cast<HP_TORQUE*>(ShowWindow("HP_TORQUE"));
-    EXPECT_NE(w, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    return w;
-}
+HP_TORQUE* OpenWindow() { return OpenActive<HP_TORQUE>("HP_TORQUE"); }
 
 }  // namespace
 

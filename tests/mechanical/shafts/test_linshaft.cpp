@@ -9,11 +9,13 @@
 #include "mechanical/shafts/linshaft_window.h"
 #include "shell/general.h"
 #include "support/test_run.h"
+#include "support/window_helpers.h"
 
 using namespace kvt;
+using kvt::test::EnterText;
+using kvt::test::OpenActive;
 using kvt::test::Settle;
 using kvt::test::TestRun;
-using kvt::test::TypeAndEnter;
 
 namespace kvt {
 // Shows the boxes the line-shaft routines read and write in failure messages.
@@ -72,17 +74,7 @@ LineshaftResult RunStep(Step step, const LineshaftTexts& in, LineshaftFactors f,
 
 constexpr LineshaftFactors kSteadyKeyway{LoadType::Steady, true};
 
-void EnterText(QLineEdit* box, const QString& text) {
-    TypeAndEnter(box, text);
-    Settle();
-}
-
-linshaft* OpenWindow() {
-    auto* w = static_cast<linshaft*>(ShowWindow(QStringLiteral("linshaft")));
-    EXPECT_NE(w, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    return w;
-}
+linshaft* OpenWindow() { return OpenActive<linshaft>("linshaft"); }
 
 QStringList AllTexts(const linshaft* w) {
     QStringList texts;

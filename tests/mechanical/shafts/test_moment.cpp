@@ -15,8 +15,12 @@
 #include "shell/general.h"
 #include "shell/help_file.h"
 #include "support/test_run.h"
+#include "support/window_helpers.h"
 
 using namespace kvt;
+using kvt::test::EnterText;
+using kvt::test::OpenActive;
+using kvt::test::ReadAll;
 using kvt::test::Settle;
 using kvt::test::TestRun;
 using kvt::test::TypeAndEnter;
@@ -31,12 +35,7 @@ std::string Show(const SectionTexts& t) {
         .toStdString();
 }
 
-MOMENT_I* OpenMoment() {
-    auto* w = qobject_cast<MOMENT_I*>(ShowWindow("MOMENT_I"));
-    EXPECT_NE(w, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    return w;
-}
+MOMENT_I* OpenMoment() { return OpenActive<MOMENT_I>("MOMENT_I"); }
 
 QStringList Texts(const std::vector<QLineEdit*>& boxes) {
     QStringList out;
@@ -50,11 +49,6 @@ QStringList Dimensions(MOMENT_I* w) { return Texts({w->T1, w->T2, w->T3, w->T4})
 void SetDimensions(MOMENT_I* w, const QStringList& dims) {
     QLineEdit* boxes[] = {w->T1, w->T2, w->T3, w->T4};
     for (int i = 0; i < 4; ++i) boxes[i]->setText(i < dims.size() ? dims[i] : QString());
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "mechanical/shafts/torsion_window.h"
 #include "shell/general.h"
 #include "support/test_run.h"
+#include "support/window_helpers.h"
 
 using namespace kvt;
+using kvt::test::EnterText;
+using kvt::test::OpenActive;
 using kvt::test::Settle;
 using kvt::test::TestRun;
-using kvt::test::TypeAndEnter;
 
 namespace kvt {
 // Shows the ten texts in failure messages.
@@ -52,17 +54,7 @@ const TorsionTexts kUsShaft{"1", "10", "11500000", "", "", "360", ".098", ".196"
 // The same in metric units.
 const TorsionTexts kSiShaft{"25", "250", "80000", "", "", "40", "38350", "3068", ".187", "13.04"};
 
-void EnterText(QLineEdit* box, const QString& text) {
-    TypeAndEnter(box, text);
-    Settle();
-}
-
-torsion* OpenWindow() {
-    auto* w = static_cast<torsion*>(ShowWindow(QStringLiteral("torsion")));
-    EXPECT_NE(w, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    return w;
-}
+torsion* OpenWindow() { return OpenActive<torsion>("torsion"); }
 
 TorsionTexts WindowTexts(const torsion* w) {
     return {w->txt_d->text(),     w->txt_L->text(),         w->txt_g->text(), w->txt_RPM->text(),

@@ -1,0 +1,82 @@
+#include "common/window_parts.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/tool_window.h"
+
+namespace kvt {
+
+void SetNameAndHelp(QWidget* control, const QString& name, int helpId) {
+    control->setObjectName(name);
+    SetHelpContextId(control, helpId);
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLabel* NewCaption(QWidget* parent, const char* name) {
+    QLabel* l = NewLabel(parent, name);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLineEdit* NewBox(QWidget* parent, const char* name, int helpId) {
+    auto* b = new QLineEdit(parent);
+    SetNameAndHelp(b, QString::fromLatin1(name), helpId);
+    return b;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int helpId) {
+    auto* b = new QPushButton(caption, parent);
+    SetNameAndHelp(b, QString::fromLatin1(name), helpId);
+    b->setAutoDefault(true);
+    return b;
+}
+
+void AddCaptionRow(QGridLayout* grid, int row, QLabel* caption, QWidget* box) {
+    caption->setBuddy(box);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(box, row, 1);
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons, int minWidth) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    for (QPushButton* b : buttons) {
+        b->setMinimumWidth(minWidth);
+        row->addWidget(b);
+    }
+    row->addStretch();
+    return row;
+}
+
+void LayOutAboveButtons(QWidget* window, QLayout* controls, QLayout* buttons, const QMargins& margins,
+                        int spacing) {
+    auto* root = new QVBoxLayout(window);
+    root->setContentsMargins(margins);
+    root->setSpacing(spacing);
+    root->addLayout(controls);
+    root->addLayout(buttons);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+BusyPointer::BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+BusyPointer::~BusyPointer() { QApplication::restoreOverrideCursor(); }
+
+void TabToSelectedOption(QRadioButton* option) {
+    auto follow = [option](bool on) { option->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); };
+    follow(option->isChecked());
+    QObject::connect(option, &QRadioButton::toggled, option, follow);
+}
+
+}  // namespace kvt

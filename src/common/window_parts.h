@@ -1,0 +1,97 @@
+#pragma once
+// Pieces every tool window builds itself from: controls at their design places in twips, named
+// labels, boxes and buttons that carry the window's help id, a caption beside its box in a grid,
+// the row of buttons along the bottom and the layout that stacks them, options that run their
+// handler when they become selected, and the hourglass during long work.
+#include <QAbstractButton>
+#include <QLatin1String>
+#include <QPushButton>
+#include <QString>
+#include <initializer_list>
+
+#include "common/tool_window.h"
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QMargins;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace kvt {
+
+// Gives a control its name (the objectName tests find it by) and the help id F1 opens on it.
+void SetNameAndHelp(QWidget* control, const QString& name, int helpId);
+
+// A control named `name` at its design place in twips, inside its parent.
+template <class W>
+W* Place(W* w, const char* name, int left, int top, int width, int height) {
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    return w;
+}
+
+// A label named `name` showing `caption`.
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption = QString());
+
+// A caption named `name` that stands right-aligned before its box; its text is set later.
+QLabel* NewCaption(QWidget* parent, const char* name);
+
+// A text box named `name` with the help id `helpId`.
+QLineEdit* NewBox(QWidget* parent, const char* name, int helpId);
+
+// A button named `name` with the help id `helpId`; Enter on it presses it, as on every button of a
+// tool window.
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int helpId);
+
+// The same button, its click running the window's handler `onClick`.
+template <class W>
+QPushButton* NewButton(W* window, const char* name, const QString& caption, int helpId,
+                       void (W::*onClick)()) {
+    QPushButton* b = NewButton(static_cast<QWidget*>(window), name, caption, helpId);
+    QObject::connect(b, &QPushButton::clicked, window, onClick);
+    return b;
+}
+
+// A caption and its box in one row of a grid: the caption in column 0 names the box (its buddy),
+// the box stands in column 1.
+void AddCaptionRow(QGridLayout* grid, int row, QLabel* caption, QWidget* box);
+
+// The row of buttons along the bottom of a window: left to right, 10 pixels apart, each at least
+// `minWidth` wide, with the free space on the right.
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons, int minWidth);
+
+// The window's whole layout: its controls above its row of buttons, within `margins`, `spacing`
+// apart; the window keeps the size they need.
+void LayOutAboveButtons(QWidget* window, QLayout* controls, QLayout* buttons, const QMargins& margins,
+                        int spacing);
+
+// The hourglass over the program for as long as it lives, during a long calculation or layout.
+class BusyPointer {
+  public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+// Runs `handler` each time `option` becomes selected, whether by a click or by the window's own
+// code (setChecked raises no click), once per change of selection.
+template <class F>
+void OnSelected(QAbstractButton* option, QObject* context, F handler) {
+    QObject::connect(option, &QAbstractButton::toggled, context, [handler](bool on) {
+        if (on) handler();
+    });
+}
+template <class W>
+void OnSelected(QAbstractButton* option, W* window, void (W::*handler)()) {
+    OnSelected(option, window, [window, handler] { (window->*handler)(); });
+}
+
+// Tab reaches an option group at its selected option, as the design expects of a group; the
+// arrow keys still move within the group, and a click still selects any option.
+void TabToSelectedOption(QRadioButton* option);
+
+}  // namespace kvt
