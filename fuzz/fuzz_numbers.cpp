@@ -6,12 +6,14 @@
 #include "common/numbers.h"
 
 static void CheckText(const QString& s) {
-    if (s.contains(QLatin1String("nan"), Qt::CaseInsensitive) || s.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+    if (s.contains(QLatin1String("nan"), Qt::CaseInsensitive) ||
+        s.contains(QLatin1String("inf"), Qt::CaseInsensitive))
         std::abort();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const double v = kvt::ReadNumber(text);
     (void)kvt::ReadNumberStrict(text);
     static const char* const masks[] = {"#.###", "0.00", "#", "0", "#.######", "0,000", "@@@@@!", ">"};

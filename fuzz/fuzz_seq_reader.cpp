@@ -11,10 +11,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kvt::SeqReader r(QByteArray(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
     for (int step = 0; step < 100000 && !r.atEnd(); ++step) {
         switch ((plan >> ((step % 4) * 2)) & 3) {
-            case 0: (void)r.field(); break;
-            case 1: (void)r.number(); break;
-            case 2: (void)r.integer(); break;
-            default: (void)r.line(); break;
+            case 0:
+                (void)r.field();
+                break;
+            case 1:
+                (void)r.number();
+                break;
+            case 2:
+                (void)r.integer();
+                break;
+            default:
+                (void)r.line();
+                break;
         }
     }
     return 0;

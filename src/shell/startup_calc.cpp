@@ -119,7 +119,13 @@ StartupConfig ReadStartupConfig(const QString& appFolder) {
         cfg.data_path = fallback;
         return cfg;
     }
-    const QString path = WithTrailingSeparator(*named);
+    // A folder written without its root ("data\") lies in the program folder, wherever the
+    // program was started from.
+    QString folder = *named;
+    const QString slashed = QString(folder).replace(u'\\', u'/');
+    const bool drive = slashed.size() >= 2 && slashed[1] == u':';
+    if (QDir::isRelativePath(slashed) && !drive) folder = appFolder + u'/' + folder;
+    const QString path = WithTrailingSeparator(folder);
     if (!QFileInfo(ResolvePath(path)).isDir()) {
         cfg.warnings << QStringLiteral("The data folder %1 named in %2 was not found.\n%3")
                             .arg(path, kIniFileName, FallbackNote(fallback));

@@ -90,6 +90,7 @@ TEST_F(StartupConfigTest, NamedFoldersAndTheirFallbacks) {
     const QString second = dir_.path() + QStringLiteral("/second");
     QDir().mkpath(mixed);
     QDir().mkpath(second);
+    QDir().mkpath(app() + QStringLiteral("/Tables"));
     struct Case {
         const char* what;
         QByteArray ini;
@@ -102,6 +103,8 @@ TEST_F(StartupConfigTest, NamedFoldersAndTheirFallbacks) {
          "data path = " + mixed.toUtf8() + "/\r\nDATA PATH = " + second.toUtf8() + "/\r\n", mixed + u'/', 0},
         // Another letter case still finds the folder, and the case written is kept.
         {"other letter case", "DATA PATH = " + mixed.toUpper().toUtf8() + "/\r\n", mixed.toUpper() + u'/', 0},
+        // A folder named without its root lies in the program folder.
+        {"relative to the program", "Data Path = Tables\\\r\n", app() + QStringLiteral("/Tables/"), 0},
         {"missing folder", "DATA PATH = " + dir_.path().toUtf8() + "/gone/\r\n", app() + u'/', 1},
         {"no data line", "DATA PATH =\r\nData Path =" + mixed.toUtf8() + "\r\n", app() + u'/', 1},
         {"empty file", "", app() + u'/', 1},
