@@ -65,72 +65,72 @@ MAINFORM::~MAINFORM() = default;
 // Menus
 
 void MAINFORM::buildMenus() {
-    for (const MenuItemSpec& top : MenuTree()) {
+    for (const MenuItemDef& top : MenuTree()) {
         QMenu* menu = menu_bar_->addMenu(top.caption);
         menu->setObjectName(top.name);
         menu->menuAction()->setObjectName(top.name);
         items_.insert(top.name, menu->menuAction());
-        specs_.insert(menu->menuAction(), &top);
+        defs_.insert(menu->menuAction(), &top);
         addItems(menu, top.children);
     }
     items_.value(QStringLiteral("SI_Metric"))->setCheckable(true);
     items_.value(QStringLiteral("Imperial"))->setCheckable(true);
 }
 
-void MAINFORM::addItems(QMenu* menu, const std::vector<MenuItemSpec>& specs) {
+void MAINFORM::addItems(QMenu* menu, const std::vector<MenuItemDef>& defs) {
     menu->installEventFilter(this);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { refreshEnabled(menu); });
-    for (const MenuItemSpec& spec : specs) {
+    for (const MenuItemDef& def : defs) {
         QAction* action = nullptr;
-        if (spec.kind == MenuKind::Submenu) {
-            QMenu* sub = menu->addMenu(spec.caption);
-            sub->setObjectName(spec.name);
+        if (def.kind == MenuKind::Submenu) {
+            QMenu* sub = menu->addMenu(def.caption);
+            sub->setObjectName(def.name);
             action = sub->menuAction();
-            addItems(sub, spec.children);
+            addItems(sub, def.children);
         } else {
-            action = menu->addAction(spec.caption);
-            const MenuItemSpec* s = &spec;
+            action = menu->addAction(def.caption);
+            const MenuItemDef* s = &def;
             connect(action, &QAction::triggered, this, [this, s] { choose(*s); });
         }
-        action->setObjectName(spec.name);
-        action->setProperty("helpContextId", spec.helpId);
-        if (spec.hidden) {
+        action->setObjectName(def.name);
+        action->setProperty("helpContextId", def.helpId);
+        if (def.hidden) {
             action->setVisible(false);
             action->setEnabled(false);
         }
-        items_.insert(spec.name, action);
-        specs_.insert(action, &spec);
+        items_.insert(def.name, action);
+        defs_.insert(action, &def);
     }
     refreshEnabled(menu);
 }
 
-bool MAINFORM::itemAvailable(const MenuItemSpec& spec) const {
-    if (spec.hidden) return false;
+bool MAINFORM::itemAvailable(const MenuItemDef& def) const {
+    if (def.hidden) return false;
     const WindowRegistry& reg = WindowRegistry::instance();
-    if (spec.name == QLatin1String("Keys"))
-        return reg.knows(GENERAL().units_si ? FindTableItem(spec.name)->viewer : QStringLiteral("keyways"));
-    if (spec.kind == MenuKind::Submenu || spec.target.isEmpty()) return true;
-    return reg.knows(spec.target);
+    if (def.name == QLatin1String("Keys"))
+        return reg.knows(GENERAL().units_si ? FindTableItem(def.name)->viewer : QStringLiteral("keyways"));
+    if (def.kind == MenuKind::Submenu || def.target.isEmpty()) return true;
+    return reg.knows(def.target);
 }
 
 void MAINFORM::refreshEnabled(QMenu* menu) {
     // An item lights up once the window it needs is part of the program; hidden items never do.
     for (QAction* action : menu->actions()) {
-        if (const MenuItemSpec* spec = specs_.value(action)) action->setEnabled(itemAvailable(*spec));
+        if (const MenuItemDef* def = defs_.value(action)) action->setEnabled(itemAvailable(*def));
     }
 }
 
-void MAINFORM::choose(const MenuItemSpec& spec) {
-    if (!itemAvailable(spec)) return;
-    switch (spec.kind) {
+void MAINFORM::choose(const MenuItemDef& def) {
+    if (!itemAvailable(def)) return;
+    switch (def.kind) {
         case MenuKind::Show:
-            ShowWindow(spec.target);
+            ShowWindow(def.target);
             return;
         case MenuKind::Table:
-            requestTable(spec.name);
+            requestTable(def.name);
             return;
         case MenuKind::Shape:
-            requestShape(spec.name);
+            requestShape(def.name);
             return;
         case MenuKind::Submenu:
             return;
@@ -148,7 +148,7 @@ void MAINFORM::choose(const MenuItemSpec& spec) {
         {QStringLiteral("Index"), &MAINFORM::Index_Click},
         {QStringLiteral("About"), &MAINFORM::About_Click},
     };
-    if (auto h = handlers.value(spec.name)) (this->*h)();
+    if (auto h = handlers.value(def.name)) (this->*h)();
 }
 
 void MAINFORM::requestTable(const QString& itemName) {

@@ -56,17 +56,17 @@ class MAINFORM : public ToolWindow {
 
   private:
     void buildMenus();
-    void addItems(QMenu* menu, const std::vector<MenuItemSpec>& specs);
-    void choose(const MenuItemSpec& spec);
+    void addItems(QMenu* menu, const std::vector<MenuItemDef>& defs);
+    void choose(const MenuItemDef& def);
     void requestTable(const QString& item);
     void requestShape(const QString& item);
     void setUnits(bool unitsSi);
     void refreshEnabled(QMenu* menu);
-    bool itemAvailable(const MenuItemSpec& spec) const;
+    bool itemAvailable(const MenuItemDef& def) const;
 
     QMenuBar* menu_bar_ = nullptr;
     QHash<QString, QAction*> items_;
-    QHash<QAction*, const MenuItemSpec*> specs_;
+    QHash<QAction*, const MenuItemDef*> defs_;
     std::unique_ptr<PlatformTimer> caption_timer_;
     int caption_gap_ = 2;
     QStringList printed_;

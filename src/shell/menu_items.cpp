@@ -4,13 +4,13 @@ namespace kvt {
 
 namespace {
 
-using Items = std::vector<MenuItemSpec>;
+using Items = std::vector<MenuItemDef>;
 
-MenuItemSpec Sub(const char* name, const char* caption, Items children, int helpId = 0) {
+MenuItemDef Sub(const char* name, const char* caption, Items children, int helpId = 0) {
     return {QString::fromLatin1(name), QString::fromLatin1(caption), MenuKind::Submenu, {}, helpId, false,
             std::move(children)};
 }
-MenuItemSpec Show(const char* name, const char* caption, const char* window) {
+MenuItemDef Show(const char* name, const char* caption, const char* window) {
     return {QString::fromLatin1(name),
             QString::fromLatin1(caption),
             MenuKind::Show,
@@ -19,13 +19,13 @@ MenuItemSpec Show(const char* name, const char* caption, const char* window) {
             false,
             {}};
 }
-MenuItemSpec Table(const char* name, const char* caption, int helpId = 0) {
+MenuItemDef Table(const char* name, const char* caption, int helpId = 0) {
     return {QString::fromLatin1(name), QString::fromLatin1(caption), MenuKind::Table, {}, helpId, false, {}};
 }
-MenuItemSpec Shape(const char* name, const char* caption) {
+MenuItemDef Shape(const char* name, const char* caption) {
     return {QString::fromLatin1(name), QString::fromLatin1(caption), MenuKind::Shape, {}, 0, false, {}};
 }
-MenuItemSpec Act(const char* name, const char* caption, const char* needs = "", int helpId = 0) {
+MenuItemDef Act(const char* name, const char* caption, const char* needs = "", int helpId = 0) {
     return {QString::fromLatin1(name),
             QString::fromLatin1(caption),
             MenuKind::Action,
@@ -35,13 +35,13 @@ MenuItemSpec Act(const char* name, const char* caption, const char* needs = "", 
             {}};
 }
 // Items the strip carries for tools that are not part of this edition: never shown, never enabled.
-MenuItemSpec Hidden(const char* name, const char* caption) {
+MenuItemDef Hidden(const char* name, const char* caption) {
     return {QString::fromLatin1(name), QString::fromLatin1(caption), MenuKind::Action, {}, 0, true, {}};
 }
 
 // Fills in the window each table and shape item works with.
 void AttachTargets(Items& items) {
-    for (MenuItemSpec& m : items) {
+    for (MenuItemDef& m : items) {
         if (m.kind == MenuKind::Table) {
             if (const TableItem* t = FindTableItem(m.name)) m.target = t->viewer;
         } else if (m.kind == MenuKind::Shape) {
@@ -239,7 +239,7 @@ Items BuildTree() {
 
 }  // namespace
 
-const std::vector<MenuItemSpec>& MenuTree() {
+const std::vector<MenuItemDef>& MenuTree() {
     static const Items tree = BuildTree();
     return tree;
 }

@@ -15,18 +15,18 @@ enum class MenuKind {
     Action,   // acts by itself; `target` names the window it needs, if any
 };
 
-struct MenuItemSpec {
+struct MenuItemDef {
     QString name;
     QString caption;
     MenuKind kind = MenuKind::Action;
     QString target;  // the window the item shows or needs
     int helpId = 0;
     bool hidden = false;  // hidden and disabled for good
-    std::vector<MenuItemSpec> children;
+    std::vector<MenuItemDef> children;
 };
 
 // The eight menus of the menu bar, with everything under them.
-const std::vector<MenuItemSpec>& MenuTree();
+const std::vector<MenuItemDef>& MenuTree();
 
 // A table item: the viewer is unloaded, the file and help id are stored, the viewer is shown.
 struct TableItem {
