@@ -340,8 +340,13 @@ void linshaft::txt_brg_dist_KeyPress() {
 
 void linshaft::txt_combined_stress_KeyPress() {
     runLineshaftStep(&DiameterFromCombinedStress);
-    // Selecting the diameter mode anew solves J, Z and the twist for the diameter just written.
-    opt_dia_solve->setChecked(true);
+    // Selecting the diameter mode solves J, Z and the twist for the diameter just written. When it
+    // is selected already, selecting it raises nothing, so its solve runs here: otherwise J, Z and
+    // the twist would still belong to the previous diameter.
+    if (opt_dia_solve->isChecked())
+        opt_dia_solve_click();
+    else
+        opt_dia_solve->setChecked(true);
 }
 
 // ---- Buttons -------------------------------------------------------------------------------------

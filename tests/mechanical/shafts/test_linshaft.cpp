@@ -345,6 +345,28 @@ TEST(LinshaftWindow, EnterRoadsAndModes) {
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
+// A second allowed stress typed in the diameter mode: J, Z and the twist follow the new diameter,
+// as they do when the Enter switches the mode.
+TEST(LinshaftWindow, EnterInCombinedStressInTheDiameterModeKeepsTheSectionCurrent) {
+    TestRun run(false);
+    linshaft* w = OpenWindow();
+    EnterText(w->txt_L, "10");
+    EnterText(w->txt_torque, "1000");
+    EnterText(w->txt_side_load, "500");
+    EnterText(w->txt_brg_dist, "40");
+    EnterText(w->txt_combined_stress, "20000");
+    ASSERT_TRUE(w->opt_dia_solve->isChecked());
+    EXPECT_EQ(w->txt_d->text(), ".971");
+
+    EnterText(w->txt_combined_stress, "10000");
+    EXPECT_EQ(w->txt_d->text(), "1.223");
+    EXPECT_EQ(w->txt_J->text(), ".22");
+    EXPECT_EQ(w->txt_z->text(), ".36");
+    EXPECT_EQ(w->txt_twist->text(), ".226");
+    EXPECT_EQ(w->txt_combined_stress->text(), "10000.");
+    EXPECT_EQ(QApplication::focusWidget(), w->txt_side_load);
+}
+
 TEST(LinshaftWindow, ResultBoxesSendTheFocusToTheLength) {
     TestRun run(false);
     linshaft* w = OpenWindow();
