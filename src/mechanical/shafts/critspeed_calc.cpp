@@ -26,6 +26,12 @@ CritSpeedInputs ToWorking(const CritSpeedInputs& in, bool si) {
 double ShaftWeight(double d) { return 3.1415926 * d * d / 4 * kCsSteelDensity; }
 double ShaftMoment(double d) { return 3.14159265 * d * d * d * d / 64; }
 
+bool AllFinite(const CritSpeedResult& r) {
+    for (double v : {r.I, r.w, r.ys, r.yf, r.yb, r.Nc, r.Nm})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // Steps 5 to 8 in working units, with w and I already settled; none where a division has no
 // result.
 std::optional<CritSpeedResult> Deflections(const CritSpeedInputs& x) {
@@ -40,8 +46,7 @@ std::optional<CritSpeedResult> Deflections(const CritSpeedInputs& x) {
     if (!(total > 0)) return std::nullopt;
     r.Nc = 187.8 / std::pow(total, 0.5);
     r.Nm = 0.8 * r.Nc;
-    for (double v : {r.I, r.w, r.ys, r.yf, r.yb, r.Nc, r.Nm})
-        if (!std::isfinite(v)) return std::nullopt;
+    if (!AllFinite(r)) return std::nullopt;
     return r;
 }
 
@@ -64,7 +69,10 @@ std::optional<CritSpeedResult> CriticalSpeed(const CritSpeedInputs& in, bool use
     if (!useTypedMoment) x.I = ShaftMoment(x.d);
     const auto r = Deflections(x);
     if (!r) return std::nullopt;
-    return ToDisplay(*r, si);
+    // A value in range in working units may still overflow when brought back to metric units.
+    const CritSpeedResult shown = ToDisplay(*r, si);
+    if (!AllFinite(shown)) return std::nullopt;
+    return shown;
 }
 
 std::optional<DiameterSearchResult> SmallestDiameter(double target, const CritSpeedInputs& in,
@@ -83,6 +91,7 @@ std::optional<DiameterSearchResult> SmallestDiameter(double target, const CritSp
     DiameterSearchResult found;
     found.d = si ? x.d * kCsMmPerInch : x.d;
     found.result = ToDisplay(*r, si);
+    if (!AllFinite(found.result)) return std::nullopt;
     return found;
 }
 

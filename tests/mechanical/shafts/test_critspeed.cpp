@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <cfloat>
 
 #include "common/numbers.h"
 #include "common/registry.h"
@@ -143,6 +144,9 @@ TEST(CritSpeedCalc, InputsThatLeaveNoResult) {
     EXPECT_FALSE(CriticalSpeed(noD, false, false, false));
     EXPECT_FALSE(CriticalSpeed(kDefaults50, false, true, false));
     EXPECT_TRUE(SmallestDiameter(3000, noD, SpeedCriterion::Critical, false));  // the search sets d
+    // A typed value that fits the working units but not the metric display: the largest double
+    // typed as the moment of inertia comes back beyond range, so nothing is to be written.
+    EXPECT_FALSE(CriticalSpeed({200, 150, 25, 0, DBL_MAX, 206842, 50, .025, 35025}, false, true, true));
 }
 
 TEST(CritSpeedWindow, DefaultsExampleAndFocusRoads) {
