@@ -127,8 +127,9 @@ QPrinter& QtPlatform::printer() {
     return *printer_;
 }
 
-bool QtPlatform::printerDialog(QWidget* parent) {
+bool QtPlatform::printerDialog(QWidget* parent, const QString& title) {
     QPrintDialog dlg(&printer(), parent);
+    if (!title.isEmpty()) dlg.setWindowTitle(title);
     return dlg.exec() == QDialog::Accepted;
 }
 

@@ -72,8 +72,8 @@ public:
 
     // The one printer of the whole run, the one File > Set Printer and Page Setup choose.
     virtual QPrinter& printer() = 0;
-    // Shows the printer dialog on printer(); false when the user cancels.
-    virtual bool printerDialog(QWidget* parent) = 0;
+    // Shows the printer dialog on printer() under `title`; false when the user cancels.
+    virtual bool printerDialog(QWidget* parent, const QString& title) = 0;
     // True when a printer queue exists; otherwise printing goes to a PDF file.
     virtual bool hasPrinters() = 0;
 
@@ -125,7 +125,7 @@ public:
     std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& req) override;
     std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& req) override;
     QPrinter& printer() override;
-    bool printerDialog(QWidget* parent) override;
+    bool printerDialog(QWidget* parent, const QString& title) override;
     bool hasPrinters() override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;

@@ -462,6 +462,7 @@ TEST_F(MenuTest, SetPrinterCancelledPrintsALineOnTheStripAndShowsNoMessage) {
     ASSERT_TRUE(startMain());
     choose("mnu_set_printer");
     EXPECT_EQ(fake().printerDialogs, 1);
+    EXPECT_EQ(fake().printerDialogTitles.back(), "Select Printer");
     EXPECT_TRUE(main()->printedLines().isEmpty());
 
     fake().printerDialogAnswer = false;

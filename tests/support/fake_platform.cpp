@@ -106,8 +106,9 @@ QPrinter& FakePlatform::printer() {
     return *printer_;
 }
 
-bool FakePlatform::printerDialog(QWidget*) {
+bool FakePlatform::printerDialog(QWidget*, const QString& title) {
     ++printerDialogs;
+    printerDialogTitles.push_back(title);
     return printerDialogAnswer;
 }
 

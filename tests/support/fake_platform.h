@@ -44,6 +44,7 @@ public:
     int beeps = 0;
     int calculatorStarts = 0;
     int printerDialogs = 0;
+    QStringList printerDialogTitles;
     int quits = 0;
     QString clipText;
     QImage clipImage;
@@ -59,7 +60,7 @@ public:
     std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& req) override;
     std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& req) override;
     QPrinter& printer() override;
-    bool printerDialog(QWidget* parent) override;
+    bool printerDialog(QWidget* parent, const QString& title) override;
     bool hasPrinters() override { return printersInstalled; }
     void setClipboardText(const QString& text) override { clipText = text; clipImage = QImage(); }
     QString clipboardText() override { return clipText; }

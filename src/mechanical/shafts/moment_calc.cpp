@@ -71,8 +71,9 @@ SectionOutcome CalcRectangle(float b, float d) {
 
 SectionOutcome CalcHollowRectangle(float b, float d, float h, double w) {
     if (!(double(b) * d > 0)) return Silent();
-    // A hole as deep (h = d) or as wide (w = b) as the section passes.
-    if (double(h) * w < 0 || h > d || w > b) return Beep();
+    // A hole as deep (h = d) or as wide (w = b) as the section passes. w is compared at the
+    // precision b is held in, so the same number typed in both boxes counts as equal.
+    if (double(h) * w < 0 || h > d || ToSingle(w) > b) return Beep();
     const double B = b, D = d, H = h;
     const double net = Cube(D) * B - Cube(H) * w;
     return Finish(ToSingle(B * D - H * w), ToSingle(D / 2), ToSingle(net / 12), ToSingle(net / (6 * D)));
@@ -120,7 +121,9 @@ SectionOutcome CalcTrapezoid(float b, float d, float a) {
 
 SectionOutcome CalcAngle(float b, float d, double t, double s) {
     if (!(double(b) * d * t * s > 0)) return Silent();
-    if (b < t || d < s) return Beep();
+    // A leg as thick as the section is wide or deep passes; t and s are compared at the precision
+    // b and d are held in, so the same number typed in both boxes counts as equal.
+    if (b < ToSingle(t) || d < ToSingle(s)) return Beep();
     const double B = b, D = d;
     // The leg t x d standing on the face of the leg (b - t) x s. yc is the centroid's height above
     // that outer face, Y its distance below the far end of the leg d: the extreme fibre.
@@ -133,7 +136,9 @@ SectionOutcome CalcAngle(float b, float d, double t, double s) {
 
 SectionOutcome CalcChannelIBeam(float b, float d, double t, double s) {
     if (!(double(b) * d * t * s > 0)) return Silent();
-    if (b < t || d < s) return Beep();
+    // A leg as thick as the section is wide or deep passes; t and s are compared at the precision
+    // b and d are held in, so the same number typed in both boxes counts as equal.
+    if (b < ToSingle(t) || d < ToSingle(s)) return Beep();
     const double B = b, D = d;
     const double h = ToSingle(D - 2 * s);  // the web's clear height between the flanges
     const float y = ToSingle(D / 2);

@@ -291,7 +291,7 @@ void Page_Setup::Setup_calc() {
 }
 
 void Page_Setup::Printer_setup() {
-    if (!platform().printerDialog(this)) {
+    if (!platform().printerDialog(this, QStringLiteral("Printer Setup"))) {
         WriteSurfaceLine(QStringLiteral("Error number ") +
                          SignSpaceText(static_cast<double>(kDialogCancelled)) + QStringLiteral("  occurred"));
     }

@@ -115,6 +115,17 @@ TEST(MomentCalc, DimensionsThatCannotFormTheSection) {
         {"angle leg thicker than its depth", Section::Angle, {4, 6, 1, 7}, Status::Beep},
         {"channel web thicker than the flange", Section::Channel, {4, 6, 5, 1}, Status::Beep},
         {"I-beam flange thicker than the depth", Section::IBeam, {4, 6, 1, 7}, Status::Beep},
+        // The same number typed in both boxes is equal, even where b is held in single precision
+        // (0.7 rounds down there) and the other dimension in double.
+        {"hole exactly as wide as the section", Section::HollowRectangle, {.7, 2.3, 1, .7}, Status::Computed},
+        {"hole exactly as deep as the section",
+         Section::HollowRectangle,
+         {.7, 2.3, 2.3, .3},
+         Status::Computed},
+        {"angle leg exactly as thick as its width", Section::Angle, {.7, 2.3, .7, .3}, Status::Computed},
+        {"angle leg exactly as thick as its depth", Section::Angle, {.7, 2.3, .2, 2.3}, Status::Computed},
+        {"channel web exactly as thick as its width", Section::Channel, {.7, 2.3, .7, .3}, Status::Computed},
+        {"I-beam flange exactly as thick as its depth", Section::IBeam, {.7, 2.3, .2, 2.3}, Status::Computed},
         // Results that cannot be formed: treated as a failed test.
         {"hole as large as the section", Section::HollowRectangle, {4, 6, 6, 4}, Status::Beep},
         {"trapezoid with a + b = 0", Section::Trapezoid, {-4, -3, 4}, Status::Beep},

@@ -167,6 +167,7 @@ TEST_F(PageSetupTest, CancelledPrinterDialogWritesTheErrorLineAndLaysOutAgain) {
     w->btn_set_printer->click();
     w->btn_set_printer->click();
     EXPECT_EQ(run.fake().printerDialogs, 2);
+    EXPECT_EQ(run.fake().printerDialogTitles.back(), "Printer Setup");
     EXPECT_EQ(w->surfaceLines(),
               QStringList({"Error number  32755  occurred", "Error number  32755  occurred"}));
     EXPECT_EQ(w->Picture1->page().width, 15840);

@@ -13,6 +13,7 @@
 #include "common/platform.h"
 #include "common/registry.h"
 #include "shell/general.h"
+#include "shell/menu_items.h"
 #include "shell/viewers/display2_window.h"
 #include "shell/viewers/display_window.h"
 #include "shell/viewers/table_grid.h"
@@ -23,6 +24,7 @@ namespace {
 
 using test::FixturePath;
 using test::Settle;
+using test::SourceDataDir;
 using test::TestRun;
 
 // The menu's table request: unload the viewer, name the table and its help topic, show.
@@ -403,6 +405,27 @@ TEST(ViewerTest, NoTableNamedOrAFolderNamed) {
         EXPECT_EQ(RequestTable(QStringLiteral("DISPLAY"), QString::fromLatin1(name), 1620), nullptr);
         ASSERT_EQ(run.fake().messages.size(), 1u);
         EXPECT_EQ(run.fake().messages[0].style, Msg::Exclamation);
+    }
+}
+
+TEST(ViewerTest, EveryMenuTableOpensFromTheShippedDataInBothUnitSystems) {
+    TestRun run;
+    const QStringList shipped = QDir(SourceDataDir()).entryList(QDir::Files);
+    for (const bool si : {false, true}) {
+        for (const TableItem& row : TableItems()) {
+            const QString file = TableFileFor(row, si);
+            if (file.isEmpty()) continue;  // Keys and Keyseats in U.S. units shows the inch card instead
+            SCOPED_TRACE(row.item.toStdString() + (si ? " metric " : " U.S. ") + file.toStdString());
+            // Shipped under the very name the menu asks for, letter case included.
+            EXPECT_TRUE(shipped.contains(file)) << "not shipped as named";
+            run.fake().messages.clear();
+            const ToolWindow* w = RequestTable(row.viewer, file, row.helpId);
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(run.fake().messages.empty());
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->helpContextId(), row.helpId);
+            EXPECT_NE(w->windowTitle(), row.viewer);  // the caption came from the file
+        }
     }
 }
 
