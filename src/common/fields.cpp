@@ -27,7 +27,9 @@ bool FieldFilter::eventFilter(QObject* obj, QEvent* e) {
         case QEvent::FocusIn:
             if (kind_ == FieldKind::Numeric) {
                 // Selected before the box handles the focus, so the next typed key replaces it.
-                box_->selectAll();
+                // The focus coming back from a popup (the box's own context menu) is no new
+                // arrival: Paste or Delete from that menu acts on the user's own selection.
+                if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) box_->selectAll();
             } else if (kind_ == FieldKind::Skip) {
                 if (skipTarget_) {
                     QPointer<QWidget> target = skipTarget_;
