@@ -25,6 +25,9 @@ std::optional<QByteArray> ReadWhole(const QString& path) {
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
     // Written to a temporary file and renamed into place, so a failed write keeps the old file.
     QSaveFile f(path);
+    // A folder that takes no new file (a read-only program folder) but holds a writable
+    // configuration file is still written, in place.
+    f.setDirectWriteFallback(true);
     if (!f.open(QIODevice::WriteOnly)) return false;
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
