@@ -129,7 +129,7 @@ MECH_METALS = [
     ("Gray cast iron", "Class 20", 22, None, "<1", "156 HB", (11.8, 4.8), "ksi"),
     ("Gray cast iron", "Class 25", 26, None, "<1", "174 HB", (13.2, 5.3), "ksi"),
     ("Gray cast iron", "Class 30", 31, None, "<1", "201 HB", (14.7, 5.9), "ksi"),
-    ("Gray cast iron", "Class 35", 36.5, None, "<1", "212 HB", (15.6, 6.4), "ksi"),
+    ("Gray cast iron", "Class 35", 36.5, None, "<1", "212 HB", (15.9, 6.4), "ksi"),
     ("Gray cast iron", "Class 40", 42.5, None, "<1", "235 HB", (18.0, 7.1), "ksi"),
     ("Gray cast iron", "Class 50", 52.5, None, "<1", "262 HB", (20.8, 7.6), "ksi"),
     ("Gray cast iron", "Class 60", 62.5, None, "<1", "302 HB", (22.0, 8.2), "ksi"),
@@ -219,7 +219,7 @@ def r3(value):
 
 def gent_modulus_mpa(shore_a):
     """Young's modulus of a rubber from its Shore A hardness (Gent's relation), MPa."""
-    return 0.0981 * (56 + 7.66 * shore_a) / (0.137505 * (254 - 2.54 * shore_a))
+    return 0.0981 * (56 + 7.62336 * shore_a) / (0.137505 * (254 - 2.54 * shore_a))
 
 
 def concrete(fc_psi):
@@ -442,7 +442,7 @@ THERMAL_METALS = [
     ("Carbon steel, plain", 7854, 434, 60.5),
     ("Carbon steel, AISI 1010", 7832, 434, 63.9),
     ("Carbon-silicon steel", 7817, 446, 51.9),
-    ("Carbon-manganese-silicon steel", 7854, 434, 41.0),
+    ("Carbon-manganese-silicon steel", 8131, 434, 41.0),
     ("Chromium steel, 1Cr-1/2Mo", 7858, 442, 42.3),
     ("Stainless, AISI 302", 8055, 480, 15.1),
     ("Stainless, AISI 304", 7900, 477, 14.9),

@@ -215,6 +215,12 @@ TEST(MaterialTables, MechanicalPropertiesOfMetals) {
     EXPECT_NEAR(Num(*t, al6061, 9), 68.9, 0.1);
     EXPECT_NEAR(Num(*t, al6061, 2), 45, 0.5);
     EXPECT_NEAR(Num(*t, al6061, 4), 40, 0.5);
+    // Gray iron moduli are the middle of the published ranges: class 35 is 14.5 to 17.2 x 10^6 psi
+    // in tension, 5.8 to 6.9 in shear.
+    const int gray35 = RowOf(*t, {"Gray cast iron", "Class 35"});
+    ASSERT_GE(gray35, 0);
+    EXPECT_NEAR(Num(*t, gray35, 8), 15.85, 0.06);
+    EXPECT_NEAR(Num(*t, gray35, 10), 6.35, 0.06);
 
     for (int r = t->fixedRows; r < t->rows; ++r) {
         SCOPED_TRACE((t->cell(r, 0) + " " + t->cell(r, 1)).toStdString());
@@ -256,6 +262,14 @@ TEST(MaterialTables, MechanicalPropertiesOfNonMetals) {
     ASSERT_GE(pc, 0);
     EXPECT_NEAR(Num(*t, pc, 1), 9.5, 1e-9);
     EXPECT_NEAR(Num(*t, pc, 10), 1.20, 1e-9);
+    // Gent's relation, E = 0.0981 (56 + 7.62336 S) / (0.137505 (254 - 2.54 S)) MPa: 5.52 MPa at
+    // Shore 70A, 20.8 MPa at 90A.
+    const int nbr = RowOf(*t, {"Nitrile rubber (70A)"});
+    ASSERT_GE(nbr, 0);
+    EXPECT_NEAR(Num(*t, nbr, 9), 0.00552, 1e-9);
+    const int pu = RowOf(*t, {"Polyurethane (90A)"});
+    ASSERT_GE(pu, 0);
+    EXPECT_NEAR(Num(*t, pu, 9), 0.0208, 1e-9);
 }
 
 TEST(MaterialTables, PhysicalPropertiesOfMetals) {
@@ -281,6 +295,11 @@ TEST(MaterialTables, ThermalPropertiesOfSolids) {
     ASSERT_GE(cu, 0);
     EXPECT_NEAR(Num(*si, cu, 3), 401, 0.5);
     EXPECT_NEAR(Num(*us, cu, 3), 232, 0.5);
+    // Carbon-manganese-silicon steel at 300 K: 8131 kg/m3, 434 J/kg-K, 41.0 W/m-K, 11.6e-6 m2/s.
+    const int cmnsi = RowOf(*si, {"Carbon-manganese-silicon steel"});
+    ASSERT_GE(cmnsi, 0);
+    EXPECT_NEAR(Num(*si, cmnsi, 1), 8131, 1e-9);
+    EXPECT_NEAR(Num(*si, cmnsi, 4), 11.6, 1e-9);
     // Diffusivity is k / (density x specific heat) in both files.
     for (const char* name : {"metal-tm.dat", "non-metm.dat"}) {
         const auto t = Load(name);
