@@ -336,7 +336,7 @@ def gen_mech_non_metals():
 # (metal, density g/cm3, melting point or solidus C, liquidus C or None, mean coefficient of
 # expansion 20-100 C in 10^-6/K, electrical resistivity at 20 C in microhm-cm)
 PHYS_METALS = [
-    ("Aluminum, pure", 2.699, 660.3, None, 23.6, 2.65),
+    ("Aluminum, pure", 2.699, 660.3, None, 23.1, 2.65),
     ("Aluminum 1100", 2.71, 643, 657, 23.6, 2.92),
     ("Aluminum 2024-T4", 2.78, 502, 638, 23.2, 5.75),
     ("Aluminum 3003-O", 2.73, 643, 654, 23.2, 3.45),
