@@ -24,7 +24,6 @@ public:
 
     // A skip box that sends the focus straight to `target` instead of passing it on with a Tab.
     void setSkipTarget(QWidget* target) { skipTarget_ = target; }
-    void setOnEnter(std::function<void()> f) { onEnter_ = std::move(f); }
     void setAfterEnter(AfterEnter a) { after_ = a; }
 
 protected:

@@ -1,6 +1,5 @@
 #include "common/seq_reader.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <cmath>
 #include <limits>
@@ -18,12 +17,6 @@ QString DecodeText(const QByteArray& bytes) {
 }
 
 SeqReader::SeqReader(const QByteArray& bytes) : text_(DecodeText(bytes)) {}
-
-std::optional<SeqReader> SeqReader::fromFile(const QString& realPath) {
-    QFile f(realPath);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return SeqReader(f.readAll());
-}
 
 void SeqReader::skipLineEnd() {
     if (pos_ < text_.size() && text_[pos_] == u'\r') ++pos_;

@@ -14,9 +14,6 @@ public:
     // Text is taken as UTF-8 where it is valid, else as 8-bit Latin-1.
     explicit SeqReader(const QByteArray& bytes);
 
-    // Reads a file whole through the path helper; nullopt when it cannot be opened or read.
-    static std::optional<SeqReader> fromFile(const QString& realPath);
-
     // The next field; nullopt past the end of the text.
     std::optional<QString> field();
     // The next field read as a number (lenient reading); nullopt past the end.
