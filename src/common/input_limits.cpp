@@ -1,0 +1,33 @@
+#include "common/input_limits.h"
+
+#include "common/numbers.h"
+#include "common/unit_factors.h"
+
+namespace kvt {
+
+double AbsoluteZero(TempScale scale) {
+    return scale == TempScale::Fahrenheit ? -kRankineAtZeroF : -kKelvinAtZeroC;
+}
+
+std::optional<QString> AboveAbsoluteZero(double t, TempScale scale, const QString& caption) {
+    if (t > AbsoluteZero(scale)) return std::nullopt;
+    return caption + QStringLiteral(" must be above absolute zero.");
+}
+
+std::optional<QString> NotNegative(double v, const QString& caption) {
+    if (v >= 0.0) return std::nullopt;
+    return caption + QStringLiteral(" must not be negative.");
+}
+
+std::optional<QString> MoreThanZero(double v, const QString& caption) {
+    if (v > 0.0) return std::nullopt;
+    return caption + QStringLiteral(" must be more than 0.");
+}
+
+std::optional<QString> MoreThanAtMost(double v, double low, double high, const QString& caption) {
+    if (v > low && v <= high) return std::nullopt;
+    return caption + QStringLiteral(" must be more than ") + NumberText(low) +
+           QStringLiteral(" and at most ") + NumberText(high) + QStringLiteral(".");
+}
+
+}  // namespace kvt
