@@ -11,9 +11,10 @@ Sources (see data/SOURCES.md):
   columns, extracted into tools/shape_sources/aisc_v15_extract.csv and aisc_v15_angles.csv.
 - Metric steel angles: EN 10056-1 sizes with the root and toe radii the standard tabulates.
 - Aluminium: Aluminum Design Manual section tables (Aluminum Association standard I-beams and
-  channels); the American Standard I-beams and channels in aluminium have the American Standard
-  (ASTM A6) profiles, whose dimensions and properties are those of the AISC S and C shapes.
-  Metric aluminium rows are soft conversions of the inch rows.
+  channels; the standard angles through tools/gen_aluminium_angles.py); the American Standard
+  I-beams and channels in aluminium have the American Standard (ASTM A6) profiles, whose
+  dimensions and properties are those of the AISC S and C shapes. Metric aluminium rows are soft
+  conversions of the inch rows.
 
 Run from the repository root: /usr/bin/python3 tools/gen_shape_tables.py
 """
@@ -21,6 +22,8 @@ Run from the repository root: /usr/bin/python3 tools/gen_shape_tables.py
 import csv
 import os
 from fractions import Fraction
+
+from gen_aluminium_angles import inch_angle_rows as aluminium_inch_angles
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA_DIR = os.path.join(os.path.dirname(HERE), "data")
@@ -266,10 +269,6 @@ def metric_aluminium_angles(rows):
     return [[sig(float(v) * MM_PER_IN) for v in r] for r in rows]
 
 
-# Aluminium angles: no published table with fillet and toe radii was at hand; these families
-# are left out of both files until one is (the browsers tell the user the family is missing).
-
-
 # ------------------------------------------------------------------------------- writing
 
 BEAM_HEAD = (["Designation", "Weight", "Depth d", "Web tw", "Flange bf", "Flange tf", "Area A",
@@ -308,6 +307,7 @@ def main():
     aa_c_in = aa_channel_rows()
     std_b_in = standard_aluminium([r for r in s_in if float(r[2]) <= 12], channel=False)
     std_c_in = standard_aluminium(c_in, channel=True)
+    al_eq_in, al_un_in = aluminium_inch_angles()
 
     families = [
         ("STEEL W-BEAMS", BEAM_HEAD, w_in, w_mm),
@@ -319,6 +319,8 @@ def main():
         ("ALUMINUM ASSOCIATION CHANNELS", CHANNEL_HEAD, aa_c_in, metric_aluminium(aa_c_in, True, "CS")),
         ("ALUMINUM STANDARD W-BEAMS", BEAM_HEAD, std_b_in, metric_aluminium(std_b_in, False, "S")),
         ("ALUMINUM STANDARD CHANNELS", CHANNEL_HEAD, std_c_in, metric_aluminium(std_c_in, True, "C")),
+        ("ALUMINUM EQUAL ANGLES", ANGLE_HEAD, al_eq_in, metric_aluminium_angles(al_eq_in)),
+        ("ALUMINUM UNEQUAL ANGLES", ANGLE_HEAD, al_un_in, metric_aluminium_angles(al_un_in)),
     ]
     for name, metric in (("structre.dat", False), ("structrm.dat", True)):
         lines = []

@@ -1,10 +1,16 @@
 // The shipped shape tables structre.dat and structrm.dat: every family once in each file, rows
 // of the right width and figures, anchors against the published tables in each family and band,
-// and every metric row agreeing with its inch twin.
+// and every metric row agreeing with its inch twin. The aluminium angles are checked size by size
+// against the published table the generator reads, and their computed properties against the
+// published ones.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "common/numbers.h"
 #include "materials/angle_calc.h"
@@ -36,6 +42,8 @@ const Family kFamilies[] = {
     {"[ALUMINUM STANDARD CHANNELS]", 10, 99},
     {"[STEEL EQUAL ANGLES]", 5, 200},
     {"[STEEL UNEQUAL ANGLES]", 5, 200},
+    {"[ALUMINUM EQUAL ANGLES]", 5, 200},
+    {"[ALUMINUM UNEQUAL ANGLES]", 5, 200},
 };
 
 ShapeFamily Read(bool metric, const char* section, int fields, int capacity) {
@@ -199,8 +207,10 @@ TEST(ShapeTables, AngleAnchorsAgainstTheTabulatedProperties) {
 
 TEST(ShapeTables, EveryEqualLegAngleTakesFortyFiveDegrees) {
     for (bool metric : {false, true}) {
-        const ShapeFamily f = Read(metric, "[STEEL EQUAL ANGLES]", 5, 200);
-        for (const ShapeRow& r : f.rows) {
+        std::vector<ShapeRow> rows = Read(metric, "[STEEL EQUAL ANGLES]", 5, 200).rows;
+        const std::vector<ShapeRow> aluminium = Read(metric, "[ALUMINUM EQUAL ANGLES]", 5, 200).rows;
+        rows.insert(rows.end(), aluminium.begin(), aluminium.end());
+        for (const ShapeRow& r : rows) {
             const AngleResult p = AngleProperties(N(r.fields[0]), N(r.fields[1]), N(r.fields[2]),
                                                   N(r.fields[3]), N(r.fields[4]), metric, 1);
             EXPECT_EQ(p.theta, 45.0);
@@ -208,4 +218,169 @@ TEST(ShapeTables, EveryEqualLegAngleTakesFortyFiveDegrees) {
             EXPECT_NEAR(p.izz, p.ixx + p.ixy, 1e-6 * p.ixx);
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Aluminium angles against the Aluminum Design Manual's table of Aluminum Association standard
+// angles (tools/shape_sources/aluminum_angles.csv, the generator's source, as published).
+
+namespace {
+
+struct PublishedAngle {
+    std::string size;
+    double d, b, t, r1, r2;                 // in
+    double area, weight, x, y, ix, iy, iz;  // in2, lb/ft, in, in, in4
+};
+
+std::vector<PublishedAngle> PublishedAluminiumAngles() {
+    QFile file(kvt::test::SourceDataDir() + QStringLiteral("/../tools/shape_sources/aluminum_angles.csv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    std::vector<PublishedAngle> out;
+    if (lines.isEmpty()) return out;
+    const QStringList head = lines[0].trimmed().split(u',');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList f = lines[i].trimmed().split(u',');
+        EXPECT_EQ(f.size(), head.size()) << lines[i].toStdString();
+        const auto col = [&](const char* name) {
+            const qsizetype c = head.indexOf(QLatin1String(name));
+            return c >= 0 && c < f.size() ? N(f[c]) : std::nan("");
+        };
+        out.push_back({f[head.indexOf(QStringLiteral("Size"))].toStdString(), col("d"), col("b"), col("t"),
+                       col("R1"), col("R2"), col("A"), col("W"), col("x"), col("y"), col("Ix"), col("Iy"),
+                       col("Iz")});
+    }
+    return out;
+}
+
+const char* AluminiumSection(const PublishedAngle& p) {
+    return p.d == p.b ? "[ALUMINUM EQUAL ANGLES]" : "[ALUMINUM UNEQUAL ANGLES]";
+}
+
+// The metric rows are the inch sizes converted by 25.4 mm/in (written to four digits).
+constexpr double kMm = 25.4;
+constexpr double kMetricSlack = 0.05;  // mm
+
+bool SameSize(const QStringList& row, const PublishedAngle& p, bool metric, bool withRadii) {
+    const double s = metric ? kMm : 1;
+    const double slack = metric ? kMetricSlack : 0;
+    const double want[] = {p.d, p.b, p.t, p.r1, p.r2};
+    for (int i = 0; i < (withRadii ? 5 : 3); ++i)
+        if (!(std::abs(N(row[i]) - want[i] * s) <= slack)) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(ShapeTables, AluminiumAnglesHoldEveryPublishedSizeOnceInOrderOfSize) {
+    const std::vector<PublishedAngle> published = PublishedAluminiumAngles();
+    ASSERT_EQ(published.size(), 116u);
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inch");
+        std::map<std::string, size_t> perSection;
+        for (const PublishedAngle& p : published) ++perSection[AluminiumSection(p)];
+        EXPECT_EQ(perSection["[ALUMINUM EQUAL ANGLES]"], 49u);
+        EXPECT_EQ(perSection["[ALUMINUM UNEQUAL ANGLES]"], 67u);
+        for (const auto& [section, count] : perSection) {
+            const ShapeFamily f = Read(metric, section.c_str(), 5, 200);
+            // No row besides the published sizes.
+            EXPECT_EQ(f.rows.size(), count) << section;
+            // Leg 1, then leg 2, then thickness, each size after the one before.
+            for (size_t r = 1; r < f.rows.size(); ++r) {
+                const QStringList& a = f.rows[r - 1].fields;
+                const QStringList& b = f.rows[r].fields;
+                EXPECT_LT(std::make_tuple(N(a[0]), N(a[1]), N(a[2])),
+                          std::make_tuple(N(b[0]), N(b[1]), N(b[2])))
+                    << section << " line " << f.rows[r].line;
+            }
+            // Each published size exactly once, with its legs, thickness and both radii (inch
+            // figures exactly as published).
+            for (const PublishedAngle& p : published) {
+                if (section != AluminiumSection(p)) continue;
+                int found = 0;
+                for (const ShapeRow& row : f.rows) found += SameSize(row.fields, p, metric, true);
+                EXPECT_EQ(found, 1) << p.size;
+            }
+        }
+    }
+}
+
+TEST(ShapeTables, AluminiumAnglePropertiesAgreeWithThePublishedFigures) {
+    // One size of each leg size group. Other sizes of the same groups agree as closely, except
+    // that the published I z-z of the thinner sizes lies 5 to 12 % below the computed one (the
+    // computed value agrees with the exact figure of the filleted section to 1 %).
+    const char* anchors[] = {
+        // equal legs
+        "L 1 1/2 x 1 1/2 x 1/4",
+        "L 1 3/4 x 1 3/4 x 1/4",
+        "L 2 x 2 x 1/4",
+        "L 2 1/2 x 2 1/2 x 3/8",
+        "L 3 x 3 x 3/8",
+        "L 3 1/2 x 3 1/2 x 1/2",
+        "L 4 x 4 x 1/2",
+        "L 5 x 5 x 1/2",
+        "L 6 x 6 x 1/2",
+        "L 8 x 8 x 3/4",
+        // unequal legs
+        "L 1 3/4 x 1 1/4 x 3/16",
+        "L 2 x 1 x 3/16",
+        "L 2 x 1 1/4 x 1/4",
+        "L 2 x 1 1/2 x 3/16",
+        "L 2 x 1 3/4 x 1/4",
+        "L 2 1/4 x 1 1/2 x 1/4",
+        "L 2 1/2 x 1 1/4 x 1/8",
+        "L 2 1/2 x 1 1/2 x 1/4",
+        "L 2 1/2 x 2 x 3/16",
+        "L 3 x 1 1/2 x 1/4",
+        "L 3 x 2 x 3/8",
+        "L 3 x 2 1/2 x 3/8",
+        "L 3 1/2 x 3 x 3/8",
+        "L 4 x 3 x 3/8",
+        "L 4 x 3 1/2 x 1/2",
+        "L 5 x 3 x 1/2",
+        "5 x 3 1/2 x 3/8",
+        "6 x 3 x 3/8",
+        "6 x 3 1/2 x 1/2",
+        "6 x 4 x 1/2",
+        "7 x 4 x 1/2",
+        "8 x 6 x 3/4",
+    };
+    const std::vector<PublishedAngle> published = PublishedAluminiumAngles();
+    // Every leg size group has its anchor.
+    std::set<std::pair<double, double>> groups, anchored;
+    for (const PublishedAngle& p : published) groups.insert({p.d, p.b});
+
+    for (bool metric : {false, true}) {
+        SCOPED_TRACE(metric ? "metric" : "inch");
+        const double len = metric ? kMm : 1, area = len * len, mom = area * area;
+        const double weight = metric ? 1.48816394 : 1;  // kg/m per lb/ft
+        const double k = AngleWeightFactor(QStringLiteral("Aluminum"), metric);
+        std::map<std::string, std::vector<AngleRow>> families;
+        std::map<std::string, ShapeFamily> raw;
+        for (const char* section : {"[ALUMINUM EQUAL ANGLES]", "[ALUMINUM UNEQUAL ANGLES]"}) {
+            raw[section] = Read(metric, section, 5, 200);
+            families[section] = AngleRows(raw[section], metric, k);
+            ASSERT_EQ(families[section].size(), raw[section].rows.size()) << section;
+        }
+        for (const char* name : anchors) {
+            const auto p = std::find_if(published.begin(), published.end(),
+                                        [&](const PublishedAngle& a) { return a.size == name; });
+            ASSERT_NE(p, published.end()) << name;
+            anchored.insert({p->d, p->b});
+            const std::string section = AluminiumSection(*p);
+            const AngleRow* hit = nullptr;
+            for (size_t r = 0; r < raw[section].rows.size(); ++r)
+                if (SameSize(raw[section].rows[r].fields, *p, metric, false)) hit = &families[section][r];
+            ASSERT_NE(hit, nullptr) << name;
+            SCOPED_TRACE(name);
+            EXPECT_NEAR(hit->area, p->area * area, 0.02 * p->area * area);
+            EXPECT_NEAR(hit->weight, p->weight * weight, 0.02 * p->weight * weight);
+            EXPECT_NEAR(hit->x, p->x * len, 0.02 * len);
+            EXPECT_NEAR(hit->y, p->y * len, 0.02 * len);
+            EXPECT_NEAR(hit->ixx, p->ix * mom, 0.03 * p->ix * mom);
+            EXPECT_NEAR(hit->iyy, p->iy * mom, 0.03 * p->iy * mom);
+            EXPECT_NEAR(hit->izz, p->iz * mom, 0.05 * p->iz * mom);
+        }
+    }
+    EXPECT_EQ(anchored, groups);
 }

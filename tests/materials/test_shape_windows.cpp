@@ -210,9 +210,11 @@ TEST(SteelAng, AFamilyWithoutRowsShowsAnEmptyList) {
 }
 
 TEST(ShapeWindows, AMissingFamilyShowsAnEmptyListAfterItsWarning) {
-    // The shipped tables hold no aluminium angles (the Structural menu offers them all the same).
+    // A shape table that holds steel angles only (the Structural menu offers aluminium all the same).
     for (const bool si : {false, true}) {
         TestRun run;
+        run.writeDataFile(si ? QStringLiteral("structrm.dat") : QStringLiteral("structre.dat"),
+                          "[STEEL EQUAL ANGLES]\r\nh\r\nh\r\n4,4,0.5,0.375,0.25\r\n");
         for (const char* family : {"[ALUMINUM EQUAL ANGLES]", "[ALUMINUM UNEQUAL ANGLES]"}) {
             run.fake().expectMessage();
             SteelAng* a = Request<SteelAng>(family, "Aluminum Angles", "Aluminum", si);
