@@ -45,12 +45,19 @@ struct PageLayout {
     float print_top = 0;
     // With full width: the whole-number percentage the scale box shows instead of what was typed.
     std::optional<qint64> full_width_percent;
+    // The scale the picture is laid out at, in percent of the window's size (before the print
+    // shrink): the scale asked for, the full-width scale, or the smaller one it was fitted at.
+    double used_percent = 0;
+    // Set when the scale asked for would have printed part of the picture off the page, so the
+    // picture was shrunk, in its own proportions, until it fits.
+    bool fitted = false;
 };
 
 enum class LayoutFault {
     None,
     NoPicture,      // the request's width or height is not positive: nothing to scale
-    ScaleTooLarge,  // the scale sizes or places the picture beyond 32-bit page twips
+    ScaleTooLarge,  // the scale is no number a single-precision value can hold
+    NoRoom,         // the margins put the picture's corner at or past the page's far edge
 };
 
 struct PageLayoutResult {
@@ -60,7 +67,15 @@ struct PageLayoutResult {
 
 // Lays the picture out: the scaled size, full width (as wide as the page, height in proportion),
 // then the place: centred on the page, or at the margins (left edge of the page with full width).
+// A picture whose printed rectangle would reach past the page's edges at that scale is shrunk,
+// proportions kept, until it ends at the page's edge: centred, it stays centred; at the margins,
+// its corner stays at the margins. A picture that fits is laid out at exactly the scale asked for.
+// A margin left off the page (typed negative) stays the user's choice: nothing is fitted to it.
 PageLayoutResult LayPageOut(const PageLayoutInput& in);
+
+// What the preview says of a fitted layout: "Fitted to the page (65 %)", the scale cut down to a
+// whole percent (to hundredths below 1 %); empty when the picture prints at the scale asked for.
+QString FittedText(const PageLayout& layout);
 
 // The rectangle the printer paints, in page twips: the laid-out size shrunk to 94 %, at the
 // laid-out top-left corner.

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 
 #include "common/fields.h"
@@ -184,6 +185,11 @@ Page_Setup::Page_Setup() : ToolWindow(QString::fromLatin1(kName)) {
     SetTabOrder({txt_percent, txt_top_margin, txt_left_margin, chk_full_width, chk_center, btn_set_printer,
                  btn_print, Command2});
 
+    lbl_fitted = new QLabel(this);
+    lbl_fitted->setObjectName(QStringLiteral("lbl_fitted"));
+    lbl_fitted->setWordWrap(true);
+    lbl_fitted->hide();
+
     surface_ = new SurfaceText(&surfaceLines_, this);
     surface_->setGeometry(rect());
     surface_->raise();
@@ -232,6 +238,9 @@ bool Page_Setup::WarnLayoutFault(LayoutFault fault) {
         case LayoutFault::ScaleTooLarge:
             Warn(this, QStringLiteral("The print scale is too large to lay the picture out."));
             return true;
+        case LayoutFault::NoRoom:
+            Warn(this, QStringLiteral("The margins leave no room for the picture on the page."));
+            return true;
         case LayoutFault::None:
             break;
     }
@@ -245,14 +254,40 @@ void Page_Setup::Setup_calc() {
         const PageTwips page = PrinterPage();
         Picture1->setPage(page);
         r = Layout(page);
-        const PageLayout& l = r.layout;
-        if (r.fault == LayoutFault::None)
-            Picture1->setPicture(PrintRequestPicture(),
-                                 QRectF(l.print_left, l.print_top, l.print_out_width, l.print_out_height));
-        else
+        if (r.fault == LayoutFault::None) {
+            // The picture at the place and size it prints, shrink included.
+            const PrintedRect p = PrintedRectangle(r.layout);
+            Picture1->setPicture(PrintRequestPicture(), QRectF(p.left, p.top, p.width, p.height));
+            ShowFitted(FittedText(r.layout));
+        } else {
             Picture1->clearPicture();
+            ShowFitted(QString());
+        }
     }
     WarnLayoutFault(r.fault);
+}
+
+void Page_Setup::ShowFitted(const QString& text) {
+    lbl_fitted->setText(text);
+    lbl_fitted->setVisible(!text.isEmpty());
+    if (text.isEmpty()) return;
+    // Just below the preview, whose height follows the page: on one line reaching as far as the
+    // column of boxes where that line ends above the buttons, else wrapped in the room left of
+    // the buttons, never below the window's edge.
+    const int left = Picture1->x();
+    const int top = Picture1->geometry().bottom() + 1 + Px(45);
+    int column = Label1->x();
+    for (const QWidget* c : std::initializer_list<const QWidget*>{Label3, Label4, chk_full_width, chk_center})
+        column = std::min(column, c->x());
+    int width = column - Px(120) - left;
+    int height = lbl_fitted->heightForWidth(width);
+    if (top + height > btn_print->y()) {
+        width = std::max(btn_set_printer->x() - Px(120) - left, Px(1200));
+        height = lbl_fitted->heightForWidth(width);
+    }
+    lbl_fitted->setGeometry(left, std::min(top, this->height() - height - Px(60)), width, height);
+    lbl_fitted->raise();
+    surface_->raise();
 }
 
 void Page_Setup::Printer_setup() {

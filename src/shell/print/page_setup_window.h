@@ -19,8 +19,8 @@ namespace kvt {
 class UpDown;
 
 // The page preview: the page in white at one eighth of its size, with the picture it was last
-// given painted at its place in page twips. It keeps its own copy of that picture, so a newer
-// print request does not show until the next layout.
+// given painted at its place in page twips, at the size it prints. It keeps its own copy of that picture, so
+// a newer print request does not show until the next layout.
 class PagePreview : public QWidget {
     Q_OBJECT
   public:
@@ -80,6 +80,8 @@ class Page_Setup : public ToolWindow {
     QPushButton* btn_set_printer;
     QPushButton* btn_print;
     QPushButton* Command2;
+    // Below the preview: says that the picture was shrunk to fit the page, and to what scale.
+    QLabel* lbl_fitted;
 
   private:
     void txt_percent_KeyPress();
@@ -99,6 +101,8 @@ class Page_Setup : public ToolWindow {
     void Setup_calc();
     // The printer dialog, then a new layout.
     void Printer_setup();
+    // Shows "Fitted to the page (NN %)" below the preview, or hides it for an empty text.
+    void ShowFitted(const QString& text);
 
     // The layout without the preview: reads the scale, lays out, keeps the values in the shared layout
     // state and shows the full-width percentage. A request without a picture is a fault.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,7 +51,9 @@ TEST_F(PageSetupTest, LoadsWithItsOpeningValuesAndLaysOutTheRequest) {
     EXPECT_EQ(w->txt_left_margin->text(), "0");
     EXPECT_FALSE(w->chk_full_width->isChecked());
     EXPECT_FALSE(w->chk_center->isChecked());
-    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(0, 0, 7800, 4000));
+    // The preview shows the picture as it prints: 94 % of its laid-out size.
+    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(0, 0, 7332, 3760));
+    EXPECT_FALSE(w->lbl_fitted->isVisible());
     // One eighth of the page in twips: 1530 x 1980 twips inside a one-pixel edge.
     EXPECT_EQ(w->Picture1->size(), QSize(102 + 2, 132 + 2));
     EXPECT_TRUE(run.fake().messages.empty());
@@ -64,10 +67,10 @@ TEST_F(PageSetupTest, MarginsTakeEffectOnEnterAndArePaintedInThePreview) {
     EXPECT_EQ(w->topMargin(), 1440);
     EXPECT_FLOAT_EQ(GENERAL().print_layout.print_left, 720);
     EXPECT_FLOAT_EQ(GENERAL().print_layout.print_top, 1440);
-    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(720, 1440, 7800, 4000));
+    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(720, 1440, 7332, 3760));
 
     // The preview paints the picture at an eighth of its place: (720, 1440) twips is (6, 12)
-    // pixels from the page corner, 7800 x 4000 twips is 65 x 33 pixels.
+    // pixels from the page corner, the printed 7332 x 3760 twips is 61 x 31 pixels.
     const QImage shot = w->Picture1->grab().toImage();
     EXPECT_EQ(shot.pixelColor(1 + 6 + 30, 1 + 12 + 15), QColor(Qt::red));
     EXPECT_EQ(shot.pixelColor(1 + 3, 1 + 12 + 15), QColor(Qt::white));
@@ -141,7 +144,7 @@ TEST_F(PageSetupTest, FullWidthWritesItsPercentageAndClearingItGivesOneHundred) 
     EXPECT_FLOAT_EQ(GENERAL().print_layout.print_out_width, 7800);
 
     w->chk_center->setChecked(true);
-    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(2220, 5920, 7800, 4000));
+    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(2220, 5920, 7332, 3760));
 }
 
 TEST_F(PageSetupTest, MarginBeyondSixteenBitsIsRefusedAndTheOldOneStays) {
@@ -155,11 +158,15 @@ TEST_F(PageSetupTest, MarginBeyondSixteenBitsIsRefusedAndTheOldOneStays) {
     EXPECT_EQ(w->txt_top_margin->text(), "1");
     EXPECT_FLOAT_EQ(GENERAL().print_layout.print_top, 1440);
 
-    // A spinner click past the limit is refused the same way.
-    TypeAndEnter(w->txt_left_margin, "22.7");
+    // A spinner click past the limit is refused the same way. (A margin that wide leaves no room
+    // on the page, which each layout says.)
     run.fake().expectMessage();
+    TypeAndEnter(w->txt_left_margin, "22.7");
+    run.fake().expectMessages(2);
     w->UpDown_left_margin->upButton()->click();
-    EXPECT_EQ(run.fake().messages.size(), 2u);
+    ASSERT_EQ(run.fake().messages.size(), 4u);
+    EXPECT_TRUE(run.fake().messages[2].text.contains(QStringLiteral("22.75 inches")));
+    EXPECT_TRUE(run.fake().messages[3].text.contains(QStringLiteral("no room")));
     EXPECT_EQ(w->leftMargin(), 32688);
     EXPECT_EQ(w->txt_left_margin->text(), "22.7");
 }
@@ -205,13 +212,13 @@ TEST_F(PageSetupTest, SecondRequestKeepsThePreviewAndFieldsUntilTheNextLayout) {
     EXPECT_EQ(PrintRequestPicture().pixelColor(10, 10), QColor(Qt::blue));
     // Only raised: the first picture, its place and the fields stay.
     EXPECT_EQ(w->Picture1->picture().pixelColor(10, 10), QColor(Qt::red));
-    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(720, 0, 7800, 4000));
+    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(720, 0, 7332, 3760));
     EXPECT_EQ(w->txt_left_margin->text(), "0.5");
     EXPECT_EQ(w->leftMargin(), 720);
 
     w->chk_center->setChecked(true);
     EXPECT_EQ(w->Picture1->picture().pixelColor(10, 10), QColor(Qt::blue));
-    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(6120 - 2250, 7920 - 1500, 4500, 3000));
+    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(6120 - 2250, 7920 - 1500, 4230, 2820));
 }
 
 TEST_F(PageSetupTest, PrintRequestLeavesTheClipboardAndTakesThePicturesSize) {
@@ -260,18 +267,78 @@ TEST_F(PageSetupTest, RequestWithoutPictureOrSizeWarnsAndLaysNothingOut) {
     EXPECT_EQ(FindPageSetup(), w);
 }
 
-TEST_F(PageSetupTest, ScaleTooLargeWarnsAndBlanksThePreview) {
+TEST_F(PageSetupTest, ScaleBeyondSinglePrecisionWarnsAndBlanksThePreview) {
     Page_Setup* w = OpenWithRequest();
-    run.fake().expectMessages(2);
+    run.fake().expectMessage();
     TypeAndEnter(w->txt_percent, "1e39");
     EXPECT_EQ(run.fake().messages.size(), 1u);
     EXPECT_TRUE(w->Picture1->picture().isNull());
-    TypeAndEnter(w->txt_percent, "3e7");
+    EXPECT_FALSE(w->lbl_fitted->isVisible());
+}
+
+// A picture too large for the page at the scale typed is shown, and printed, as large as the page
+// holds, and the preview says so; brought back to a scale that fits, it prints at that scale.
+TEST_F(PageSetupTest, PictureTooLargeForThePageIsFittedAndThePreviewSaysSo) {
+    Page_Setup* w = OpenWithRequest(Qt::red);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    TypeAndEnter(w->txt_left_margin, "0.5");
+    TypeAndEnter(w->txt_percent, "300");
+    // 94 % of 23400 twips is 21996, past the page: 11520 twips are left right of the margin.
+    EXPECT_TRUE(GENERAL().print_layout.fitted);
+    EXPECT_EQ(w->txt_percent->text(), "300");
+    EXPECT_NEAR(GENERAL().print_layout.used_percent, 11520 / (7800 * 0.94) * 100, 1e-3);
+    const QRectF shown = w->Picture1->pictureRect();
+    EXPECT_NEAR(shown.left(), 720, 0.01);
+    EXPECT_NEAR(shown.right(), 12240, 0.01);
+    EXPECT_NEAR(shown.height(), 11520 * 4000 / 7800.0, 0.01);
+    EXPECT_TRUE(w->lbl_fitted->isVisible());
+    EXPECT_EQ(w->lbl_fitted->text(), "Fitted to the page (157 %)");
+    // Below the preview, clear of every other control, whole inside the window, on one line.
+    const QRect label = w->lbl_fitted->geometry();
+    EXPECT_GE(label.top(), w->Picture1->geometry().bottom());
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c != w->lbl_fitted && c->isVisible() && !c->objectName().isEmpty()) {
+            EXPECT_FALSE(label.intersects(c->geometry()))
+                << c->objectName().toStdString() << " " << c->geometry().top() << " " << label.bottom();
+        }
+    }
+    EXPECT_TRUE(w->rect().contains(label));
+    EXPECT_GE(label.width(), w->lbl_fitted->fontMetrics().horizontalAdvance(w->lbl_fitted->text()));
+    EXPECT_GE(label.height(), w->lbl_fitted->heightForWidth(label.width()));
+    // The preview's right edge is the picture's: red up to the page's edge.
+    const QImage shot = w->Picture1->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 3, 10), QColor(Qt::red));
+
+    // A scale that fits prints at exactly that scale, and the words go.
+    TypeAndEnter(w->txt_percent, "100");
+    EXPECT_FALSE(GENERAL().print_layout.fitted);
+    EXPECT_EQ(GENERAL().print_layout.used_percent, 100);
+    EXPECT_EQ(w->Picture1->pictureRect(), QRectF(720, 0, 7332, 3760));
+    EXPECT_FALSE(w->lbl_fitted->isVisible());
+
+    // Full width on a page turned on its side: as wide as the page, unless too high for it.
+    run.fake().printer().setPageOrientation(QPageLayout::Landscape);
+    GENERAL().print_height = 15000;
+    w->chk_full_width->setChecked(true);
+    EXPECT_EQ(w->txt_percent->text(), "203");
+    EXPECT_TRUE(GENERAL().print_layout.fitted);
+    EXPECT_NEAR(w->Picture1->pictureRect().bottom(), 12240, 0.01);
+    EXPECT_TRUE(w->lbl_fitted->isVisible());
+    EXPECT_TRUE(w->rect().contains(w->lbl_fitted->geometry()));
+    EXPECT_TRUE(run.fake().messages.empty());
+}
+
+TEST_F(PageSetupTest, MarginsThatLeaveNoRoomWarnAndPrintNothing) {
+    Page_Setup* w = OpenWithRequest();
+    run.fake().expectMessages(2);
+    TypeAndEnter(w->txt_left_margin, "9");
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_TRUE(run.fake().messages[0].text.contains(QStringLiteral("no room")));
+    EXPECT_TRUE(w->Picture1->picture().isNull());
+    w->btn_print->click();
     EXPECT_EQ(run.fake().messages.size(), 2u);
-    // The largest scale that lays out still paints the page over with the picture.
-    TypeAndEnter(w->txt_percent, "2.7e7");
-    EXPECT_EQ(run.fake().messages.size(), 2u);
-    EXPECT_EQ(w->Picture1->grab().toImage().pixelColor(50, 50), QColor(Qt::red));
+    EXPECT_TRUE(run.fake().saveRequests.empty());
+    EXPECT_EQ(FindPageSetup(), w);
 }
 
 TEST_F(PageSetupTest, NegativeScaleMirrorsThePicture) {

@@ -198,6 +198,45 @@ TEST_F(PrintPdfTest, APrintedCircleIsRound) {
         << disc.width() << " x " << disc.height();
 }
 
+// A window far wider than the page prints whole: shrunk in its proportions until it spans the
+// printable width, its far end on the page, through a PDF file and through a printer alike.
+TEST_F(PrintPdfTest, WindowWiderThanThePagePrintsWholeWithinIt) {
+    if (!HavePdfTools()) GTEST_SKIP() << "pdfinfo and pdftoppm are not installed";
+    UseLetterPage(run.fake(), 0.5);                 // printable 7.5 x 10 inches: 540 x 720 points
+    auto source = PlainWindow(1500, 200, Qt::red);  // 22500 x 3000 twips
+    QWidget end(source.get());                      // its far end blue
+    QPalette pal = end.palette();
+    pal.setColor(QPalette::Window, Qt::blue);
+    end.setPalette(pal);
+    end.setAutoFillBackground(true);
+    end.setGeometry(1400, 0, 100, 200);
+    for (bool printer : {false, true}) {
+        SCOPED_TRACE(printer ? "printer" : "PDF file");
+        run.fake().printersInstalled = printer;
+        const QString path = printer ? run.fake().pdfPath() : dir.filePath(QStringLiteral("wide.pdf"));
+        PrintWindow(source.get());
+        if (printer) {
+            FindPageSetup()->btn_print->click();
+            Settle();
+        } else {
+            PrintAnswering(path);
+        }
+        ASSERT_FALSE(FindPageSetup());
+        EXPECT_TRUE(GENERAL().print_layout.fitted);
+
+        const auto pdf = ReadPdf(path);
+        ASSERT_TRUE(pdf);
+        const QImage& page = pdf->page;
+        // 540 points across from the printable corner (36, 36); 540 x 200 / 1500 = 72 high.
+        EXPECT_TRUE(Near(page.pixelColor(40, 70), Qt::red));
+        EXPECT_TRUE(Near(page.pixelColor(572, 40), Qt::blue));
+        EXPECT_TRUE(Near(page.pixelColor(572, 104), Qt::blue));
+        EXPECT_TRUE(Near(page.pixelColor(580, 70), Qt::white));
+        EXPECT_TRUE(Near(page.pixelColor(300, 112), Qt::white));
+        EXPECT_TRUE(Near(page.pixelColor(32, 70), Qt::white));
+    }
+}
+
 TEST_F(PrintPdfTest, TwoPrintsInARowGiveTwoFilesTheFirstUnchanged) {
     FakePlatform& fake = run.fake();
     auto red = PlainWindow(400, 200, Qt::red);
