@@ -497,9 +497,10 @@ double V_BELT::keptOd(Side side) const {
     return sheave_table.has(k) ? sheave_table.row(k).od : 0;
 }
 
-bool V_BELT::drivenSpeedRefused() {
-    const std::optional<QString> refusal =
-        MoreThanZero(ReadNumber(TXT_DRIVEN_RPM->text()), QStringLiteral("Driven RPM"));
+bool V_BELT::speedRefused() {
+    std::optional<QString> refusal =
+        MoreThanZero(ReadNumber(TXT_DRIVER_RPM->text()), QStringLiteral("Driver RPM"));
+    if (!refusal) refusal = MoreThanZero(ReadNumber(TXT_DRIVEN_RPM->text()), QStringLiteral("Driven RPM"));
     if (!refusal) return false;
     if (!speed_refused_) {
         speed_refused_ = true;
@@ -512,7 +513,7 @@ bool V_BELT::drivenSpeedRefused() {
 
 void V_BELT::Command1_Click() {
     Action scope(*this);
-    if (drivenSpeedRefused()) return;
+    if (speedRefused()) return;
     list_clicked = false;
     driver_row = 0;
     driven_row = 0;
@@ -576,7 +577,7 @@ void V_BELT::FillPitchDiameters() {
 
 void V_BELT::cmb_driver_pd_click() {
     Action scope(*this);
-    if (drivenSpeedRefused()) return;
+    if (speedRefused()) return;
     driver_row =
         PickRow(sheave_table, Side::Driver, keys(), ReadNumber(CMB_DRIVER_PD->currentText()), driver_row);
     list_clicked = false;
@@ -586,7 +587,7 @@ void V_BELT::cmb_driver_pd_click() {
 
 void V_BELT::cmb_driven_pd_click() {
     Action scope(*this);
-    if (drivenSpeedRefused()) return;
+    if (speedRefused()) return;
     driven_row =
         PickRow(sheave_table, Side::Driven, keys(), ReadNumber(CMB_DRIVEN_PD->currentText()), driven_row);
     list_clicked = false;
@@ -596,7 +597,7 @@ void V_BELT::cmb_driven_pd_click() {
 
 void V_BELT::pic_driver_unlocked_Click() {
     Action scope(*this);
-    if (drivenSpeedRefused()) return;
+    if (speedRefused()) return;
     list_clicked = false;
     cmb_driver_pd_click();
     ShowLockIcons();
@@ -604,7 +605,7 @@ void V_BELT::pic_driver_unlocked_Click() {
 
 void V_BELT::pic_driven_unlocked_Click() {
     Action scope(*this);
-    if (drivenSpeedRefused()) return;
+    if (speedRefused()) return;
     list_clicked = false;
     cmb_driven_pd_click();
     ShowLockIcons();
@@ -612,7 +613,7 @@ void V_BELT::pic_driven_unlocked_Click() {
 
 void V_BELT::pic_driver_locked_Click() {
     Action scope(*this);
-    if (drivenSpeedRefused()) return;
+    if (speedRefused()) return;
     list_clicked = false;
     driver_row = 0;
     ShowLockIcons();
@@ -621,7 +622,7 @@ void V_BELT::pic_driver_locked_Click() {
 
 void V_BELT::pic_driven_locked_Click() {
     Action scope(*this);
-    if (drivenSpeedRefused()) return;
+    if (speedRefused()) return;
     list_clicked = false;
     driven_row = 0;
     if (!pic_driver_locked->isHidden()) cmb_driver_pd_click();
@@ -676,7 +677,7 @@ void V_BELT::List1_Click() { list_clicked = true; }
 
 void V_BELT::List1_MouseUp() {
     Action scope(*this);
-    if (drivenSpeedRefused()) return;
+    if (speedRefused()) return;
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     const ClickedPair p = ReadCombinationLine(selected.isEmpty() ? QString() : selected.first()->text());
     driver_row = PickRow(sheave_table, Side::Driver, keys(), p.driverPd, driver_row);
@@ -691,7 +692,7 @@ void V_BELT::List1_MouseUp() {
 void V_BELT::btn_select_sheaves_click() {
     Action scope(*this);
     if (loading_input_set) return;
-    if (drivenSpeedRefused()) return;
+    if (speedRefused()) return;
     ShowLockIcons();
     if (!list_clicked) List1->clear();
     txt_loading->setText(QStringLiteral("CHECKING COMBINATIONS"));
@@ -780,7 +781,7 @@ void V_BELT::writeLayout(const LayoutTexts& t, bool withBeltNumber) {
 
 void V_BELT::CMB_MOTOR_FRAME_SIZE_Click() {
     Action scope(*this);
-    if (drivenSpeedRefused()) return;
+    if (speedRefused()) return;
     TXT_CENTER_DIST->clear();
     txt_belt_length->clear();
     TXT_CLEARANCE->clear();

@@ -172,9 +172,10 @@ class V_BELT : public KitWindow {
     // The kept pair's outside diameters.
     double keptOd(Side side) const;
 
-    // A driven speed of 0 or less is refused: the pair selection and the actions that would run
-    // one change nothing, and the action warns once, however many selections it would have run.
-    bool drivenSpeedRefused();
+    // A driver or driven speed of 0 or less is refused: the pair selection and the actions that
+    // would run one change nothing, and the action warns once, however many selections it would
+    // have run.
+    bool speedRefused();
 
     // One user action: the writer its selections share, and the one refusal it shows.
     class Action {

@@ -246,7 +246,7 @@ TEST(VBeltWindow, ANewSearchListsOnlyItsOwnCombinations) {
     EXPECT_EQ(run.fake().messages.size(), 0u);
 }
 
-TEST(VBeltWindow, ADrivenSpeedOfZeroOrLessIsRefusedOnce) {
+TEST(VBeltWindow, ASpeedOfZeroOrLessIsRefusedOnce) {
     TestRun run;
     V_BELT* w = Open();
     auto snapshot = [w] {
@@ -286,6 +286,13 @@ TEST(VBeltWindow, ADrivenSpeedOfZeroOrLessIsRefusedOnce) {
     EnterText(w->TXT_DRIVEN_RPM, QStringLiteral("1725"));
     EXPECT_EQ(run.fake().messages.size(), shown);
     EXPECT_EQ(w->TXT_BEST_MATCH_RPM->text(), "1725");
+    // The driver speed likewise.
+    const QStringList now = snapshot();
+    run.fake().expectMessage();
+    EnterText(w->TXT_DRIVER_RPM, QStringLiteral("-5"));
+    ASSERT_EQ(run.fake().messages.size(), ++shown);
+    EXPECT_EQ(run.fake().messages.back().text, "Driver RPM must be more than 0.");
+    EXPECT_EQ(snapshot(), now);
 }
 
 TEST(VBeltWindow, FarWantedSpeedEmptiesTheSheavesAndKeepsTheSpeedsAndRating) {
