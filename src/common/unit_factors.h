@@ -29,10 +29,12 @@ constexpr double kFeetPerMetreRounded = 3.2808;
 constexpr double kKgPerPound = 0.45359237;
 constexpr double kStandardGravity = 9.80665;  // m/s2
 constexpr double kNewtonsPerPoundForce = kKgPerPound * kStandardGravity;
-// The rounded figure the line-shaft and fastener calculators convert forces in with: N / 4.448 = lb.
+// The rounded figure the line-shaft calculator converts its typed side load in with:
+// N / 4.448 = lb. It is never written back, so no typed force comes back altered.
 constexpr double kNewtonsPerPoundRounded = 4.448;
-// The rounded figure the fastener and conveyor calculators convert forces out with: lb / 0.2248 = N
-// (not the exact inverse of 4.448, so a force written back can differ slightly from the one typed).
+// The rounded figure the conveyor calculator turns its belt tension (a result in newtons) into the
+// headshaft's side load with: N x 0.2248 = lb. Not the exact inverse of 4.448: a calculator that
+// writes a typed force back converts both ways with kNewtonsPerPoundForce instead.
 constexpr double kPoundsPerNewtonRounded = 0.2248;
 // The rounded figure the critical-speed and steam pipe calculators convert masses with.
 constexpr double kPoundsPerKgRounded = 2.2046;

@@ -126,6 +126,16 @@ void ClearWireRun(InductorTexts& t) {
     t.resistance.clear();
 }
 
+// No gauge fits: no wire is selected, and neither the wire's boxes nor its run show the previous
+// design's.
+void NoWire(InductorStep& out) {
+    out.no_fit = true;
+    out.state.gauge = kNoGauge;
+    out.state.texts.wire_dia.clear();
+    out.state.texts.ohms_per_foot.clear();
+    ClearWireRun(out.state.texts);
+}
+
 }  // namespace
 
 InductorState LoadedInductor(bool si) {
@@ -224,9 +234,8 @@ InductorStep TurnsEntry(const InductorState& in, bool si) {
     const double pitch = Inches(t.coil_length, si) / n;
     const std::optional<int> g = GaugeForPitch(pitch);
     if (!g) {
-        out.no_fit = true;
+        NoWire(out);
         out.state.texts.inductance.clear();
-        ClearWireRun(out.state.texts);
         out.state.last_entry = QStringLiteral("gauge");
         return out;
     }
@@ -252,8 +261,7 @@ InductorStep InductanceEntry(const InductorState& in, bool si) {
     }
     const std::optional<int> g = GaugeForPitch(l / n);
     if (!g) {
-        out.no_fit = true;
-        ClearWireRun(t);
+        NoWire(out);
         return out;
     }
     // The pick keeps the turns the inductance needs and writes their wire run.

@@ -32,6 +32,8 @@ extern const std::array<AwgWire, kGaugeCount> kAwgTable;
 
 // The gauge selected when the window opens.
 constexpr int kLoadGauge = 24;
+// No gauge selected: the list shows none, as after a design no gauge fits.
+constexpr int kNoGauge = -1;
 // pi in the wire length, as the coil's formulas carry it.
 constexpr double kPiAsWritten = 3.1415926;
 
@@ -67,7 +69,7 @@ struct InductorTexts {
 // The whole designing state of the window.
 struct InductorState {
     InductorTexts texts;
-    int gauge = kLoadGauge;  // the selected gauge
+    int gauge = kLoadGauge;  // the selected gauge; kNoGauge for none
     QString last_entry;      // "gauge", "inductance" or "turns"
 };
 
@@ -75,8 +77,9 @@ struct InductorStep {
     InductorState state;
     // A value is beyond the range of a double: its box was emptied; the window beeps.
     bool failed = false;
-    // No gauge from 0 to 53 fits the pitch: the gauge and wire boxes were kept, the wire length
-    // and coil resistance (and after a turns entry the inductance) emptied; the window warns.
+    // No gauge from 0 to 53 fits the pitch: no gauge is selected (kNoGauge), and the wire
+    // diameter and resistance, the wire length and coil resistance (and after a turns entry the
+    // inductance) are emptied; the window warns.
     bool no_fit = false;
 };
 

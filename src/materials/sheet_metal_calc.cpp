@@ -94,19 +94,32 @@ QString SheetTableMessage(const SheetTable& table) {
     return parts.join(QStringLiteral("\n\n"));
 }
 
+bool HasGauge(const SheetRow& row, SheetMaterial material) {
+    return row.thickness[static_cast<int>(material)] > 0;
+}
+
 SheetBoxes SheetRowBoxes(const SheetRow& row, SheetMaterial material) {
+    if (!HasGauge(row, material)) return {kNoSuchGauge, kNoSuchGauge};
     const int m = static_cast<int>(material);
     return {FormatWithMask(row.thickness[m], kThreeDecimals), FormatWithMask(row.weight[m], kThreeDecimals)};
 }
 
 SheetTotal TotalFromStoredWeight(const SheetRow& row, SheetMaterial material, const QString& areaText) {
     SheetTotal t;
+    if (!HasGauge(row, material)) {
+        t.text = kNoSuchGauge;
+        return t;
+    }
     PutMasked(t.text, ReadNumber(areaText) * row.weight[static_cast<int>(material)], kTotalMask, t.failed);
     return t;
 }
 
 SheetTotal TotalFromShownWeight(const QString& weightText, const QString& areaText) {
     SheetTotal t;
+    if (weightText.trimmed() == kNoSuchGauge) {
+        t.text = kNoSuchGauge;
+        return t;
+    }
     PutMasked(t.text, ReadNumber(weightText) * ReadNumber(areaText), kTotalMask, t.failed);
     return t;
 }

@@ -6,7 +6,7 @@
 // The table: a heading line, then records of nine fields read as one comma-separated stream
 // (a record need not end at a line end): the gauge name, then thickness (in) and weight (lb/ft2)
 // of carbon steel, galvanized steel, stainless steel and aluminum. A gauge a material's system
-// does not define holds 0 for it.
+// does not define holds 0 for it; the window then shows "-" for it, as the comparison chart does.
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -50,7 +50,13 @@ SheetTable ReadSheetTable(const QString& path);
 // The one warning after loading, naming the file and what was left out; empty when all went well.
 QString SheetTableMessage(const SheetTable& table);
 
-// The thickness and weight boxes of a row in a material ("0.000").
+// What the window shows for a gauge its material's system does not have.
+inline const QString kNoSuchGauge = QStringLiteral("-");
+// Whether a material's system has the gauge of a row: a thickness above 0.
+bool HasGauge(const SheetRow& row, SheetMaterial material);
+
+// The thickness and weight boxes of a row in a material ("0.000"); "-" for a gauge the material's
+// system does not have.
 struct SheetBoxes {
     QString thickness;
     QString weight;
@@ -63,10 +69,11 @@ struct SheetTotal {
     QString text;
     bool failed = false;
 };
-// A material chosen: total = area x the weight per square foot as stored (unrounded).
+// A material chosen: total = area x the weight per square foot as stored (unrounded); "-" for a
+// gauge the material's system does not have.
 SheetTotal TotalFromStoredWeight(const SheetRow& row, SheetMaterial material, const QString& areaText);
 // A gauge picked, or Enter in the area: total = the weight per square foot as shown x area.
-// Both texts are read leniently (no number reads 0).
+// Both texts are read leniently (no number reads 0); a weight shown as "-" gives "-".
 SheetTotal TotalFromShownWeight(const QString& weightText, const QString& areaText);
 
 // Enter in the total weight: for a total above 0, area = total / the weight per square foot as

@@ -26,9 +26,12 @@ void DecimalFromMetric(DecFractResult& r, double millimetres) {
 
 QString FractionText(double x) {
     if (x == 0.0) return QStringLiteral("0");
-    double whole = std::floor(x);
+    // The length's size in whole inches and sixty-fourths; the sign stands before it all.
+    const bool negative = x < 0.0;
+    const double size = std::fabs(x);
+    double whole = std::floor(size);
     // 64 f rounded half to even, as the default rounding mode rounds.
-    double numerator = std::nearbyint(64.0 * (x - whole));
+    double numerator = std::nearbyint(64.0 * (size - whole));
     double denominator = 64.0;
     if (numerator == 64.0) {
         whole += 1.0;
@@ -38,10 +41,14 @@ QString FractionText(double x) {
         numerator /= 2.0;
         denominator /= 2.0;
     }
+    // A length that rounds to nothing shows no minus sign.
+    const QString wholeText = negative && (whole > 0.0 || denominator > 1.0)
+                                  ? QLatin1Char('-') + NumberText(whole)
+                                  : SignSpaceText(whole);
     if (denominator > 1.0)
-        return SignSpaceText(whole) + QLatin1Char('-') + SignSpaceText(numerator) + QLatin1Char('/') +
+        return wholeText + QLatin1Char('-') + SignSpaceText(numerator) + QLatin1Char('/') +
                SignSpaceText(denominator);
-    return SignSpaceText(whole);
+    return wholeText;
 }
 
 double ReadFraction(const QString& text) {
@@ -64,13 +71,11 @@ double ReadFraction(const QString& text) {
     } else {
         whole = ReadNumber(body);
     }
-    if (negative) whole = -whole;
+    // The leading minus is the sign of the whole length, fraction included.
+    const double sign = negative ? -1.0 : 1.0;
     const double d = ReadNumber(denominator);
-    if (!(d > 0.0)) return whole;
-    const double fraction = ReadNumber(numerator) / d;
-    // A fraction alone takes the leading minus itself.
-    if (negative && slash >= 0 && (dash < 0 || dash > slash)) return whole - fraction;
-    return whole + fraction;
+    if (!(d > 0.0)) return sign * whole;
+    return sign * (whole + ReadNumber(numerator) / d);
 }
 
 bool ShowFraction(DecFractTexts& t) {

@@ -6,8 +6,9 @@
 //
 // The fraction text is the whole number, "-", the numerator, "/" and the denominator, each written
 // with a blank in front when not negative: 2 3/8 inches is " 2- 3/ 8", a half inch " 0- 1/ 2",
-// three inches " 3", and exactly nothing "0". A negative length has the next lower whole number and
-// the fraction added to it: -0.1 inches is "-1- 29/ 32".
+// three inches " 3", and exactly nothing "0". A negative length carries its minus sign before the
+// whole number, and the sign holds for the fraction too: -2.5 inches is "-2- 1/ 2", -0.1 inches
+// "-0- 3/ 32".
 #include <QString>
 
 namespace kvt {
@@ -17,14 +18,16 @@ inline constexpr double kDecimalStep = 0.1;
 inline constexpr double kFractionStep = 0.015625;
 inline constexpr double kMetricStep = 1.0;
 
-// The fraction text of a length of x inches: the whole part is the floor of x, the numerator 64
-// times what is left, rounded half to even; 64 sixty-fourths carry into the whole part.
+// The fraction text of a length of x inches: the whole part is the whole inches of its size, the
+// numerator 64 times what is left, rounded half to even; 64 sixty-fourths carry into the whole
+// part. A negative length has its minus sign in front, unless it rounds to nothing (" 0").
 QString FractionText(double x);
 
 // The length a fraction text stands for. "[whole]-[numerator]/[denominator]", each part read by its
 // leading number; a denominator missing or not above 0 leaves the whole part alone. A leading minus
-// is the sign of the whole part, to which the fraction is added, as FractionText writes it; a text
-// with a "/" and no "-" before it is a fraction alone (" 3/ 8" is 0.375, "-3/8" is -0.375).
+// is the sign of the whole length, fraction included, as FractionText writes it ("-2- 1/ 2" is
+// -2.5); a text with a "/" and no "-" before it is a fraction alone (" 3/ 8" is 0.375, "-3/8" is
+// -0.375).
 double ReadFraction(const QString& text);
 
 // The window's three boxes, as text.

@@ -100,13 +100,32 @@ TempResult BarMoved(TempScale scale, int value, const TempTexts& in, bool change
     return r;
 }
 
-std::optional<int> BarValueFor(TempScale scale, const QString& text) {
+double AbsoluteZeroOn(TempScale scale) {
+    switch (scale) {
+        case TempScale::Fahrenheit:
+            return -kRankineAtZeroF;
+        case TempScale::Celsius:
+            return -kKelvinAtZeroC;
+        case TempScale::Rankine:
+        case TempScale::Kelvin:
+            break;
+    }
+    return 0.0;
+}
+
+std::optional<double> TypedTemperature(TempScale scale, const QString& text) {
     const auto v = ReadNumberStrict(text);
-    if (!v) return std::nullopt;
-    // Half to even, as the default rounding mode rounds.
-    const double whole = std::nearbyint(*v);
+    if (!v || !std::isfinite(*v) || *v < AbsoluteZeroOn(scale)) return std::nullopt;
+    return *v;
+}
+
+int BarValueFor(TempScale scale, double t) {
     const TempBar& bar = BarOf(scale);
-    if (!(whole >= bar.minimum && whole <= bar.maximum)) return std::nullopt;
+    // Half to even, as the default rounding mode rounds; kept within the bar before it becomes a
+    // whole number, however far beyond it the temperature lies.
+    const double whole = std::nearbyint(t);
+    if (!(whole > bar.minimum)) return bar.minimum;
+    if (whole > bar.maximum) return bar.maximum;
     return static_cast<int>(whole);
 }
 

@@ -60,8 +60,16 @@ TempResult BarMoved(TempScale scale, int value, const TempTexts& in, bool change
 // floored, divided by 100. A single lies a little below a text such as 99.84, so 99.84 gives 99.83.
 float FloorHundredths(float x);
 
-// Enter in a scale's box: the whole number its bar takes from the text, a half going to the even
-// number; none when the text is no number or the whole number lies outside the bar's range.
-std::optional<int> BarValueFor(TempScale scale, const QString& text);
+// Absolute zero on each scale: -459.67 F, -273.15 C, 0 R, 0 K.
+double AbsoluteZeroOn(TempScale scale);
+
+// Enter in a scale's box: the temperature typed, read strictly; none when the text is no number
+// or lies below absolute zero (absolute zero itself converts). The window then converts the text
+// as typed.
+std::optional<double> TypedTemperature(TempScale scale, const QString& text);
+
+// Where a scale's bar stands for a temperature: the nearest whole degree, a half going to the even
+// number, kept within the bar's range (a temperature beyond it puts the bar at its end).
+int BarValueFor(TempScale scale, double t);
 
 }  // namespace kvt

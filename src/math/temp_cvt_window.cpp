@@ -1,6 +1,7 @@
 #include "math/temp_cvt_window.h"
 
 #include <QGridLayout>
+#include <QSignalBlocker>
 
 #include "common/window_parts.h"
 
@@ -133,16 +134,18 @@ void TEMP_CVT::writeBack(const TempResult& r) {
 
 void TEMP_CVT::enter(TempScale scale) {
     ActionWriter::Scope scope(action_);
-    const auto whole = BarValueFor(scale, boxOf(scale)->text());
-    if (!whole) {
-        // The bar cannot take it: nothing is converted, rather than a temperature other than the
-        // one typed.
+    const auto t = TypedTemperature(scale, boxOf(scale)->text());
+    if (!t) {
+        // No number, or below absolute zero: refused with the window's beep, nothing converted.
         action_.writer().fail();
         return;
     }
-    // A new value runs the bar's change handler before this line returns.
-    QScrollBar* bar = barOf(scale);
-    if (bar->value() != *whole) bar->setValue(*whole);
+    // The bar follows to the nearest whole degree it has without its change handler, which would
+    // write the whole number over the temperature typed; the chain converts the text as typed.
+    {
+        const QSignalBlocker quiet(barOf(scale));
+        barOf(scale)->setValue(BarValueFor(scale, *t));
+    }
     writeBack(RunChain(scale, texts()));
 }
 

@@ -22,9 +22,10 @@ class TEMP_CVT : public KitWindow {
 
     TEMP_CVT();
 
-    // Enter in a box: its bar moves to the whole number typed (its change handler runs at once),
-    // then the box's chain runs from the box's text as it now stands. A text that is no number, or
-    // whose whole number lies beyond the bar, changes nothing and beeps.
+    // Enter in a box: the box's chain converts the text as typed, and the box's bar moves to the
+    // nearest whole degree it has (its end, for a temperature beyond it) without rewriting any
+    // box. A text that is no number, or a temperature below absolute zero, changes nothing and
+    // beeps.
     void C_KeyPress();
     void F_KeyPress();
     void K_KeyPress();

@@ -294,15 +294,17 @@ TEST(InductorCalc, DesigningSteps) {
 }
 
 TEST(InductorCalc, NoGaugeFitsThePitch) {
-    // 2000 turns on 1 in: a pitch of 0.0005 in, finer than gauge 53. The gauge and wire boxes
-    // stay; the results of the previous design go.
+    // 2000 turns on 1 in: a pitch of 0.0005 in, finer than gauge 53. Nothing of the previous
+    // design (gauge 17) stays: no gauge, no wire boxes, no wire run.
     InductorState before = TurnsEntry(Inch("1", "0.5", "20"), false).state;
+    ASSERT_EQ(before.gauge, 17);
     before.texts.turns = "2000";
     InductorStep s = TurnsEntry(before, false);
     EXPECT_TRUE(s.no_fit);
     EXPECT_FALSE(s.failed);
-    EXPECT_EQ(s.state.gauge, 17);
-    EXPECT_EQ(s.state.texts.wire_dia, "0.0453");
+    EXPECT_EQ(s.state.gauge, kNoGauge);
+    EXPECT_TRUE(s.state.texts.wire_dia.isEmpty());
+    EXPECT_TRUE(s.state.texts.ohms_per_foot.isEmpty());
     EXPECT_EQ(s.state.texts.turns, "2000");
     EXPECT_TRUE(s.state.texts.inductance.isEmpty());
     EXPECT_TRUE(s.state.texts.wire_length.isEmpty());
@@ -317,8 +319,23 @@ TEST(InductorCalc, NoGaugeFitsThePitch) {
     EXPECT_EQ(s.state.texts.inductance, "1000000");
     EXPECT_TRUE(s.state.texts.wire_length.isEmpty());
     EXPECT_TRUE(s.state.texts.resistance.isEmpty());
-    EXPECT_EQ(s.state.gauge, 17);
+    EXPECT_TRUE(s.state.texts.wire_dia.isEmpty());
+    EXPECT_TRUE(s.state.texts.ohms_per_foot.isEmpty());
+    EXPECT_EQ(s.state.gauge, kNoGauge);
     EXPECT_EQ(s.state.last_entry, "inductance");
+
+    // With no gauge selected the coil calculation changes nothing; a new turns entry designs
+    // again.
+    const InductorStep calc = CalculateCoil(s.state, false);
+    EXPECT_EQ(calc.state.texts, s.state.texts);
+    InductorState again = s.state;
+    again.texts.coil_length = "1";
+    again.texts.coil_dia = "0.5";
+    again.texts.turns = "20";
+    const InductorStep designed = TurnsEntry(again, false);
+    EXPECT_EQ(designed.state.gauge, 17);
+    EXPECT_EQ(designed.state.texts.wire_dia, "0.0453");
+    EXPECT_EQ(designed.state.texts.wire_length, "2.618");
 }
 
 TEST(InductorCalc, ValuesThatAreNotPositive) {

@@ -202,10 +202,31 @@ TEST(InductorWindow, NoGaugeFitsWarnsOnceAndKeepsNoStaleDesign) {
     EXPECT_EQ(run.fake().messages[0].text, "No wire gauge from 0 to 53 fits this winding pitch.");
     EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
     EXPECT_EQ(run.fake().messages[0].title, "Kestrand Volmar Tessix");
-    EXPECT_EQ(w->cmb_gauge->currentIndex(), 17);
-    EXPECT_EQ(Outputs(w), QStringList({"2000", "", "0.0453", "0.005064", "", ""}));
+    // The gauge list and the wire boxes no longer show the previous design's gauge 17.
+    EXPECT_EQ(w->cmb_gauge->currentIndex(), -1);
+    EXPECT_EQ(w->cmb_gauge->currentText(), "");
+    EXPECT_EQ(Outputs(w), QStringList({"2000", "", "", "", "", ""}));
     EXPECT_EQ(w->last_entry, "gauge");
     EXPECT_EQ(run.fake().beeps, 0);
+    // A pick from the list designs again with that wire.
+    Pick(w, 24);
+    EXPECT_EQ(w->txt_wire_dia->text(), "0.0201");
+    EXPECT_EQ(w->txt_turns->text(), "50");
+}
+
+TEST(InductorWindow, MetricNoGaugeFitsLeavesNoWireShown) {
+    TestRun run(false);
+    inductor* w = Open(true);
+    EnterText(w->txt_coil_length, "25.4");
+    EnterText(w->txt_coil_dia, "12.7");
+    EnterText(w->txt_turns, "20");
+    ASSERT_EQ(w->cmb_gauge->currentIndex(), 17);
+    ASSERT_EQ(w->txt_wire_dia->text(), "1.151");
+    run.fake().expectMessage();
+    EnterText(w->txt_inductance, "1000000");
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(w->cmb_gauge->currentIndex(), -1);
+    EXPECT_EQ(Outputs(w).mid(2), QStringList({"", "", "", ""}));
 }
 
 TEST(InductorWindow, NegativeDiameterAndTurnsComputeNoInductance) {

@@ -101,6 +101,7 @@ TEST(SheetMetalCalc, FaultsStopReadingWhereTheyStandWithOneWarning) {
 
 TEST(SheetMetalCalc, TotalsAndAreas) {
     SheetRow row;
+    row.thickness = {0.0157, 0.0157, 0.0157, 0.0157};
     row.weight = {0.65625, 0.65625, 0.65625, 0.65625};
     EXPECT_EQ(TotalFromStoredWeight(row, SheetMaterial::Stainless, QStringLiteral("100")).text,
               QStringLiteral("65.625"));
@@ -127,6 +128,22 @@ TEST(SheetMetalCalc, TotalsAndAreas) {
     const SheetAreaResult zero = AreaFromTotal(QStringLiteral("25"), QStringLiteral("0.000"));
     EXPECT_FALSE(zero.changed);
     EXPECT_TRUE(zero.failed);
+
+    // A gauge the material's system does not have (0 in the table) shows "-", as the chart does,
+    // and so does its total.
+    SheetRow galvanized3;
+    galvanized3.thickness = {0.2391, 0, 0.25, 0.2294};
+    galvanized3.weight = {10, 0, 10.405, 3.2208};
+    const SheetBoxes none = SheetRowBoxes(galvanized3, SheetMaterial::Galvanized);
+    EXPECT_EQ(none.thickness, QStringLiteral("-"));
+    EXPECT_EQ(none.weight, QStringLiteral("-"));
+    EXPECT_EQ(TotalFromStoredWeight(galvanized3, SheetMaterial::Galvanized, QStringLiteral("100")).text,
+              QStringLiteral("-"));
+    EXPECT_EQ(TotalFromShownWeight(QStringLiteral("-"), QStringLiteral("100")).text, QStringLiteral("-"));
+    EXPECT_EQ(SheetRowBoxes(galvanized3, SheetMaterial::Stainless).thickness, QStringLiteral("0.250"));
+    const SheetAreaResult dash = AreaFromTotal(QStringLiteral("25"), QStringLiteral("-"));
+    EXPECT_FALSE(dash.changed);
+    EXPECT_TRUE(dash.failed);
 }
 
 TEST(SheetMetWindow, LoadsTheFirstGaugeInCarbonSteelWithNothingSelected) {
@@ -191,15 +208,29 @@ TEST(SheetMetWindow, AreaAndTotalWeightBoxes) {
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
-TEST(SheetMetWindow, APositiveTotalOverAZeroWeightLeavesTheAreaAndBeeps) {
+TEST(SheetMetWindow, AGaugeTheSystemDoesNotHaveShowsADash) {
     TestRun run;
     run.writeDataFile(kSheetMetalFile, kHeading + "\"3\",0.2391,10,0,0,0.25,10.405,0.2294,3.2208\r\n");
     SheetMet* w = Open();
     w->galvanized->click();
-    EXPECT_EQ(w->txt_weight->text(), QStringLiteral("0.000"));
+    EXPECT_EQ(w->txt_thickness->text(), QStringLiteral("-"));
+    EXPECT_EQ(w->txt_weight->text(), QStringLiteral("-"));
+    EXPECT_EQ(w->txt_total_weight->text(), QStringLiteral("-"));
+    Pick(w, 0);
+    EXPECT_EQ(w->txt_weight->text(), QStringLiteral("-"));
+    EXPECT_EQ(w->txt_total_weight->text(), QStringLiteral("-"));
+    PressEnter(w->txt_area, QStringLiteral("4"));
+    EXPECT_EQ(w->txt_total_weight->text(), QStringLiteral("-"));
+    EXPECT_EQ(run.fake().beeps, 0);
+    // A positive total has no area of a sheet that does not exist: the area stays, one beep.
     PressEnter(w->txt_total_weight, QStringLiteral("50"));
-    EXPECT_EQ(w->txt_area->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->txt_area->text(), QStringLiteral("4"));
     EXPECT_EQ(run.fake().beeps, 1);
+    // Back to a system that has the gauge.
+    w->carbon->click();
+    EXPECT_EQ(w->txt_thickness->text(), QStringLiteral("0.239"));
+    EXPECT_EQ(w->txt_weight->text(), QStringLiteral("10.000"));
+    EXPECT_EQ(w->txt_total_weight->text(), QStringLiteral("40."));
 }
 
 TEST(SheetMetWindow, FaultsWarnOnceAndAnEmptyTableLeavesEverythingAlone) {
@@ -320,4 +351,12 @@ TEST(SheetMetalData, OpensWithTheRealTable) {
     EXPECT_EQ(w->Combo1->count(), 28);
     EXPECT_EQ(w->txt_thickness->text(), QStringLiteral("0.239"));
     EXPECT_EQ(w->txt_weight->text(), QStringLiteral("10.000"));
+    // Galvanized sheet has no gauges 3 to 7: "-" as in the chart; gauge 8 is its first.
+    w->galvanized->click();
+    for (int row = 0; row < 6; ++row) {
+        Pick(w, row);
+        const bool has = row == 5;
+        EXPECT_EQ(w->txt_thickness->text(), has ? QStringLiteral("0.168") : QStringLiteral("-")) << row;
+        EXPECT_EQ(w->txt_weight->text(), has ? QStringLiteral("7.031") : QStringLiteral("-")) << row;
+    }
 }

@@ -171,6 +171,16 @@ TEST(DecFractWindow, KeysInTheBoxes) {
     EXPECT_EQ(Texts(w), (QStringList{"2.375", "2-6/16", "60.325"}));
     EXPECT_EQ(leftToWindow.count, 1);
 
+    // A negative length carries its sign before the whole number, for the fraction too, and the
+    // fraction box reads it back the same way.
+    Type(w->dec, "-2.5");
+    Enter(w->dec);
+    EXPECT_EQ(Texts(w), (QStringList{"-2.5", "-2- 1/ 2", "-63.5"}));
+    w->dec->clear();
+    w->FRACTION->setFocus();
+    Enter(w->FRACTION);
+    EXPECT_EQ(Texts(w), (QStringList{"-2.5", "-2- 1/ 2", "-63.5"}));
+
     // A decimal whose millimetres lie beyond the range of a double: METRIC empty, one beep.
     Type(w->dec, "1e400");
     Enter(w->dec);
@@ -191,9 +201,9 @@ TEST(DecFractWindow, StepButtons) {
     w->dec->setText(QStringLiteral("0"));
     w->FRACTION->setText(QStringLiteral("0"));
     Click(w->Spin2dn);
-    EXPECT_EQ(Texts(w), (QStringList{"-0.015625", "-1- 63/ 64", "-0.396875"}));
+    EXPECT_EQ(Texts(w), (QStringList{"-0.015625", "-0- 1/ 64", "-0.396875"}));
     Click(w->Spin2dn);
-    EXPECT_EQ(Texts(w), (QStringList{"-0.03125", "-1- 31/ 32", "-0.79375"}));
+    EXPECT_EQ(Texts(w), (QStringList{"-0.03125", "-0- 1/ 32", "-0.79375"}));
     Click(w->Spin2up);
     Click(w->Spin2up);
     EXPECT_EQ(Texts(w), (QStringList{"0", "0", "0"}));
@@ -206,7 +216,7 @@ TEST(DecFractWindow, StepButtons) {
     EXPECT_EQ(Texts(w), (QStringList{"0.071", " 0- 5/ 64", "1.79375"}));
     Click(w->Spin3dn);
     Click(w->Spin3dn);
-    EXPECT_EQ(Texts(w), (QStringList{"-0.008", "-1- 63/ 64", "-0.20625"}));
+    EXPECT_EQ(Texts(w), (QStringList{"-0.008", "-0- 1/ 64", "-0.20625"}));
 
     // Spin1 from an empty box starts from 0.
     w->dec->clear();
@@ -214,7 +224,7 @@ TEST(DecFractWindow, StepButtons) {
     EXPECT_EQ(Texts(w), (QStringList{"0.1", " 0- 3/ 32", "2.54"}));
     Click(w->Spin1dn);
     Click(w->Spin1dn);
-    EXPECT_EQ(Texts(w), (QStringList{"-0.1", "-1- 29/ 32", "-2.54"}));
+    EXPECT_EQ(Texts(w), (QStringList{"-0.1", "-0- 3/ 32", "-2.54"}));
     EXPECT_EQ(run.fake().beeps, 0);
 }
 

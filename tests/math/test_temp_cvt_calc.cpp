@@ -168,38 +168,54 @@ TEST(TempCvtCalc, FloorHundredthsWorksOnTheSingle) {
     EXPECT_EQ(FloorHundredths(0.0f), 0.0f);
 }
 
-TEST(TempCvtCalc, TheBarsWholeNumberFromATypedText) {
+TEST(TempCvtCalc, WhatATypedTextConvertsAndWhereItsBarStands) {
     struct Case {
         TempScale scale;
         const char* text;
-        std::optional<int> value;
+        std::optional<double> temperature;  // none: refused
+        int bar;                            // where the box's bar then stands
     };
     const Case cases[] = {
-        {TempScale::Celsius, "37.5", 38},  // half to even
-        {TempScale::Celsius, "36.5", 36},
-        {TempScale::Celsius, "37.6", 38},
-        {TempScale::Celsius, " -40 ", -40},
-        {TempScale::Fahrenheit, "98.6", 99},
-        {TempScale::Kelvin, "373.15", 373},
-        {TempScale::Kelvin, "199.5", 200},  // the tie goes to 200, inside the range
-        {TempScale::Rankine, "1959.4", 1959},
-        // Each bar's ends, and just beyond them.
-        {TempScale::Celsius, "-73", -73},
-        {TempScale::Celsius, "815", 815},
-        {TempScale::Celsius, "-73.6", std::nullopt},
-        {TempScale::Celsius, "900", std::nullopt},
-        {TempScale::Fahrenheit, "-100", -100},
-        {TempScale::Fahrenheit, "1500.5", 1500},
-        {TempScale::Fahrenheit, "1500.6", std::nullopt},
-        {TempScale::Rankine, "359.4", std::nullopt},
-        {TempScale::Kelvin, "199.4", std::nullopt},
-        {TempScale::Kelvin, "1088.6", std::nullopt},
+        {TempScale::Celsius, "37.5", 37.5, 38},  // half to even
+        {TempScale::Celsius, "36.5", 36.5, 36},
+        {TempScale::Celsius, "37.6", 37.6, 38},
+        {TempScale::Celsius, " -40 ", -40, -40},
+        {TempScale::Fahrenheit, "98.6", 98.6, 99},
+        {TempScale::Kelvin, "373.15", 373.15, 373},
+        {TempScale::Kelvin, "199.5", 199.5, 200},  // the tie goes to 200, inside the range
+        {TempScale::Rankine, "1959.4", 1959.4, 1959},
+        // Each bar's ends; beyond them the temperature converts and the bar stands at its end.
+        {TempScale::Celsius, "-73", -73, -73},
+        {TempScale::Celsius, "815", 815, 815},
+        {TempScale::Celsius, "-73.6", -73.6, -73},
+        {TempScale::Celsius, "900", 900, 815},
+        {TempScale::Celsius, "1e300", 1e300, 815},
+        {TempScale::Fahrenheit, "-100", -100, -100},
+        {TempScale::Fahrenheit, "1500.6", 1500.6, 1500},
+        {TempScale::Rankine, "359.4", 359.4, 360},
+        {TempScale::Kelvin, "1088.6", 1088.6, 1088},
+        // Absolute zero converts; below it is refused.
+        {TempScale::Kelvin, "0", 0, 200},
+        {TempScale::Rankine, "0", 0, 360},
+        {TempScale::Fahrenheit, "-459.67", -459.67, -100},
+        {TempScale::Celsius, "-273.15", -273.15, -73},
+        {TempScale::Kelvin, "-0.01", std::nullopt, 0},
+        {TempScale::Rankine, "-1", std::nullopt, 0},
+        {TempScale::Fahrenheit, "-459.68", std::nullopt, 0},
+        {TempScale::Celsius, "-273.16", std::nullopt, 0},
+        {TempScale::Celsius, "-1e300", std::nullopt, 0},
         // No number: strictly read.
-        {TempScale::Celsius, "", std::nullopt},
-        {TempScale::Celsius, "abc", std::nullopt},
-        {TempScale::Celsius, "37 C", std::nullopt},
-        {TempScale::Celsius, "1e300", std::nullopt},
+        {TempScale::Celsius, "", std::nullopt, 0},
+        {TempScale::Celsius, "abc", std::nullopt, 0},
+        {TempScale::Celsius, "37 C", std::nullopt, 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(BarValueFor(c.scale, QString::fromLatin1(c.text)), c.value) << c.text;
+    for (const Case& c : cases) {
+        const std::optional<double> t = TypedTemperature(c.scale, QString::fromLatin1(c.text));
+        EXPECT_EQ(t, c.temperature) << c.text;
+        if (t) EXPECT_EQ(BarValueFor(c.scale, *t), c.bar) << c.text;
+    }
+    EXPECT_EQ(AbsoluteZeroOn(TempScale::Fahrenheit), -459.67);
+    EXPECT_EQ(AbsoluteZeroOn(TempScale::Celsius), -273.15);
+    EXPECT_EQ(AbsoluteZeroOn(TempScale::Rankine), 0.0);
+    EXPECT_EQ(AbsoluteZeroOn(TempScale::Kelvin), 0.0);
 }

@@ -80,21 +80,21 @@ TEST(TempCvtWindow, OpensOnTheBoilingPointOfWater) {
     }
 }
 
-TEST(TempCvtWindow, EnterMovesOnlyTheBoxsOwnBar) {
+TEST(TempCvtWindow, EnterConvertsWhatIsTypedAndMovesOnlyTheBoxsOwnBar) {
     TestRun run;
     TEMP_CVT* w = OpenTemp();
+    // 37.5 C converts as typed; its bar goes to 38 (half to even) and rewrites no box.
     TypeEnter(w->C, "37.5");
-    EXPECT_EQ(Texts(w), (QStringList{"100.4", "38", "560.07", "311.15"}));
+    EXPECT_EQ(Texts(w), (QStringList{"99.5", "37.5", "559.17", "310.65"}));
     EXPECT_EQ(Bars(w), (std::vector<int>{212, 38, 672, 373}));
     EXPECT_EQ(QApplication::focusWidget(), w->C);
-    // The bar already stands at the whole number: the fraction stays.
     TypeEnter(w->C, "37.6");
     EXPECT_EQ(Texts(w), (QStringList{"99.68", "37.6", "559.35", "310.75"}));
     EXPECT_EQ(Bars(w), (std::vector<int>{212, 38, 672, 373}));
 
     TypeEnter(w->F, "98.6");
     EXPECT_EQ(w->FSlider->value(), 99);
-    EXPECT_EQ(Texts(w), (QStringList{"99", "37.2222222222222", "558.67", "310.372222222222"}));
+    EXPECT_EQ(Texts(w), (QStringList{"98.6", "37", "558.27", "310.15"}));
 
     TypeEnter(w->K, "373.15");
     EXPECT_EQ(Texts(w), (QStringList{"212", "100", "671.67", "373.15"}));
@@ -103,15 +103,34 @@ TEST(TempCvtWindow, EnterMovesOnlyTheBoxsOwnBar) {
     TypeEnter(w->C, "-40");
     EXPECT_EQ(Texts(w), (QStringList{"-40", "-40", "419.67", "233.15"}));
 
-    // The Kelvin bar's change rounds, but the key handler's chain writes last.
-    TypeEnter(w->K, "300");
+    // The Kelvin bar moves without its change handler's rounding.
+    TypeEnter(w->K, "300.5");
     EXPECT_EQ(w->kslider->value(), 300);
-    EXPECT_EQ(Texts(w), (QStringList{"80.33", "26.85", "540", "300"}));
+    EXPECT_EQ(Texts(w), (QStringList{"81.23", "27.35", "540.9", "300.5"}));
 
     TypeEnter(w->R, "491.69");
     EXPECT_EQ(w->rslider->value(), 492);
-    EXPECT_EQ(w->R->text(), QStringLiteral("492"));
-    EXPECT_EQ(w->F->text(), QStringLiteral("32.33"));
+    EXPECT_EQ(Texts(w), (QStringList{"32.02", "0.0111111111111128", "491.69", "273.161111111111"}));
+    EXPECT_EQ(Bars(w), (std::vector<int>{99, -40, 492, 300}));
+    EXPECT_EQ(run.fake().beeps, 0);
+}
+
+TEST(TempCvtWindow, ATemperatureBeyondABarStillConverts) {
+    TestRun run;
+    TEMP_CVT* w = OpenTemp();
+    // The four boxes agree, and the bar stands at its end.
+    TypeEnter(w->K, "0");
+    EXPECT_EQ(Texts(w), (QStringList{"-459.67", "-273.15", "0", "0"}));
+    EXPECT_EQ(Bars(w), (std::vector<int>{212, 100, 672, 200}));
+    TypeEnter(w->F, "-459.67");
+    EXPECT_EQ(Texts(w), (QStringList{"-459.67", "-273.15", "0", "0"}));
+    EXPECT_EQ(w->FSlider->value(), -100);
+    TypeEnter(w->C, "1000");
+    EXPECT_EQ(Texts(w), (QStringList{"1832", "1000", "2291.67", "1273.15"}));
+    EXPECT_EQ(w->CSlider->value(), 815);
+    TypeEnter(w->R, "2000");
+    EXPECT_EQ(Texts(w), (QStringList{"1540.33", "837.961111111111", "2000", "1111.11111111111"}));
+    EXPECT_EQ(w->rslider->value(), 1959);
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
@@ -162,14 +181,14 @@ TEST(TempCvtWindow, DraggingTheKelvinThumb) {
     EXPECT_EQ(Texts(w), (QStringList{"31.72", "-0.16", "491.39", "273"}));
 }
 
-TEST(TempCvtWindow, ATextTheBarCannotTakeChangesNothing) {
+TEST(TempCvtWindow, NoNumberOrATemperatureBelowAbsoluteZeroChangesNothing) {
     TestRun run;
     TEMP_CVT* w = OpenTemp();
     const struct {
         QLineEdit* box;
         const char* text;
-    } cases[] = {{w->C, "abc"},    {w->C, ""},     {w->C, "900"},  {w->K, "199.4"},
-                 {w->F, "1500.6"}, {w->R, "37 F"}, {w->F, "1e400"}};
+    } cases[] = {{w->C, "abc"}, {w->C, ""},   {w->R, "37 F"},    {w->K, "-0.01"},
+                 {w->R, "-5"},  {w->K, "-1"}, {w->F, "-459.68"}, {w->C, "-273.16"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const int beeps = run.fake().beeps;
@@ -179,7 +198,9 @@ TEST(TempCvtWindow, ATextTheBarCannotTakeChangesNothing) {
         want[i] = QString::fromLatin1(c.text);
         EXPECT_EQ(Texts(w), want);
         EXPECT_EQ(Bars(w), (std::vector<int>{212, 100, 672, 373}));
+        // The window's own refusal: one beep, no message.
         EXPECT_EQ(run.fake().beeps, beeps + 1);
+        EXPECT_TRUE(run.fake().messages.empty());
         EXPECT_EQ(QApplication::focusWidget(), c.box);
         // Put the box back for the next case.
         c.box->setText(want[i] = QStringList{"212", "100", "671.67", "373.15"}[i]);

@@ -189,6 +189,7 @@ void CONVEYOR::layOut() {
 }
 
 void CONVEYOR::wireFields() {
+    stress_entry_.attach(txt_combined_stress);
     for (QLineEdit* box :
          {txt_Conveyor_Length, txt_Belt_Width, txt_belt_weight, txt_friction_coef, txt_conv_sprocket_dia,
           txt_belt_speed, txt_product_weight, txt_operating_temp, txt_expansion_coef})
@@ -352,10 +353,11 @@ void CONVEYOR::Form_Load() {
         {txt_Conveyor_Length, {"216", "5000"}}, {txt_Belt_Width, {"24", "600"}},
         {txt_belt_weight, {"2.2", "9"}},        {txt_conv_sprocket_dia, {"6.16", "150"}},
         {txt_belt_speed, {"60", "300"}},        {txt_product_weight, {"1000", "400"}},
-        {txt_operating_temp, {"350", "175"}},   {txt_expansion_coef, {".00000633", ".00000352"}},
+        {txt_operating_temp, {"350", "175"}},   {txt_expansion_coef, {".00000633", ".0000114"}},
         {txt_headshaft_dia, {"1", "25"}}};
     for (const auto& [box, texts] : defaults) box->setText(UnitText(si, texts.first, texts.second));
     txt_combined_stress->setText(DefaultAllowableStress(si));
+    stress_entry_.forget();
     FillUnselected(CMB_RC, RollerChainNumbers(), QStringLiteral("40"));
     FillUnselected(cmb_headshaft_TEETH, TeethEntries(), QStringLiteral("36"));
     FillUnselected(cmb_gearbox_teeth, TeethEntries(), QStringLiteral("12"));
@@ -388,7 +390,7 @@ ConveyorTexts CONVEYOR::texts() const {
     t.gearbox_torque = txt_gearbox_torque->text();
     t.overhung_load = txt_overhung_load->text();
     t.headshaft_dia = txt_headshaft_dia->text();
-    t.combined_stress = txt_combined_stress->text();
+    t.combined_stress = stress_entry_.read();
     t.twist = txt_twist->text();
     t.deflection = txt_deflection->text();
     return t;
@@ -406,7 +408,9 @@ ConveyorChoices CONVEYOR::choices() const {
 }
 
 void CONVEYOR::btn_calc_click() {
-    const ConveyorResult r = CalculateConveyor(texts(), choices(), si());
+    const ConveyorTexts in = texts();
+    const ConveyorChoices how = choices();
+    const ConveyorResult r = CalculateConveyor(in, how, si());
     const ConveyorTexts& t = r.texts;
     WriteListText(cmb_headshaft_TEETH, t.headshaft_teeth);
     WriteListText(cmb_gearbox_teeth, t.gearbox_teeth);
@@ -428,6 +432,12 @@ void CONVEYOR::btn_calc_click() {
                     {txt_twist, t.twist},
                     {txt_deflection, t.deflection}},
                    r.failed);
+    // In diameter mode the stress box held the allowable this run read; in stress mode it is a
+    // result only.
+    if (how.solve_diameter)
+        stress_entry_.wrote(in.combined_stress);
+    else
+        stress_entry_.wrote();
 }
 
 void CONVEYOR::showChainControls(bool show) {
@@ -452,6 +462,7 @@ void CONVEYOR::opt_direct_drive_Click() {
 void CONVEYOR::opt_dia_solve_click() {
     ActionWriter::Scope action(action_);
     txt_combined_stress->setText(DefaultAllowableStress(si()));
+    stress_entry_.forget();
     btn_calc_click();
 }
 

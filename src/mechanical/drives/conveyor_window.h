@@ -15,6 +15,7 @@
 
 #include "common/fields.h"
 #include "common/input_set.h"
+#include "common/typed_entry.h"
 #include "mechanical/drives/conveyor_calc.h"
 #include "shell/kit/kit_window.h"
 
@@ -148,6 +149,9 @@ class CONVEYOR : public KitWindow {
     // The calculations of one action (a load, an Enter that switches the solve mode) share one
     // writer: one beep for the action.
     ActionWriter action_;
+    // The allowable stress of diameter mode: the search shows the stress it reached in the stress
+    // box, and the next search still reads the allowable the user entered (or the default).
+    TypedEntry stress_entry_;
 };
 
 }  // namespace kvt

@@ -22,7 +22,7 @@ FastenerResult CalcFastener(const FastenerTexts& in, const QString& entryMode, T
     float dia = static_cast<float>(si ? ReadNumber(in.dia) / kMmPerInch : ReadNumber(in.dia));
     const float friction = static_cast<float>(ReadNumber(in.friction));
     float force =
-        static_cast<float>(si ? ReadNumber(in.force) / kNewtonsPerPoundRounded : ReadNumber(in.force));
+        static_cast<float>(si ? ReadNumber(in.force) / kNewtonsPerPoundForce : ReadNumber(in.force));
 
     double area = 0;
     if (entryMode == kModeForce) {
@@ -63,7 +63,7 @@ FastenerResult CalcFastener(const FastenerTexts& in, const QString& entryMode, T
     const float torque = friction * dia * force / 12.0f;
 
     PutMasked(t.torque, si ? torque * kFastenerNmPerFtLb : torque, QStringLiteral("#.#"), r.failed);
-    PutMasked(t.force, si ? force / kPoundsPerNewtonRounded : force, QStringLiteral("#.#"), r.failed);
+    PutMasked(t.force, si ? force * kNewtonsPerPoundForce : force, QStringLiteral("#.#"), r.failed);
     return r;
 }
 

@@ -7,10 +7,10 @@
 // series whose stress stays within the allowable.
 //
 // The formulas work in inch-pound units. Metric values are converted on the way in (MPa x 145,
-// mm / 25.4, N / 4.448) and on the way out (x 1.356 for N-m, lb / 0.2248 for N): the force pair
-// is not an exact inverse, so a metric force written back can differ slightly from the one typed
-// (20000 N comes back as 20001.8). The working values are single precision, as the results have
-// always been computed; the stress area is double precision.
+// mm / 25.4) and on the way out (psi / 145, in x 25.4, ft-lb x 1.356 for N-m); a force goes both
+// ways through the one exact factor of newtons in a pound-force, so a force typed in newtons comes
+// back as typed (20000 N stays 20000). The working values are single precision, as the results
+// have always been computed; the stress area is double precision.
 #include <QString>
 
 namespace kvt {

@@ -57,6 +57,7 @@ void fastener::layOut() {
 }
 
 void fastener::wireFields() {
+    stress_entry_.attach(txt_stress);
     NumericField(txt_stress, [this] { txt_stress_KeyPress(); });
     NumericField(txt_dia, [this] { txt_dia_KeyPress(); });
     NumericField(txt_friction, [this] { txt_friction_KeyPress(); });
@@ -82,6 +83,7 @@ void fastener::Form_Load() {
                        {Label5, "Max. Clamping Force (lb)", "Max. Clamping Force (N)"},
                        {Label6, "Assembly Torque (ft-lb)", "Assembly Torque (N-m)"}});
     txt_stress->setText(UnitText(si(), "30000", "200"));
+    stress_entry_.forget();
     txt_dia->setText(UnitText(si(), "0.5", "12"));
     txt_friction->setText(QStringLiteral(".20"));
     txt_force->clear();
@@ -91,7 +93,7 @@ void fastener::Form_Load() {
 }
 
 void fastener::btn_calc_click() {
-    const FastenerTexts in{txt_stress->text(), txt_dia->text(), txt_friction->text(), txt_force->text(),
+    const FastenerTexts in{stress_entry_.read(), txt_dia->text(), txt_friction->text(), txt_force->text(),
                            txt_torque->text()};
     const ThreadSeries series = opt_fine->isChecked() ? ThreadSeries::Fine : ThreadSeries::Coarse;
     const FastenerResult r = CalcFastener(in, entry_mode_, series, si());
@@ -102,6 +104,7 @@ void fastener::btn_calc_click() {
                     {txt_force, r.texts.force},
                     {txt_torque, r.texts.torque}},
                    r.failed);
+    stress_entry_.wrote(in.stress);
 }
 
 void fastener::enterIn(const QString& mode) {

@@ -4,13 +4,15 @@
 // and the tightening torque; or, given a clamping force, the smallest fastener of a 1/16-in
 // (metric 1-mm) series that carries it. Enter in a box sets the entry mode to that box and
 // calculates; the thread options calculate again in the mode in force. The window computes
-// nothing until the first Enter or option click.
+// nothing until the first Enter or option click. After a search the stress box shows the stress
+// reached, while every later calculation reads the allowable stress the user entered.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/typed_entry.h"
 #include "mechanical/drives/fastener_calc.h"
 #include "shell/kit/kit_window.h"
 
@@ -71,6 +73,9 @@ class fastener : public KitWindow {
     void enterIn(const QString& mode);
 
     QString entry_mode_ = kModeDia;
+    // The allowable stress the user entered: a force search shows the stress it reached in the
+    // stress box, and the next calculation still reads the allowable.
+    TypedEntry stress_entry_;
 };
 
 }  // namespace kvt

@@ -142,7 +142,7 @@ SearchOutcome SearchPairs(const SheaveCatalogue& table, const SearchInputs& in, 
     const double everything = std::numeric_limits<double>::infinity();
     if (!driverLocked && !drivenLocked) {
         for (int i : drivers)
-            for (int j : drivens) consider(i, j, true, 100);
+            for (int j : drivens) consider(i, j, !in.listClicked, 100);
     } else if (driverLocked && !drivenLocked) {
         for (int j : drivens) consider(in.driverRow, j, !in.listClicked, everything);
     } else if (!driverLocked && drivenLocked) {
@@ -161,7 +161,6 @@ SearchOutcome SearchPairs(const SheaveCatalogue& table, const SearchInputs& in, 
 LineMarking MarkChosenLine(const QStringList& lines, const QString& bestLine) {
     LineMarking m;
     const int count = static_cast<int>(lines.size());
-    m.scanned = count > 0;
     for (int k = 0; k < count; ++k) {
         if (lines[k] != bestLine) continue;
         m.selected = k;

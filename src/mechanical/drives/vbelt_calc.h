@@ -135,18 +135,18 @@ struct SearchOutcome {
 };
 
 // Steps 6 of the pair selection: case A (both free), B (driver locked), C (driven locked) or D
-// (both locked). Pairs within 100 rpm are listed in case A; every fitting pair in B and C unless
-// the list was clicked; the pair with the smallest difference is taken (a later equal one wins),
-// the best difference starting at 1000.
+// (both locked). Unless the user has clicked a line of the list (which then stays as it is), the
+// list is this search's alone: pairs within 100 rpm in case A, every fitting pair in B and C. The
+// pair with the smallest difference is taken (a later equal one wins), the best difference
+// starting at 1000.
 SearchOutcome SearchPairs(const SheaveCatalogue& table, const SearchInputs& in, KeptPair kept);
 
-// Marking the chosen line: the list's lines are scanned (each one selected in turn); at the first
-// line equal to `bestLine` up to fourteen following lines are selected, then that line. With no
-// equal line the scan's selections still count but no line stays selected.
+// Marking the chosen line: the first line equal to `bestLine` is selected, with up to fourteen
+// lines after it scrolled into view. With no equal line no line stays selected. The marking is
+// the window's own, no click of the user's.
 struct LineMarking {
-    bool scanned = false;  // at least one line was selected (the list counts as clicked)
-    int selected = -1;     // the line left selected; -1 none
-    int scrolledTo = -1;   // the furthest line selected after it, to scroll into view; -1 none
+    int selected = -1;    // the line left selected; -1 none
+    int scrolledTo = -1;  // the furthest line after it to scroll into view; -1 none
 };
 LineMarking MarkChosenLine(const QStringList& lines, const QString& bestLine);
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/fields.h"
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/platform.h"
@@ -496,10 +497,23 @@ double V_BELT::keptOd(Side side) const {
     return sheave_table.has(k) ? sheave_table.row(k).od : 0;
 }
 
+bool V_BELT::speedRefused() {
+    std::optional<QString> refusal =
+        MoreThanZero(ReadNumber(TXT_DRIVER_RPM->text()), QStringLiteral("Driver RPM"));
+    if (!refusal) refusal = MoreThanZero(ReadNumber(TXT_DRIVEN_RPM->text()), QStringLiteral("Driven RPM"));
+    if (!refusal) return false;
+    if (!speed_refused_) {
+        speed_refused_ = true;
+        Warn(this, *refusal);
+    }
+    return true;
+}
+
 // ---- Buttons --------------------------------------------------------------------------------
 
 void V_BELT::Command1_Click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
+    if (speedRefused()) return;
     list_clicked = false;
     driver_row = 0;
     driven_row = 0;
@@ -515,7 +529,7 @@ void V_BELT::Command4_Click() {
 }
 
 void V_BELT::Command5_Click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
     loadInputSet();
 }
 
@@ -539,7 +553,7 @@ void V_BELT::ShowLockIcons() {
 }
 
 void V_BELT::FillPitchDiameters() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
     if (loading_input_set) return;
     txt_loading->setText(QStringLiteral("LOADING DATA"));
     txt_loading->show();
@@ -562,7 +576,8 @@ void V_BELT::FillPitchDiameters() {
 }
 
 void V_BELT::cmb_driver_pd_click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
+    if (speedRefused()) return;
     driver_row =
         PickRow(sheave_table, Side::Driver, keys(), ReadNumber(CMB_DRIVER_PD->currentText()), driver_row);
     list_clicked = false;
@@ -571,7 +586,8 @@ void V_BELT::cmb_driver_pd_click() {
 }
 
 void V_BELT::cmb_driven_pd_click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
+    if (speedRefused()) return;
     driven_row =
         PickRow(sheave_table, Side::Driven, keys(), ReadNumber(CMB_DRIVEN_PD->currentText()), driven_row);
     list_clicked = false;
@@ -580,21 +596,24 @@ void V_BELT::cmb_driven_pd_click() {
 }
 
 void V_BELT::pic_driver_unlocked_Click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
+    if (speedRefused()) return;
     list_clicked = false;
     cmb_driver_pd_click();
     ShowLockIcons();
 }
 
 void V_BELT::pic_driven_unlocked_Click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
+    if (speedRefused()) return;
     list_clicked = false;
     cmb_driven_pd_click();
     ShowLockIcons();
 }
 
 void V_BELT::pic_driver_locked_Click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
+    if (speedRefused()) return;
     list_clicked = false;
     driver_row = 0;
     ShowLockIcons();
@@ -602,7 +621,8 @@ void V_BELT::pic_driver_locked_Click() {
 }
 
 void V_BELT::pic_driven_locked_Click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
+    if (speedRefused()) return;
     list_clicked = false;
     driven_row = 0;
     if (!pic_driver_locked->isHidden()) cmb_driver_pd_click();
@@ -617,7 +637,7 @@ void V_BELT::CMB_DRIVER_SHAFT_Click() { btn_select_sheaves_click(); }
 void V_BELT::CMB_DRIVEN_SHAFT_Click() { btn_select_sheaves_click(); }
 
 void V_BELT::CMB_SECTION_Click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
     belt_section = CMB_SECTION->currentText();
     FillPitchDiameters();
     btn_select_sheaves_click();
@@ -626,7 +646,7 @@ void V_BELT::CMB_SECTION_Click() {
 }
 
 void V_BELT::OPT_DRIVER_FIXED_CLICK() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
     driver_type = kFixed;
     driver_row = 0;
     showSpeedRange(false);
@@ -635,7 +655,7 @@ void V_BELT::OPT_DRIVER_FIXED_CLICK() {
 }
 
 void V_BELT::OPT_DRIVER_VARIABLE_Click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
     driver_type = kVariable;
     driver_row = 0;
     showSpeedRange(true);
@@ -644,7 +664,7 @@ void V_BELT::OPT_DRIVER_VARIABLE_Click() {
 }
 
 void V_BELT::OPT_DRIVEN_FIXED_CLICK() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
     driven_type = kFixed;
     driven_row = 0;
     FillPitchDiameters();
@@ -656,7 +676,8 @@ void V_BELT::OPT_DRIVEN_VARIABLE_Click() { OPT_DRIVEN_FIXED->setChecked(true); }
 void V_BELT::List1_Click() { list_clicked = true; }
 
 void V_BELT::List1_MouseUp() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
+    if (speedRefused()) return;
     const QList<QListWidgetItem*> selected = List1->selectedItems();
     const ClickedPair p = ReadCombinationLine(selected.isEmpty() ? QString() : selected.first()->text());
     driver_row = PickRow(sheave_table, Side::Driver, keys(), p.driverPd, driver_row);
@@ -669,8 +690,9 @@ void V_BELT::List1_MouseUp() {
 // ---- The pair selection ---------------------------------------------------------------------
 
 void V_BELT::btn_select_sheaves_click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
     if (loading_input_set) return;
+    if (speedRefused()) return;
     ShowLockIcons();
     if (!list_clicked) List1->clear();
     txt_loading->setText(QStringLiteral("CHECKING COMBINATIONS"));
@@ -702,8 +724,8 @@ void V_BELT::btn_select_sheaves_click() {
                                      ? CombinationLine(kept.rpm, sheave_table.row(kept.driverRow).pdMean,
                                                        sheave_table.row(kept.drivenRow).pdMean)
                                      : QString();
+        // The window's own marking is no click of the user's: the next search lists afresh.
         const LineMarking m = MarkChosenLine(lines, bestLine);
-        if (m.scanned) list_clicked = true;
         {
             const QSignalBlocker block(List1);
             if (m.scrolledTo >= 0) List1->scrollToItem(List1->item(m.scrolledTo));
@@ -758,7 +780,8 @@ void V_BELT::writeLayout(const LayoutTexts& t, bool withBeltNumber) {
 // ---- The layout variants --------------------------------------------------------------------
 
 void V_BELT::CMB_MOTOR_FRAME_SIZE_Click() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
+    if (speedRefused()) return;
     TXT_CENTER_DIST->clear();
     txt_belt_length->clear();
     TXT_CLEARANCE->clear();
@@ -778,7 +801,7 @@ void V_BELT::CMB_MOTOR_FRAME_SIZE_Click() {
 }
 
 void V_BELT::TXT_CENTER_DIST_KeyPress() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
     const LayoutTexts t = LayoutForTypedCentre(TXT_CENTER_DIST->text(), kept.taken(), keptOd(Side::Driver),
                                                keptOd(Side::Driven));
     if (ReadNumber(t.centre) > 0) writeLayout(t, false);
@@ -787,7 +810,7 @@ void V_BELT::TXT_CENTER_DIST_KeyPress() {
 // ---- The rating -----------------------------------------------------------------------------
 
 void V_BELT::BTN_CALCULATE_CLICK() {
-    ActionWriter::Scope scope(action_);
+    Action scope(*this);
     if (loading_input_set) return;
     // The constants are read afresh at every rating.
     std::optional<std::vector<BeltRecord>> records;

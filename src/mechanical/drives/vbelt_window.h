@@ -172,8 +172,30 @@ class V_BELT : public KitWindow {
     // The kept pair's outside diameters.
     double keptOd(Side side) const;
 
+    // A driver or driven speed of 0 or less is refused: the pair selection and the actions that
+    // would run one change nothing, and the action warns once, however many selections it would
+    // have run.
+    bool speedRefused();
+
+    // One user action: the writer its selections share, and the one refusal it shows.
+    class Action {
+      public:
+        explicit Action(V_BELT& w) : w_(w), scope_(w.action_) { ++w_.action_depth_; }
+        ~Action() {
+            if (--w_.action_depth_ == 0) w_.speed_refused_ = false;
+        }
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+      private:
+        V_BELT& w_;
+        ActionWriter::Scope scope_;
+    };
+
     // One writer for each user action, however many selections its handlers run.
     ActionWriter action_;
+    int action_depth_ = 0;
+    bool speed_refused_ = false;
 };
 
 }  // namespace kvt

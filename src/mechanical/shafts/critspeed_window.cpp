@@ -145,6 +145,8 @@ void crit_spd::layOut() {
 }
 
 void crit_spd::wireFields() {
+    critical_entry_.attach(txt_critical_rpm);
+    max_entry_.attach(txt_max_rpm);
     NumericField(txt_brg_spacing, [this] { txt_brg_spacing_KeyPress(); });
     NumericField(txt_overhang, [this] { txt_overhang_KeyPress(); });
     NumericField(txt_shaft_dia, [this] { txt_shaft_dia_KeyPress(); });
@@ -262,6 +264,9 @@ void crit_spd::btn_calc_click() {
         return;
     }
     writeResults(out, *r);
+    // The speeds of the diameter now shown: no search result stands in either box.
+    critical_entry_.forget();
+    max_entry_.forget();
 }
 
 void crit_spd::txt_shaft_weight_KeyPress() {
@@ -275,7 +280,9 @@ void crit_spd::txt_moment_i_KeyPress() {
 }
 
 void crit_spd::diameterSearch(QLineEdit* targetBox, SpeedCriterion criterion) {
-    const auto found = SmallestDiameter(ReadNumber(targetBox->text()), readInputs(), criterion, si());
+    TypedEntry& entry = targetBox == txt_critical_rpm ? critical_entry_ : max_entry_;
+    const QString target = entry.read();
+    const auto found = SmallestDiameter(ReadNumber(target), readInputs(), criterion, si());
     ResultWriter out;
     if (!found) {
         out.fail();
@@ -283,6 +290,9 @@ void crit_spd::diameterSearch(QLineEdit* targetBox, SpeedCriterion criterion) {
     }
     out.write(txt_shaft_dia, found->d, QStringLiteral("#.####"));
     writeResults(out, found->result);
+    critical_entry_.wrote();
+    max_entry_.wrote();
+    entry.wrote(target);
 }
 
 void crit_spd::txt_critical_rpm_KeyPress() { diameterSearch(txt_critical_rpm, SpeedCriterion::Critical); }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "common/input_set.h"
+#include "common/typed_entry.h"
 #include "mechanical/shafts/critspeed_calc.h"
 #include "shell/kit/kit_window.h"
 
@@ -122,6 +123,12 @@ class crit_spd : public KitWindow {
     CritSpeedInputs readInputs() const;
     void writeResults(ResultWriter& out, const CritSpeedResult& r);
     void diameterSearch(QLineEdit* targetBox, SpeedCriterion criterion);
+    // Both speed boxes are results, and each is also the wanted speed of its search: a search
+    // shows the speed it reached there, and a later search still reads the speed the user
+    // entered, so that repeating it finds the same diameter. The calculation's own speeds (of the
+    // diameter shown) are read as they stand.
+    TypedEntry critical_entry_;
+    TypedEntry max_entry_;
 };
 
 }  // namespace kvt

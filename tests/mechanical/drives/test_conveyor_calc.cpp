@@ -18,7 +18,7 @@ ConveyorTexts Defaults(bool si) {
     t.belt_speed = si ? "300" : "60";
     t.product_weight = si ? "400" : "1000";
     t.operating_temp = si ? "175" : "350";
-    t.expansion_coef = si ? ".00000352" : ".00000633";
+    t.expansion_coef = si ? ".0000114" : ".00000633";
     t.chain = "40";
     t.headshaft_teeth = "36";
     t.gearbox_teeth = "12";
@@ -48,7 +48,7 @@ TEST(ConveyorCalc, WorkedConveyorInBothUnitSystems) {
     const std::vector<Case> cases = {
         {false, {"5.737", "1.932", "451.35", "0.400", "405", "203", "1249", "3.10", "9.30", "416", "435"}},
         {true,
-         {"145.716", "49.069", "10471.24", "2.838", "1558", "2597", "117", "0.64", "1.91", "39", "1604"}},
+         {"145.716", "49.069", "10471.24", "9.192", "1558", "2597", "117", "0.64", "1.91", "39", "1604"}},
     };
     for (const Case& c : cases) {
         const ConveyorResult r = CalculateConveyor(Defaults(c.si), {}, c.si);

@@ -66,10 +66,10 @@ TEST(ConveyorWindow, OpensWithTheWorkedConveyorInBothUnitSystems) {
          {"5.737", "1.932", "451.35", "0.400", "405", "203", "1249", "3.10", "9.30", "416", "435"},
          {"1.281", "5989", ".635", "0.0271"}},
         {true,
-         {"5000", "600", "9", ".35", "150", "300", "400", "175", ".00000352"},
+         {"5000", "600", "9", ".35", "150", "300", "400", "175", ".0000114"},
          {"Conveyor Length (mm)", "Belt Weight (kg/m2)", "Headshaft Torque (N\u00b7m)",
           "Tension / m of Width (N)", "Combined Shear Stress (MPa)", "Deflection at Midpoint (mm)"},
-         {"145.716", "49.069", "10471.24", "2.838", "1558", "2597", "117", "0.64", "1.91", "39", "1604"},
+         {"145.716", "49.069", "10471.24", "9.192", "1558", "2597", "117", "0.64", "1.91", "39", "1604"},
          {"31.1", "39.949", ".625", "0.686"}},
     };
     for (const Case& c : cases) {
@@ -137,12 +137,47 @@ TEST(ConveyorWindow, EnterInTheShaftBoxesSwitchesTheSolveMode) {
     EXPECT_EQ(w->txt_combined_stress->selectedText(), "5989");
     EnterText(w->txt_combined_stress, "8000");
     EXPECT_EQ(w->txt_headshaft_dia->text(), "1.164");
-    // Each further run reads the stress reached as the allowable one, and moves on by 0.001 in.
+    // A stress typed is the allowable one, even the figure a search showed.
     EnterText(w->txt_combined_stress, "5989");
     EXPECT_EQ(w->txt_headshaft_dia->text(), "1.282");
     EXPECT_EQ(w->txt_combined_stress->text(), "5975");
     EnterText(w->txt_Conveyor_Length, "216");
-    EXPECT_EQ(w->txt_headshaft_dia->text(), "1.283");
+    EXPECT_EQ(Shaft(w), QStringList({"1.282", "5975", ".633", "0.0270"}));
+}
+
+TEST(ConveyorWindow, RepeatedRunsReadTheAllowableStressNotTheStressReached) {
+    struct Case {
+        bool si;
+        QStringList shaft;  // diameter, stress reached, twist, deflection
+    };
+    const Case cases[] = {
+        {false, {"1.281", "5989", ".635", "0.0271"}},
+        {true, {"31.1", "39.949", ".625", "0.686"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.si ? "metric" : "U.S.");
+        TestRun run;
+        CONVEYOR* w = Open(c.si);
+        ASSERT_EQ(Shaft(w), c.shaft);
+        // Enter with nothing changed, in an input box and in the stress box itself, and a
+        // choice clicked again: the same shaft every time, the stress reached still shown.
+        for (int k = 0; k < 3; ++k) {
+            EnterText(w->txt_Conveyor_Length, w->txt_Conveyor_Length->text());
+            EXPECT_EQ(Shaft(w), c.shaft) << k;
+        }
+        w->txt_combined_stress->setFocus();
+        QTest::keyClick(w->txt_combined_stress, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(Shaft(w), c.shaft);
+        w->chk_keyway->click();
+        w->chk_keyway->click();
+        EXPECT_EQ(Shaft(w), c.shaft);
+        // Stress mode and back: choosing diameter mode starts again from the default.
+        w->opt_stress_solve->click();
+        w->opt_dia_solve->click();
+        EXPECT_EQ(Shaft(w), c.shaft);
+        EXPECT_EQ(run.fake().beeps, 0);
+    }
 }
 
 TEST(ConveyorWindow, EnterElsewhereCalculatesAndMovesOn) {
@@ -227,9 +262,9 @@ TEST(ConveyorWindow, SaveWritesTheSixteenLinesAndLoadRestoresThem) {
     EXPECT_EQ(w->CMB_RC->currentIndex(), 3);
     EXPECT_EQ(w->CMB_RC->currentText(), "40");
     EXPECT_TRUE(w->CMB_RC->isVisible());
-    // Diameter mode newly selected searched from 6000 (1.281); the keyway tick and the final
-    // calculation each searched on from the stress reached.
-    EXPECT_EQ(Shaft(w), QStringList({"1.283", "5961", ".631", "0.0269"}));
+    // Diameter mode newly selected searched from 6000 (1.281), and so did the keyway tick and the
+    // final calculation: the stress reached is shown, never searched from.
+    EXPECT_EQ(Shaft(w), QStringList({"1.281", "5989", ".635", "0.0271"}));
     EXPECT_EQ(Results(w)[0], "5.737");
 }
 

@@ -71,26 +71,26 @@ TEST(FastenerCalc, ForceTorqueAndDiameterSearchInBothUnitSystems) {
          {"30000", "0.5", ".2", "200000", ""},
          {"76235", "2.", ".2", "200000.", "6666.7"},
          32},
-        {"metric defaults",
+        {"metric defaults: the force through the exact 4.4482216 N to the pound",
          true,
          "DIA",
          ThreadSeries::Coarse,
          kMetricDefaults,
-         {"200", "12", ".20", "16070.", "38.6"},
+         {"200", "12", ".20", "16069.4", "38.6"},
          0},
-        {"metric search: 14 mm; 20000 N comes back as 20001.8",
+        {"metric search: 14 mm; 20000 N comes back as 20000",
          true,
          "FORCE",
          ThreadSeries::Coarse,
          {"200", "12", ".20", "20000", ""},
-         {"180", "14.", ".20", "20001.8", "56."},
+         {"180", "14.", ".20", "20000.", "56."},
          14},
-        {"metric search past 50 mm ends at 50 mm",
+        {"metric search past 50 mm ends at 50 mm; the force comes back as typed",
          true,
          "FORCE",
          ThreadSeries::Coarse,
          {"200", "12", ".20", "1000000", ""},
-         {"611", "50.", ".20", "1000089.6", "10001.8"},
+         {"611", "50.", ".20", "1000000.", "10001.3"},
          50},
         {"the search does not use the typed diameter, even a negative one",
          false,
@@ -186,7 +186,7 @@ TEST_F(FastenerWindow, OpensWithTheDefaultsOfItsUnitsAndComputesNothing) {
         EXPECT_FALSE(w->btn_calc->isVisible());
         // A click on the thread option already selected gives the first results.
         w->opt_coarse->click();
-        EXPECT_EQ(w->txt_force->text(), si ? "16070." : "4212.4");
+        EXPECT_EQ(w->txt_force->text(), si ? "16069.4" : "4212.4");
         EXPECT_EQ(w->txt_torque->text(), si ? "38.6" : "35.1");
         UnloadWindow(fastener::kName);
         Settle();
@@ -216,13 +216,13 @@ TEST_F(FastenerWindow, EnterSetsTheModeCalculatesAndMovesOn) {
     EXPECT_EQ(w->txt_torque->text(), "46.9");
     EXPECT_EQ(QApplication::focusWidget(), w->txt_torque);
 
-    // Enter in the diameter now computes from the stress reached, not the 30000 typed before:
-    // 27767 psi over the stress area of a 0.563-in coarse thread.
+    // Enter in the diameter computes from the allowable stress typed before, not the stress the
+    // search reached: 30000 psi over the stress area of a 0.563-in coarse thread, shown again.
     EnterText(w->txt_dia, w->txt_dia->text());
     EXPECT_EQ(w->entryMode(), "DIA");
-    EXPECT_EQ(w->txt_stress->text(), "27767");
-    EXPECT_EQ(w->txt_force->text(), "5009.4");
-    EXPECT_EQ(w->txt_torque->text(), "47.");
+    EXPECT_EQ(w->txt_stress->text(), "30000");
+    EXPECT_EQ(w->txt_force->text(), "5412.2");
+    EXPECT_EQ(w->txt_torque->text(), "50.8");
     EXPECT_EQ(run_.fake().beeps, 0);
 }
 
@@ -236,12 +236,52 @@ TEST_F(FastenerWindow, EnterInTheTorqueOverwritesItAndReturnsToTheStress) {
     EXPECT_EQ(w->txt_stress->selectedText(), "30000");
 }
 
+TEST_F(FastenerWindow, RepeatedSearchesReadTheTypedForceAndAllowableStress) {
+    struct Case {
+        bool si;
+        const char* force;
+        QStringList shown;  // stress reached, diameter, force, torque
+        const char* allowable;
+    };
+    const Case cases[] = {
+        {false, "5000", {"27767", ".563", "5000.", "46.9"}, "30000"},
+        {true, "20000", {"180", "14.", "20000.", "56."}, "200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.si ? "metric" : "U.S.");
+        fastener* w = open(c.si);
+        EnterText(w->txt_force, QString::fromLatin1(c.force));
+        // Each run from the force box, and a thread click, finds the same size: the force comes
+        // back as typed and the search reads the allowable stress, not the stress it showed.
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(QStringList({w->txt_stress->text(), w->txt_dia->text(), w->txt_force->text(),
+                                   w->txt_torque->text()}),
+                      c.shown)
+                << k;
+            if (k == 0)
+                EnterText(w->txt_force, w->txt_force->text());
+            else
+                w->opt_coarse->click();
+        }
+        // The allowable stress stands again once a calculation outside the search runs.
+        EnterText(w->txt_friction, QStringLiteral(".20"));
+        EXPECT_EQ(w->txt_stress->text(), c.allowable);
+        // A stress the user types is the allowable stress from then on.
+        EnterText(w->txt_stress, w->txt_stress->text());
+        EnterText(w->txt_force, QString::fromLatin1(c.force));
+        EXPECT_EQ(w->txt_dia->text(), c.shown[1]);
+        EXPECT_EQ(run_.fake().beeps, 0);
+        UnloadWindow(fastener::kName);
+        Settle();
+    }
+}
+
 TEST_F(FastenerWindow, MetricSearchAndANegativeDiameter) {
     fastener* w = open(true);
     EnterText(w->txt_force, QStringLiteral("20000"));
     EXPECT_EQ(w->txt_dia->text(), "14.");
     EXPECT_EQ(w->txt_stress->text(), "180");
-    EXPECT_EQ(w->txt_force->text(), "20001.8");
+    EXPECT_EQ(w->txt_force->text(), "20000.");
     EXPECT_EQ(w->txt_torque->text(), "56.");
     EXPECT_EQ(run_.fake().beeps, 0);
 

@@ -175,6 +175,15 @@ TEST(PairSearch, CasesOfTheLocks) {
          {line(1000, 1, 1)},
          {1, 1, 1000},
          true},
+        {"both free after a click on a line: the clicked list stays, nothing added",
+         1000,
+         0,
+         0,
+         true,
+         {},
+         {},
+         {1, 1, 1000},
+         true},
         {"exactly 100 off is not listed but taken, the later equal pair winning",
          900,
          0,
@@ -250,16 +259,15 @@ TEST(PairSearch, MarkingTheChosenLine) {
         LineMarking expected;
     };
     const std::vector<Case> cases = {
-        {lines, "line 3", {true, 3, 17}},      // fourteen lines after it
-        {lines, "line 25", {true, 25, 29}},    // as many as there are
-        {lines, "line 29", {true, 29, -1}},    // the last line
-        {lines, "elsewhere", {true, -1, -1}},  // none equal: nothing stays selected
-        {{}, "line 3", {false, -1, -1}},       // an empty list selects nothing
-        {{"a", "b", "a"}, "a", {true, 0, 2}},  // the first equal line
+        {lines, "line 3", {3, 17}},      // fourteen lines after it
+        {lines, "line 25", {25, 29}},    // as many as there are
+        {lines, "line 29", {29, -1}},    // the last line
+        {lines, "elsewhere", {-1, -1}},  // none equal: nothing stays selected
+        {{}, "line 3", {-1, -1}},        // an empty list selects nothing
+        {{"a", "b", "a"}, "a", {0, 2}},  // the first equal line
     };
     for (const Case& c : cases) {
         const LineMarking m = MarkChosenLine(c.lines, c.best);
-        EXPECT_EQ(m.scanned, c.expected.scanned) << c.best.toStdString();
         EXPECT_EQ(m.selected, c.expected.selected) << c.best.toStdString();
         EXPECT_EQ(m.scrolledTo, c.expected.scrolledTo) << c.best.toStdString();
     }

@@ -107,7 +107,8 @@ TEST(VBeltWindow, OpensWithTheDefaultsAndAnAutoSelectedPair) {
     EXPECT_EQ(Selected(w), CombinationLine(1725, " 3.2", " 3.2"));
     for (const QString& line : Lines(w))
         EXPECT_LT(std::abs(ReadNumber(line.left(4)) - 1725), 100) << line.toStdString();
-    EXPECT_TRUE(w->list_clicked);
+    // The window's own marking is no click of the user's.
+    EXPECT_FALSE(w->list_clicked);
     EXPECT_FALSE(Shown(w->TXT_MIN_RPM));
     EXPECT_FALSE(Shown(w->Line[1]));
     EXPECT_EQ(run.fake().messages.size(), 0u);
@@ -215,21 +216,83 @@ TEST(VBeltWindow, EveryListedLineOfTheShippedCatalogueReadsBack) {
     }
 }
 
-TEST(VBeltWindow, ANewWantedSpeedAddsBelowTheOldLines) {
+TEST(VBeltWindow, ANewSearchListsOnlyItsOwnCombinations) {
     TestRun run;
     V_BELT* w = Open();
-    const QStringList before = Lines(w);
-    EnterText(w->TXT_DRIVEN_RPM, QStringLiteral("1150"));
-    const QStringList after = Lines(w);
-    ASSERT_GT(after.size(), before.size());
-    EXPECT_EQ(after.mid(0, before.size()), before);
-    // The first line equal to the new pair's line is marked.
-    const QString best = CombinationLine(w->kept.rpm, w->sheave_table.row(w->kept.driverRow).pdMean,
-                                         w->sheave_table.row(w->kept.drivenRow).pdMean);
-    EXPECT_EQ(w->List1->currentRow(), after.indexOf(best));
-    EXPECT_EQ(Selected(w), best);
-    EXPECT_LT(std::abs(w->kept.rpm - 1150), 100);
-    EXPECT_NE(w->focusWidget(), w->TXT_DRIVEN_RPM);  // Enter moved the focus on
+    const QStringList at1725 = Lines(w);
+    ASSERT_FALSE(at1725.isEmpty());
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EnterText(w->TXT_DRIVEN_RPM, QStringLiteral("1150"));
+        const QStringList lines = Lines(w);
+        ASSERT_FALSE(lines.isEmpty());
+        for (const QString& line : lines)
+            EXPECT_LT(std::abs(ReadNumber(line.left(4)) - 1150), 100) << line.toStdString();
+        // The chosen pair's line is marked.
+        const QString best = CombinationLine(w->kept.rpm, w->sheave_table.row(w->kept.driverRow).pdMean,
+                                             w->sheave_table.row(w->kept.drivenRow).pdMean);
+        EXPECT_EQ(w->List1->currentRow(), lines.indexOf(best));
+        EXPECT_EQ(Selected(w), best);
+        EXPECT_LT(std::abs(w->kept.rpm - 1150), 100);
+        EXPECT_FALSE(w->list_clicked);
+        EXPECT_NE(w->focusWidget(), w->TXT_DRIVEN_RPM);  // Enter moved the focus on
+    }
+    // The same search twice lists the same lines; back at 1725 the first list again.
+    EnterText(w->TXT_DRIVEN_RPM, QStringLiteral("1725"));
+    EXPECT_EQ(Lines(w), at1725);
+    // A shaft pick searches afresh too.
+    Pick(w->CMB_DRIVEN_SHAFT, QStringLiteral("1-1/4"));
+    for (const QString& line : Lines(w))
+        EXPECT_LT(std::abs(ReadNumber(line.left(4)) - 1725), 100) << line.toStdString();
+    EXPECT_EQ(run.fake().messages.size(), 0u);
+}
+
+TEST(VBeltWindow, ASpeedOfZeroOrLessIsRefusedOnce) {
+    TestRun run;
+    V_BELT* w = Open();
+    auto snapshot = [w] {
+        return QStringList{w->TXT_BEST_MATCH_RPM->text(),     w->TXT_SPEED_RATIO->text(),
+                           w->TXT_DRIVER_PART_NUMBER->text(), w->TXT_DRIVEN_PART_NUMBER->text(),
+                           w->CMB_DRIVER_PD->currentText(),   w->CMB_DRIVEN_PD->currentText(),
+                           w->txt_belt_length->text(),        w->TXT_HP_CORR->text()} +
+               Lines(w);
+    };
+    const QStringList before = snapshot();
+    const int driverRow = w->driver_row, drivenRow = w->driven_row;
+    size_t shown = 0;
+    for (const char* speed : {"0", "-1725", "abc"}) {
+        SCOPED_TRACE(speed);
+        run.fake().expectMessage();
+        EnterText(w->TXT_DRIVEN_RPM, QString::fromLatin1(speed));
+        ASSERT_EQ(run.fake().messages.size(), ++shown);
+        EXPECT_EQ(run.fake().messages.back().text, "Driven RPM must be more than 0.");
+        EXPECT_EQ(run.fake().messages.back().style, Msg::OkOnly + Msg::Exclamation);
+        EXPECT_EQ(run.fake().messages.back().title, kProductTitle);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(w->driver_row, driverRow);
+        EXPECT_EQ(w->driven_row, drivenRow);
+    }
+    // Actions that run several selections refuse once and change nothing either.
+    run.fake().expectMessage();
+    w->Command1->click();
+    Settle();
+    EXPECT_EQ(run.fake().messages.size(), ++shown);
+    EXPECT_EQ(snapshot(), before);
+    run.fake().expectMessage();
+    Pick(w->CMB_DRIVER_SHAFT, QStringLiteral("3/4"));
+    EXPECT_EQ(run.fake().messages.size(), ++shown);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(run.fake().beeps, 0);
+    // A speed above 0 searches again.
+    EnterText(w->TXT_DRIVEN_RPM, QStringLiteral("1725"));
+    EXPECT_EQ(run.fake().messages.size(), shown);
+    EXPECT_EQ(w->TXT_BEST_MATCH_RPM->text(), "1725");
+    // The driver speed likewise.
+    const QStringList now = snapshot();
+    run.fake().expectMessage();
+    EnterText(w->TXT_DRIVER_RPM, QStringLiteral("-5"));
+    ASSERT_EQ(run.fake().messages.size(), ++shown);
+    EXPECT_EQ(run.fake().messages.back().text, "Driver RPM must be more than 0.");
+    EXPECT_EQ(snapshot(), now);
 }
 
 TEST(VBeltWindow, FarWantedSpeedEmptiesTheSheavesAndKeepsTheSpeedsAndRating) {
@@ -247,7 +310,7 @@ TEST(VBeltWindow, FarWantedSpeedEmptiesTheSheavesAndKeepsTheSpeedsAndRating) {
     EXPECT_EQ(Base(w->TXT_HP_CORR), QColor(255, 255, 255));
 }
 
-TEST(VBeltWindow, AMarkedRunFollowedByAPairNeverListed) {
+TEST(VBeltWindow, ASearchWhoseChosenPairIsNotListedMarksNoLine) {
     TestRun run;
     // 1725 rpm: 4 to 4 gives 1725, 4 to 5 gives 1380.
     run.writeDataFile("SHEAVES.dat",
@@ -256,9 +319,9 @@ TEST(VBeltWindow, AMarkedRunFollowedByAPairNeverListed) {
     ASSERT_EQ(Selected(w), CombinationLine(1725, " 4", " 4"));
     // 1230: the closest pair is 1380, 150 off and not among the lines.
     EnterText(w->TXT_DRIVEN_RPM, QStringLiteral("1230"));
-    EXPECT_EQ(Lines(w), QStringList{CombinationLine(1725, " 4", " 4")});
+    EXPECT_EQ(Lines(w), QStringList());
     EXPECT_TRUE(w->List1->selectedItems().isEmpty());
-    EXPECT_TRUE(w->list_clicked);
+    EXPECT_FALSE(w->list_clicked);
     EXPECT_EQ(w->TXT_BEST_MATCH_RPM->text(), "1380");
     EXPECT_EQ(w->TXT_DRIVEN_PART_NUMBER->text(), "N5");
 }

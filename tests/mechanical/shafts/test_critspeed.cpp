@@ -35,7 +35,7 @@ QStringList Shown(const crit_spd* w) {
             w->txt_max_rpm->text()};
 }
 
-crit_spd* OpenWindow() { return OpenActive<crit_spd>(crit_spd::kName); }
+crit_spd* OpenWindow(bool si = false) { return OpenIn<crit_spd>(si); }
 
 }  // namespace
 
@@ -189,6 +189,50 @@ TEST(CritSpeedWindow, DefaultsExampleAndFocusRoads) {
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
+TEST(CritSpeedWindow, ARepeatedSearchReadsTheSpeedTypedNotTheSpeedReached) {
+    for (bool si : {false, true}) {
+        SCOPED_TRACE(si ? "metric" : "U.S.");
+        TestRun run(false);
+        crit_spd* w = OpenWindow(si);
+        EnterText(w->txt_impeller_wt, si ? "22.68" : "50");
+        auto enterAgain = [](QLineEdit* box) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            Settle();
+        };
+        struct Search {
+            QLineEdit* box;
+            const char* target;
+        };
+        for (const Search& s : {Search{w->txt_critical_rpm, "3000"}, Search{w->txt_max_rpm, "3000"}}) {
+            EnterText(s.box, QString::fromLatin1(s.target));
+            const QStringList first = {w->txt_shaft_dia->text(), w->txt_critical_rpm->text(),
+                                       w->txt_max_rpm->text()};
+            ASSERT_NE(s.box->text(), s.target);  // the speed reached stands in the box
+            for (int k = 0; k < 3; ++k) {
+                enterAgain(s.box);
+                EXPECT_EQ(QStringList({w->txt_shaft_dia->text(), w->txt_critical_rpm->text(),
+                                       w->txt_max_rpm->text()}),
+                          first)
+                    << k;
+            }
+        }
+        // After a calculation the speed boxes hold the shown diameter's speeds, and a search
+        // reads the one shown: 1.5 in reaches a little less than the 3160 rpm shown, so the
+        // search ends at the next size, and stays there when repeated.
+        EnterText(w->txt_shaft_dia, si ? "38.1" : "1.5");
+        EXPECT_EQ(w->txt_critical_rpm->text(), si ? "3194" : "3160");
+        for (int k = 0; k < 2; ++k) {
+            enterAgain(w->txt_critical_rpm);
+            EXPECT_EQ(w->txt_shaft_dia->text(), si ? "39.6875" : "1.5625") << k;
+            EXPECT_EQ(w->txt_critical_rpm->text(), si ? "3271" : "3238") << k;
+        }
+        EXPECT_EQ(run.fake().beeps, 0);
+        UnloadWindow(crit_spd::kName);
+        Settle();
+    }
+}
+
 TEST(CritSpeedWindow, TypedShaftWeightAndMomentCountOnce) {
     TestRun run(false);
     crit_spd* w = OpenWindow();
@@ -293,8 +337,7 @@ TEST(CritSpeedWindow, SaveLoadAndMetricDefaults) {
     Settle();
 
     // Metric: labels and defaults, then the U.S. set loaded as the numbers it holds.
-    GENERAL().units_si = true;
-    w = OpenWindow();
+    w = OpenWindow(true);
     const QStringList units = {w->Label9->text(),  w->Label10->text(), w->Label11->text(), w->Label12->text(),
                                w->Label31->text(), w->Label14->text(), w->Label13->text(), w->Label20->text(),
                                w->Label22->text(), w->Label29->text(), w->Label27->text(), w->Label24->text(),
