@@ -6,7 +6,16 @@
 namespace kvt {
 
 double AbsoluteZero(TempScale scale) {
-    return scale == TempScale::Fahrenheit ? -kRankineAtZeroF : -kKelvinAtZeroC;
+    switch (scale) {
+        case TempScale::Fahrenheit:
+            return -kRankineAtZeroF;
+        case TempScale::Celsius:
+            return -kKelvinAtZeroC;
+        case TempScale::Rankine:
+        case TempScale::Kelvin:
+            break;
+    }
+    return 0.0;
 }
 
 std::optional<QString> AboveAbsoluteZero(double t, TempScale scale, const QString& caption) {

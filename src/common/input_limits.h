@@ -8,9 +8,9 @@
 namespace kvt {
 
 // The temperature scale of a box: the caption it carries decides which absolute zero applies.
-enum class TempScale { Fahrenheit, Celsius };
+enum class TempScale { Fahrenheit, Celsius, Rankine, Kelvin };
 
-// Absolute zero on each scale (-459.67 F, -273.15 C).
+// Absolute zero on each scale: -459.67 F, -273.15 C, 0 R, 0 K.
 double AbsoluteZero(TempScale scale);
 
 // A temperature at or below absolute zero is refused: "<caption> must be above absolute zero."

@@ -100,22 +100,9 @@ TempResult BarMoved(TempScale scale, int value, const TempTexts& in, bool change
     return r;
 }
 
-double AbsoluteZeroOn(TempScale scale) {
-    switch (scale) {
-        case TempScale::Fahrenheit:
-            return -kRankineAtZeroF;
-        case TempScale::Celsius:
-            return -kKelvinAtZeroC;
-        case TempScale::Rankine:
-        case TempScale::Kelvin:
-            break;
-    }
-    return 0.0;
-}
-
 std::optional<double> TypedTemperature(TempScale scale, const QString& text) {
     const auto v = ReadNumberStrict(text);
-    if (!v || !std::isfinite(*v) || *v < AbsoluteZeroOn(scale)) return std::nullopt;
+    if (!v || !std::isfinite(*v) || *v < AbsoluteZero(scale)) return std::nullopt;
     return *v;
 }
 

@@ -8,9 +8,9 @@
 #include <QString>
 #include <optional>
 
-namespace kvt {
+#include "common/input_limits.h"
 
-enum class TempScale { Fahrenheit, Celsius, Rankine, Kelvin };
+namespace kvt {
 
 // The six relations, evaluated in the order written.
 double FahrenheitFromCelsius(double c);  // C x 9, / 5, + 32
@@ -59,9 +59,6 @@ TempResult BarMoved(TempScale scale, int value, const TempTexts& in, bool change
 // Rounded down to hundredths, in single precision: the number as a single, times 100 in double,
 // floored, divided by 100. A single lies a little below a text such as 99.84, so 99.84 gives 99.83.
 float FloorHundredths(float x);
-
-// Absolute zero on each scale: -459.67 F, -273.15 C, 0 R, 0 K.
-double AbsoluteZeroOn(TempScale scale);
 
 // Enter in a scale's box: the temperature typed, read strictly; none when the text is no number
 // or lies below absolute zero (absolute zero itself converts). The window then converts the text

@@ -212,10 +212,12 @@ TEST(TempCvtCalc, WhatATypedTextConvertsAndWhereItsBarStands) {
     for (const Case& c : cases) {
         const std::optional<double> t = TypedTemperature(c.scale, QString::fromLatin1(c.text));
         EXPECT_EQ(t, c.temperature) << c.text;
-        if (t) EXPECT_EQ(BarValueFor(c.scale, *t), c.bar) << c.text;
+        if (t) {
+            EXPECT_EQ(BarValueFor(c.scale, *t), c.bar) << c.text;
+        }
     }
-    EXPECT_EQ(AbsoluteZeroOn(TempScale::Fahrenheit), -459.67);
-    EXPECT_EQ(AbsoluteZeroOn(TempScale::Celsius), -273.15);
-    EXPECT_EQ(AbsoluteZeroOn(TempScale::Rankine), 0.0);
-    EXPECT_EQ(AbsoluteZeroOn(TempScale::Kelvin), 0.0);
+    EXPECT_EQ(AbsoluteZero(TempScale::Fahrenheit), -459.67);
+    EXPECT_EQ(AbsoluteZero(TempScale::Celsius), -273.15);
+    EXPECT_EQ(AbsoluteZero(TempScale::Rankine), 0.0);
+    EXPECT_EQ(AbsoluteZero(TempScale::Kelvin), 0.0);
 }
