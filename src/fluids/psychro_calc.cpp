@@ -14,9 +14,10 @@ namespace {
 double CelsiusFromF(double f) { return (f - kFahrenheitAtZeroC) / kFahrenheitDegreesPerCelsius; }
 double FahrenheitFromC(double c) { return c * kFahrenheitDegreesPerCelsius + kFahrenheitAtZeroC; }
 
-// A dew point a hair above the dry bulb is the same temperature met through the two scales'
-// conversions (21.3 C typed for both, the dry bulb by way of its Fahrenheit box).
-constexpr double kSameTemperatureC = 1e-9;
+// A dew point is above the dry bulb only by more than the rounding of its box, which shows tenths
+// of a degree C: saturated air (100 %) reads its dew point back rounded, up to half a tenth above
+// the dry bulb, and that is the same temperature.
+constexpr double kSameTemperatureC = 0.05 + 1e-9;
 
 QString CaptionOf(PsychroInput box) {
     switch (box) {

@@ -260,6 +260,9 @@ TEST(PsychroCalc, ImpossibleInputsAreRefused) {
          PsychroInput::DewPointF, "Dew Point (F) must not be above the dry bulb."},
         {"a dew point of 25 C at 21.1 C", Enter::DewPointC, [](PsychroTexts& t) { t.dewPointC = "25"; }, "R",
          PsychroInput::DewPointC, "Dew Point (C) must not be above the dry bulb."},
+        // 70 F is 21.111 C: 21.2 C is above it by more than the rounding of the box.
+        {"a dew point of 21.2 C at 70 F", Enter::DewPointC, [](PsychroTexts& t) { t.dewPointC = "21.2"; },
+         "R", PsychroInput::DewPointC, "Dew Point (C) must not be above the dry bulb."},
         {"a dry bulb of 40 F below the 50.5 F dew point", Enter::DryBulbF,
          [](PsychroTexts& t) { t.dryBulbF = "40"; }, "R", PsychroInput::DryBulbF,
          "Dew Point (F) must not be above the dry bulb."},
@@ -292,6 +295,23 @@ TEST(PsychroCalc, ImpossibleInputsAreRefused) {
             EXPECT_FALSE(r.failed) << c.name;
             EXPECT_EQ(Show(r.texts), Show(in)) << c.name;
             EXPECT_EQ(r.humiditySource, c.source) << c.name;
+        }
+}
+
+// Saturated air reads its dew point back rounded to a tenth of a degree C, a little above the dry
+// bulb: a dry-bulb Enter that keeps that dew point is no refusal.
+TEST(PsychroCalc, SaturatedAirKeepsItsRoundedDewPoint) {
+    for (bool si : {false, true})
+        for (const char* dryF : {"70.5", "70", "33.3", "95.7"}) {
+            PsychroTexts t = Fresh();
+            t.dryBulbF = dryF;
+            t.rh = "100";
+            const PsychroRun saturated = SolvePsychrometrics(t, "R", si);
+            ASSERT_TRUE(saturated.completed()) << dryF;
+            const PsychroRun again = EnterInDryBulbF(saturated.texts, "R", si);
+            EXPECT_TRUE(again.completed()) << dryF << " " << again.refusal.toStdString();
+            EXPECT_EQ(again.humiditySource, "D") << dryF;
+            EXPECT_NEAR(ReadNumber(again.texts.rh), 100.0, 0.35) << dryF;
         }
 }
 
