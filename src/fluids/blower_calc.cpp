@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_reader.h"
@@ -93,6 +94,11 @@ const BlowerWheel* FindWheel(const WheelCatalogue& catalogue, const QString& nam
 }
 
 // ---- The operating point --------------------------------------------------------------------
+
+std::optional<QString> BlowerFlowRefusal(const QString& cfmText, bool si) {
+    return NotNegative(ReadNumber(cfmText),
+                       si ? QStringLiteral("Flow Rate (m3/s)") : QStringLiteral("Flow Rate (CFM)"));
+}
 
 DutyPoint ReadDuty(const QString& cfmText, const QString& staticText, bool si) {
     DutyPoint d{ReadNumber(cfmText), ReadNumber(staticText)};

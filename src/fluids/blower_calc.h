@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace kvt {
@@ -89,6 +90,10 @@ struct DutyPoint {
     double cfm = 0;    // Q
     double inH2O = 0;  // P
 };
+// A negative duty flow is refused before anything is computed: "Flow Rate (CFM) must not be
+// negative." (m3/s in metric units). A flow of 0 has no operating point (the run fails).
+std::optional<QString> BlowerFlowRefusal(const QString& cfmText, bool si);
+
 // The duty boxes read leniently; under metric units m3/s / 0.0004719 and Pa / 248.7.
 DutyPoint ReadDuty(const QString& cfmText, const QString& staticText, bool si);
 

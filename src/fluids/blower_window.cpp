@@ -231,6 +231,11 @@ int BLOWERS::selectedWheel() const {
 
 void BLOWERS::BTN_CALCULATE_CLICK() {
     ActionWriter::Scope action(action_);
+    if (const std::optional<QString> refusal = BlowerFlowRefusal(txt_cfm->text(), si())) {
+        // A negative flow: every result, the list, the chart and the readouts stay.
+        platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
+        return;
+    }
     BusyPointer busy;
     // Each calculation searches the catalogue afresh, that of the units the window shows; a name
     // the file does not hold changes nothing.

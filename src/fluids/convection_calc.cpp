@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/results.h"
 #include "common/unit_factors.h"
@@ -35,6 +36,20 @@ QString TotalMask(double total) {
     if (total > 10) return QStringLiteral("#.0");
     if (total > 1) return QStringLiteral("#.00");
     return QStringLiteral("#.000");
+}
+
+std::optional<QString> ConvectionRefusal(const ConvectionTexts& in, bool si) {
+    const TempScale scale = si ? TempScale::Celsius : TempScale::Fahrenheit;
+    if (auto r = NotNegative(ReadNumber(in.fpm), si ? QStringLiteral("Air Velocity (m/s)")
+                                                    : QStringLiteral("Air Velocity (fpm)")))
+        return r;
+    if (auto r = AboveAbsoluteZero(
+            ReadNumber(in.surfTemp), scale,
+            si ? QStringLiteral("Surface Temperature (C)") : QStringLiteral("Surface Temperature (F)")))
+        return r;
+    return AboveAbsoluteZero(
+        ReadNumber(in.ambientTemp), scale,
+        si ? QStringLiteral("Ambient Temperature (C)") : QStringLiteral("Ambient Temperature (F)"));
 }
 
 ConvectionRun CalcConvection(const ConvectionTexts& in, SurfaceOrientation orientation, bool si) {

@@ -9,6 +9,7 @@
 // velocity is converted from m/s and the coefficient to W/m2 K; the area and the temperatures are
 // taken as typed (m2, C).
 #include <QString>
+#include <optional>
 
 namespace kvt {
 
@@ -49,6 +50,11 @@ double ConvectionCoefficient(double feetPerSecond, SurfaceOrientation orientatio
 // The mask of the total by its value: "#" above 100, "#.0" above 10, "#.00" above 1, "#.000" for
 // 1 or less (zero and negative totals included).
 QString TotalMask(double total);
+
+// The refusal of a physically impossible entry, before anything is computed: a negative air
+// velocity, a surface or ambient temperature at or below absolute zero; the message names the box
+// by its caption in the unit system `si`.
+std::optional<QString> ConvectionRefusal(const ConvectionTexts& in, bool si);
 
 // The calculation (the hidden calc button's click): CalcConvectionUS, or CalcConvectionSI in
 // metric units.

@@ -124,6 +124,8 @@ void convectn::Form_Load() {
                        {Label7, "Temperature Differential (F)", "Temperature Differential (C)"},
                        {Label5, "btuh / ft2 / Degree F", "W / m2 / Degree C"},
                        {Label6, "------->   Total btuh", "---------->   Total W"}});
+    // The ambient of the same case on each scale: 70 F, 21 C.
+    txt_ambient_temp->setText(UnitText(si(), "70", "21"));
     txt_fpm->setFocus(Qt::OtherFocusReason);
 }
 
@@ -140,6 +142,11 @@ SurfaceOrientation convectn::orientation() const {
 
 void convectn::btn_calc_click() {
     ActionWriter::Scope action(action_);
+    if (const std::optional<QString> refusal = ConvectionRefusal(texts(), si())) {
+        // A physically impossible entry: nothing changes.
+        platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
+        return;
+    }
     const ConvectionRun run = CalcConvection(texts(), orientation(), si());
     action_.writer().writeTexts({{txt_delta_t, run.texts.deltaT},
                                  {txt_btuh_sf, run.texts.coefficient},

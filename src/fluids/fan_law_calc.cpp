@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/results.h"
 
@@ -72,6 +73,64 @@ FanLawResult Start(const FanLawTexts& in) {
     return r;
 }
 
+// The boxes whose quantities have physical limits: the volume flows and the temperatures.
+enum class Limited { Cfm1, Cfm2, DegF1, DegC1, DegF2, DegC2 };
+
+// A box is named by its unit label and its column.
+QString FlowCaption(bool si, bool base) {
+    return (si ? QStringLiteral("m3/s") : QStringLiteral("cfm")) +
+           (base ? QStringLiteral(" (Initial Conditions)") : QStringLiteral(" (Adjusted Conditions)"));
+}
+QString TemperatureCaption(TempScale scale, bool base) {
+    return (scale == TempScale::Fahrenheit ? QStringLiteral("Deg.F") : QStringLiteral("Deg.C")) +
+           (base ? QStringLiteral(" (Initial Conditions)") : QStringLiteral(" (Adjusted Conditions)"));
+}
+
+// The first of `boxes` (those the Enter reads, the entered one first) that holds a number beyond
+// its limit: a negative volume flow, a temperature at or below absolute zero. A box that holds no
+// number is an absent quantity, which the calculation handles itself.
+std::optional<QString> Refusal(const FanLawTexts& in, bool si, std::initializer_list<Limited> boxes) {
+    for (Limited box : boxes) {
+        std::optional<QString> refusal;
+        const auto flow = [&](const QString& text, bool base) {
+            if (const Qty q = Read(text)) refusal = NotNegative(*q, FlowCaption(si, base));
+        };
+        const auto temperature = [&](const QString& text, TempScale scale, bool base) {
+            if (const Qty t = Read(text))
+                refusal = AboveAbsoluteZero(*t, scale, TemperatureCaption(scale, base));
+        };
+        switch (box) {
+            case Limited::Cfm1:
+                flow(in.cfm1, true);
+                break;
+            case Limited::Cfm2:
+                flow(in.cfm2, false);
+                break;
+            case Limited::DegF1:
+                temperature(in.degf1, TempScale::Fahrenheit, true);
+                break;
+            case Limited::DegC1:
+                temperature(in.degc1, TempScale::Celsius, true);
+                break;
+            case Limited::DegF2:
+                temperature(in.degf2, TempScale::Fahrenheit, false);
+                break;
+            case Limited::DegC2:
+                temperature(in.degc2, TempScale::Celsius, false);
+                break;
+        }
+        if (refusal) return refusal;
+    }
+    return std::nullopt;
+}
+
+// A refused Enter: the texts as they were and the message.
+FanLawResult Refused(const FanLawTexts& in, const QString& message) {
+    FanLawResult r = Start(in);
+    r.refusal = message;
+    return r;
+}
+
 // Both mass flows from the flow boxes as they show, each at its own column's temperature.
 void PutMassFlows(FanLawResult& r, const FanLawTexts& in, const Qty& t1, const Qty& t2, bool si) {
     PutMasked(r.texts.massflow1, MassFlow(Read(in.cfm1), t1, si), "#", r.failed);
@@ -108,6 +167,8 @@ FanLawResult AdjustedTemperature(FanLawResult r, const FanLawTexts& in, const Qt
 
 }  // namespace
 
+const char* FanFlowMask(bool si) { return si ? "#.###" : "#"; }
+
 FanLawTexts FanLawDefaults(bool si) {
     FanLawTexts t;
     t.rpm1 = QStringLiteral("1725");
@@ -133,6 +194,8 @@ FanLawTexts FanLawCleared() {
 }
 
 FanLawResult EnterInBaseFlow(const FanLawTexts& in, bool si) {
+    if (const std::optional<QString> refusal = Refusal(in, si, {Limited::Cfm1, Limited::DegF1}))
+        return Refused(in, *refusal);
     FanLawResult r = Start(in);
     if (!Positive(in.cfm1)) return r;
     const Qty q1 = Read(in.cfm1);
@@ -142,6 +205,8 @@ FanLawResult EnterInBaseFlow(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInSpeed2(const FanLawTexts& in, bool si) {
+    if (const std::optional<QString> refusal = Refusal(in, si, {Limited::Cfm1, Limited::DegF2}))
+        return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty n2 = Read(in.rpm2);
     if (!n2) return r;
@@ -150,7 +215,7 @@ FanLawResult EnterInSpeed2(const FanLawTexts& in, bool si) {
     const Qty ratio = Of([](double n2, double n1) { return n2 / n1; }, n2, n1);
     const Qty q2 = Of([](double q1, double n2, double n1) { return q1 * n2 / n1; }, Read(in.cfm1), n2, n1);
     PutMasked(r.texts.hz2, FrequencyForSpeed(in, n2), "#", r.failed);
-    PutMasked(r.texts.cfm2, q2, "#", r.failed);
+    PutMasked(r.texts.cfm2, q2, FanFlowMask(si), r.failed);
     PutMasked(r.texts.sp2, PressureForRatio(in, ratio, a), "#.#", r.failed);
     PutMasked(r.texts.hp2, PowerForRatio(in, ratio, a), "#.##", r.failed);
     PutMasked(r.texts.massflow2, MassFlow(q2, Read(in.degf2), si), "#", r.failed);
@@ -158,6 +223,9 @@ FanLawResult EnterInSpeed2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInFlow2(const FanLawTexts& in, bool si) {
+    if (const std::optional<QString> refusal =
+            Refusal(in, si, {Limited::Cfm2, Limited::Cfm1, Limited::DegF2}))
+        return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty q2 = Read(in.cfm2);
     if (!q2) return r;
@@ -174,6 +242,8 @@ FanLawResult EnterInFlow2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInPressure2(const FanLawTexts& in, bool si) {
+    if (const std::optional<QString> refusal = Refusal(in, si, {Limited::Cfm1, Limited::DegF2}))
+        return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty p2 = Read(in.sp2);
     if (!p2) return r;
@@ -186,7 +256,7 @@ FanLawResult EnterInPressure2(const FanLawTexts& in, bool si) {
     const Qty w2 =
         Of([](double w1, double s, double a) { return w1 * std::pow(s, 1.5) / a; }, Read(in.hp1), s, a);
     PutMasked(r.texts.rpm2, n2, "#", r.failed);
-    PutMasked(r.texts.cfm2, q2, "#", r.failed);
+    PutMasked(r.texts.cfm2, q2, FanFlowMask(si), r.failed);
     PutMasked(r.texts.hz2, FrequencyForSpeed(in, n2), "#", r.failed);
     PutMasked(r.texts.hp2, w2, "#.##", r.failed);
     PutMasked(r.texts.massflow2, MassFlow(q2, Read(in.degf2), si), "#", r.failed);
@@ -194,6 +264,8 @@ FanLawResult EnterInPressure2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInPower2(const FanLawTexts& in, bool si) {
+    if (const std::optional<QString> refusal = Refusal(in, si, {Limited::Cfm1, Limited::DegF2}))
+        return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty w2 = Read(in.hp2);
     if (!w2) return r;
@@ -206,7 +278,7 @@ FanLawResult EnterInPower2(const FanLawTexts& in, bool si) {
     const Qty p2 =
         Of([](double p1, double w, double a) { return p1 * std::pow(w, 2.0 / 3.0) / a; }, Read(in.sp1), w, a);
     PutMasked(r.texts.rpm2, n2, "#", r.failed);
-    PutMasked(r.texts.cfm2, q2, "#", r.failed);
+    PutMasked(r.texts.cfm2, q2, FanFlowMask(si), r.failed);
     PutMasked(r.texts.sp2, p2, "#.#", r.failed);
     PutMasked(r.texts.massflow2, MassFlow(q2, Read(in.degf2), si), "#", r.failed);
     PutMasked(r.texts.hz2, FrequencyForSpeed(in, n2), "#", r.failed);
@@ -214,6 +286,8 @@ FanLawResult EnterInPower2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInFrequency2(const FanLawTexts& in, bool si) {
+    if (const std::optional<QString> refusal = Refusal(in, si, {Limited::Cfm1, Limited::DegF2}))
+        return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty f2 = Read(in.hz2);
     if (!f2) return r;
@@ -223,7 +297,7 @@ FanLawResult EnterInFrequency2(const FanLawTexts& in, bool si) {
     const Qty n2 = Of([](double n1, double f2, double f1) { return n1 * f2 / f1; }, Read(in.rpm1), f2, f1);
     const Qty q2 = Of([](double q1, double f2, double f1) { return q1 * f2 / f1; }, Read(in.cfm1), f2, f1);
     PutMasked(r.texts.rpm2, n2, "#", r.failed);
-    PutMasked(r.texts.cfm2, q2, "#", r.failed);
+    PutMasked(r.texts.cfm2, q2, FanFlowMask(si), r.failed);
     PutMasked(r.texts.sp2, PressureForRatio(in, ratio, a), "#.#", r.failed);
     PutMasked(r.texts.massflow2, MassFlow(q2, Read(in.degf2), si), "#", r.failed);
     PutMasked(r.texts.hp2, PowerForRatio(in, ratio, a), "#.##", r.failed);
@@ -231,6 +305,9 @@ FanLawResult EnterInFrequency2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInDegF1(const FanLawTexts& in, bool si) {
+    if (const std::optional<QString> refusal =
+            Refusal(in, si, {Limited::DegF1, Limited::DegF2, Limited::Cfm1, Limited::Cfm2}))
+        return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty t1 = Read(in.degf1);
     if (!t1) return r;
@@ -240,6 +317,9 @@ FanLawResult EnterInDegF1(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInDegC1(const FanLawTexts& in, bool si) {
+    if (const std::optional<QString> refusal =
+            Refusal(in, si, {Limited::DegC1, Limited::DegF2, Limited::Cfm1, Limited::Cfm2}))
+        return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty c1 = Read(in.degc1);
     if (!c1) return r;
@@ -250,6 +330,9 @@ FanLawResult EnterInDegC1(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInDegF2(const FanLawTexts& in, bool si) {
+    if (const std::optional<QString> refusal =
+            Refusal(in, si, {Limited::DegF2, Limited::DegF1, Limited::Cfm1, Limited::Cfm2}))
+        return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty t2 = Read(in.degf2);
     if (!t2) return r;
@@ -258,6 +341,9 @@ FanLawResult EnterInDegF2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInDegC2(const FanLawTexts& in, bool si) {
+    if (const std::optional<QString> refusal =
+            Refusal(in, si, {Limited::DegC2, Limited::DegF1, Limited::Cfm1, Limited::Cfm2}))
+        return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty c2 = Read(in.degc2);
     if (!c2) return r;

@@ -11,7 +11,8 @@
 // texts. A quantity is read strictly from its box as shown (rounded by its mask): a box that holds
 // no number is an absent quantity. A result that needs an absent quantity is written empty, a
 // result with no finite value too (and the run is marked failed); the Enter in a box that itself
-// holds no number computes nothing.
+// holds no number computes nothing. A physically impossible quantity that an Enter reads (a
+// negative volume flow, a temperature at or below absolute zero) refuses the whole Enter.
 #include <QString>
 
 #include "common/unit_factors.h"
@@ -39,7 +40,12 @@ struct FanLawResult {
     FanLawTexts texts;
     // A result had no finite value: its box was emptied (the window beeps once).
     bool failed = false;
+    // A quantity the Enter reads is physically impossible: nothing changed; the window shows this.
+    QString refusal;
 };
+
+// The mask of a volume flow: whole cfm, or m3/s to three decimals.
+const char* FanFlowMask(bool si);
 
 // The texts of a freshly loaded window in U.S. units or metric (`si`).
 FanLawTexts FanLawDefaults(bool si);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/fields.h"
+#include "common/platform.h"
 #include "common/window_parts.h"
 
 namespace kvt {
@@ -189,6 +190,11 @@ FanLawTexts FanLawCalc::texts() const {
 }
 
 void FanLawCalc::writeBack(const FanLawResult& r) {
+    if (!r.refusal.isEmpty()) {
+        // A physically impossible quantity: nothing changes.
+        platform().messageBox(this, r.refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
+        return;
+    }
     const FanLawTexts& t = r.texts;
     ResultWriter out;
     out.writeTexts({{rpm1, t.rpm1},
@@ -228,6 +234,6 @@ void FanLawCalc::Command2_Click() { PrintSelf(); }
 
 void FanLawCalc::Command3_Click() { SendHelpKey(); }
 
-void FanLawCalc::Command4_Click() { writeBack({FanLawCleared(), false}); }
+void FanLawCalc::Command4_Click() { writeBack({FanLawCleared(), false, QString()}); }
 
 }  // namespace kvt

@@ -269,7 +269,15 @@ bool ReconcileViscosity(FlowTexts& t, FlowBox box, float& lastSsu, bool si) {
     return failed;
 }
 
-FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, bool si) {
+std::optional<FlowBox> SearchedBoxOf(const QString& calcMode) {
+    if (calcMode == QLatin1String("HEAD")) return kFeet;
+    if (calcMode == QLatin1String("PSI")) return kPsi;
+    if (calcMode == QLatin1String("HP")) return kHp;
+    return std::nullopt;
+}
+
+FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, bool si,
+                  const std::optional<QString>& goal) {
     FlowRun run;
     run.texts = in;
     FlowTexts& t = run.texts;
@@ -373,7 +381,7 @@ FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, b
 
     // 9. The flow that gives a typed head, pressure drop or power.
     const auto search = [&](Target target, FlowBox box, double fromMetric, bool divide) {
-        const double typed = ReadNumber(t[box]);
+        const double typed = ReadNumber(goal ? *goal : t[box]);
         const float goal = ToSingle(!si ? typed : divide ? typed / fromMetric : typed * fromMetric);
         return SearchFlow(p, target, goal, flow_gpm);
     };
@@ -381,7 +389,7 @@ FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, b
     if (calcMode == QLatin1String("HEAD"))
         found = search(Target::Head, kFeet, kMmPerFoot, true);
     else if (calcMode == QLatin1String("PSI"))
-        found = search(Target::Psi, kPsi, kPsiPerMPaRounded, false);
+        found = search(Target::Psi, kPsi, kFlowMPaPerPsi, true);
     else if (calcMode == QLatin1String("HP"))
         found = search(Target::Hp, kHp, kKwPerHpRounded, true);
     if (!found) {

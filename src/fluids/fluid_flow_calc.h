@@ -15,7 +15,10 @@
 // by repeated single-precision addition, so the flows it can find are the points of that grid.
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
+
+#include "common/unit_factors.h"
 
 namespace kvt {
 
@@ -76,12 +79,13 @@ constexpr double kWaterDensity = 62.42;         // lb/ft3, the specific gravity'
 constexpr double kGravity = 32.17;              // ft/s2, lbf-s2/ft to lb
 constexpr double kLbfSecFt2PerCentipoise = 2.089e-05;
 // Metric entries and results are converted with 25.4 mm per inch, 3.2808 ft per m, 0.3048 m per ft,
-// 304.8 mm per ft, 145 psi per MPa and 0.746 kW per hp (common/unit_factors.h), and with the
-// calculator's own rounded figures below (0.006895 MPa per psi is not the exact inverse of 145).
+// 304.8 mm per ft and 0.746 kW per hp (common/unit_factors.h), with the exact MPa in one psi both
+// ways, so a pressure drop typed comes back as typed, and with the calculator's own rounded figures
+// below.
 constexpr double kFlowLitresPerGallon = 3.7854;
 constexpr double kFlowM3hPerCfm = 1.699;
 constexpr double kFlowKgM3PerLbFt3 = 16.019;
-constexpr double kFlowMPaPerPsi = 0.006895;
+constexpr double kFlowMPaPerPsi = kPaPerPsi / 1e6;
 
 // ---- Messages, as shown -----------------------------------------------------------------------
 inline const QString kDiameterMinUs = QStringLiteral("Inside Diameter must be at least .25 inches.");
@@ -150,7 +154,12 @@ struct FlowRun {
 // The calculation the window runs on every Enter and after a load: resolves the kinematic
 // viscosity, checks and corrects the diameter, roughness, length and elevation, sets the flow
 // from the flow boxes ("CFM": from the second box), searches for the flow when `calcMode` is
-// "HEAD", "PSI" or "HP", and writes the results at the final flow.
-FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, bool si);
+// "HEAD", "PSI" or "HP", and writes the results at the final flow. A search reaches `goal` when
+// given (what the user typed in the box, which now shows the value reached), else the box's text.
+FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, bool si,
+                  const std::optional<QString>& goal = std::nullopt);
+
+// The box whose value a calculation mode searches for (kFeet, kPsi or kHp), or nullopt.
+std::optional<FlowBox> SearchedBoxOf(const QString& calcMode);
 
 }  // namespace kvt

@@ -166,6 +166,10 @@ void flow_2::wireFields() {
             FieldFilter::install(b, FieldKind::Plain, {}, AfterEnter::NoTab);
         }
     }
+    // What the user types into a search box is a new goal.
+    for (FlowBox box : {kFeet, kPsi, kHp})
+        connect(boxes[box], &QLineEdit::textEdited, this, [this, box] { searched_[box].forget(); });
+
     std::vector<QWidget*> order(boxes.begin(), boxes.end());
     for (QWidget* w : {btn_clear, Command1, Command2, btn_print, btn_help, btn_exit}) order.push_back(w);
     for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
@@ -212,9 +216,15 @@ void flow_2::describeInputSet() {
 
 void flow_2::Form_Load() {
     for (const BoxRow& s : kBoxes) captions[s.box]->setText(UnitText(si(), s.us, s.metric));
+    // The same pipe and fluid in either unit system: 100 ft (30 m) of water.
+    txt_length->setText(UnitText(si(), "100", "30"));
     txt_density->setText(si() ? QStringLiteral("1000") : QStringLiteral("62.42"));
     calc_mode = QStringLiteral("FORMLOAD");
     txt_diameter->setFocus(Qt::OtherFocusReason);
+}
+
+void flow_2::forgetSearches() {
+    for (SearchedBox& b : searched_) b.forget();
 }
 
 FlowTexts flow_2::texts() const {
@@ -226,12 +236,18 @@ FlowTexts flow_2::texts() const {
 bool flow_2::btn_calc_click() {
     ActionWriter::Scope action(action_);
     ResultWriter& out = action_.writer();
-    const FlowRun run = SolveFlow(texts(), calc_mode, last_ssu, si());
+    // A search box that still shows what the last search wrote there: its goal is what was typed.
+    const FlowTexts before = texts();
+    const std::optional<FlowBox> searched = SearchedBoxOf(calc_mode);
+    std::optional<QString> goal;
+    if (searched) goal = searched_[*searched].goal(before[*searched]);
+    const FlowRun run = SolveFlow(before, calc_mode, last_ssu, si(), goal);
     for (const FlowMessage& m : run.messages) {
         const int icon = m.icon == FlowMessage::Icon::Information ? Msg::Information : Msg::Exclamation;
         platform().messageBox(this, m.text, Msg::OkOnly + icon, kAppTitle);
     }
     for (int i = 0; i < kFlowBoxCount; ++i) out.writeText(boxes[i], run.texts[i]);
+    if (searched && run.resultsWritten) searched_[*searched].remember(*goal, boxes[*searched]->text());
     if (run.failed) out.fail();
     if (run.focus == FlowFocus::Centipoise) txt_centipoise->setFocus(Qt::OtherFocusReason);
     if (run.focus == FlowFocus::Density) txt_density->setFocus(Qt::OtherFocusReason);
@@ -259,7 +275,7 @@ void flow_2::Result_KeyPress(FlowBox box) {
 void flow_2::btn_clear_Click() {
     for (int i = kElbows90L; i <= kTeeBranch; ++i) boxes[i]->setText(QStringLiteral("0"));
     txt_z->setText(QStringLiteral("0"));
-    txt_length->setText(QStringLiteral("100"));
+    txt_length->setText(UnitText(si(), "100", "30"));
     txt_density->setText(si() ? QStringLiteral("1000") : QStringLiteral("62.42"));
     txt_centipoise->setText(QStringLiteral("1"));
     txt_roughness->setText(QStringLiteral(".0005"));
@@ -267,6 +283,7 @@ void flow_2::btn_clear_Click() {
                          txt_kinematic_viscosity})
         b->clear();
     for (int i = kFeet; i <= kHp; ++i) boxes[i]->clear();
+    forgetSearches();
     txt_diameter->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,6 +4,8 @@
 // the results at the flow typed; Enter in the head, pressure-drop or power box finds the flow that
 // gives the value typed there. The window remembers in which box Enter was last pressed
 // (`calc_mode`), so a Load repeats that kind of calculation, and the Saybolt value last entered.
+// A search writes the value it reached into the box of its goal; while that box still shows it,
+// the next search reaches for what the user typed there, so the same Enter gives the same flow.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "common/fields.h"
 #include "common/input_set.h"
 #include "fluids/fluid_flow_calc.h"
+#include "fluids/search_memory.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -104,6 +107,10 @@ class flow_2 : public KitWindow {
     void describeInputSet();
 
     FlowTexts texts() const;
+    void forgetSearches();
+
+    // The goals typed into the head, pressure-drop and power boxes.
+    std::array<SearchedBox, kFlowBoxCount> searched_;
 
     // One writer per user action: the viscosity forms and the calculation of one Enter beep once.
     ActionWriter action_;

@@ -1,5 +1,6 @@
 #include "fluids/perforated_plate_calc.h"
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/results.h"
 #include "common/unit_factors.h"
@@ -21,6 +22,13 @@ PerfCoefficients CoefficientsOf(int listPosition) {
     if (listPosition < 0 || listPosition >= static_cast<int>(kPerfPatterns.size())) return {};
     const PerfPattern& p = kPerfPatterns[static_cast<size_t>(listPosition)];
     return {p.a, p.b, p.c};
+}
+
+std::optional<QString> PerfRefusal(const PerfTexts& in, bool si) {
+    return si ? AboveAbsoluteZero(ReadNumber(in.temp), TempScale::Celsius,
+                                  QStringLiteral("Air Temperature (C)"))
+              : AboveAbsoluteZero(ReadNumber(in.temp), TempScale::Fahrenheit,
+                                  QStringLiteral("Air Temperature (F)"));
 }
 
 PerfRun ReconcileFlow(const PerfTexts& in) {

@@ -10,6 +10,7 @@
 // to pascals.
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace kvt {
 
@@ -64,6 +65,10 @@ struct PerfRun {
     // range of a double) was left empty; the window beeps.
     bool failed = false;
 };
+
+// The refusal of a physically impossible entry, before anything is computed: an air temperature at
+// or below absolute zero ("Air Temperature (F) must be above absolute zero.").
+std::optional<QString> PerfRefusal(const PerfTexts& in, bool si);
 
 // Enter in the flow or the area box: an area of 0 becomes 1 (and its box "1"), and the velocity
 // becomes flow / area through "#.##".

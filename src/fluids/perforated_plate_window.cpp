@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 
 #include "common/fields.h"
+#include "common/platform.h"
 #include "common/window_parts.h"
 
 namespace kvt {
@@ -106,8 +107,15 @@ PerfTexts perfloss::texts() const {
             txt_density->text(), txt_atr->text(), txt_p_drop->text()};
 }
 
+bool perfloss::refused() {
+    const std::optional<QString> refusal = PerfRefusal(texts(), si());
+    if (refusal) platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
+    return refusal.has_value();
+}
+
 void perfloss::CalcPressureDrop() {
     ActionWriter::Scope action(action_);
+    if (refused()) return;
     const PerfRun run = kvt::CalcPressureDrop(texts(), coefficients, si());
     action_.writer().writeTexts(
         {{txt_atr, run.texts.atr}, {txt_density, run.texts.density}, {txt_p_drop, run.texts.pDrop}},
@@ -127,12 +135,14 @@ void perfloss::reconcile() {
 
 void perfloss::txt_cfm_KeyPress() {
     ActionWriter::Scope action(action_);
+    if (refused()) return;
     reconcile();
     CalcPressureDrop();
 }
 
 void perfloss::txt_sqft_KeyPress() {
     ActionWriter::Scope action(action_);
+    if (refused()) return;
     reconcile();
     CalcPressureDrop();
 }

@@ -2,7 +2,8 @@
 // The perforated-plate window (HVAC > Air Flow Thru Perforated Plate): the pattern, the air
 // velocity (or the flow and the plate area) and the air temperature give the absolute temperature
 // ratio, the air density and the pressure drop across the plate. Picking a pattern and Enter in
-// any of the four entries calculate; the focus stays where it is.
+// any of the four entries calculate; the focus stays where it is. An air temperature at or below
+// absolute zero is refused with a message and nothing changes.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +71,8 @@ class perfloss : public KitWindow {
 
     PerfTexts texts() const;
     void reconcile();
+    // An impossible entry is named in a message and the action computes nothing: true.
+    bool refused();
 
     // One beep per user action: a flow entry reconciles and calculates; a load picks and calculates.
     ActionWriter action_;

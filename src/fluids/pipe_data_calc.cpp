@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/results.h"
@@ -148,6 +149,11 @@ PipeMaterialTexts PipeMaterialBoxes(const PipeSection& section) {
     PutMasked(t.modulus, section.modulus, QStringLiteral("#"), failed);
     if (section.maxTemp > 0) PutMasked(t.maxTemp, section.maxTemp, QStringLiteral("#"), failed);
     return t;
+}
+
+std::optional<QString> PipeFlowRefusal(const QString& gpmText, bool si) {
+    return NotNegative(ReadNumber(gpmText),
+                       si ? QStringLiteral("Flow Rate (l/min)") : QStringLiteral("Flow Rate (gal/min)"));
 }
 
 QString PipeVelocity(double insideArea, const QString& gpmText, bool si, bool& failed) {

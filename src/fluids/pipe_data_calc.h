@@ -12,6 +12,7 @@
 // (size, type, O.D. in, I.D. in) up to the next section line or the end of the file.
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace kvt {
@@ -123,6 +124,10 @@ struct PipePropertyTexts {
     bool failed = false;
 };
 PipePropertyTexts PipeProperties(const PipeRow& row, double density, const QString& gpmText, bool si);
+
+// The refusal of a negative flow ("Flow Rate (gal/min) must not be negative.", litres per minute
+// in metric units): no velocity stands for it.
+std::optional<QString> PipeFlowRefusal(const QString& gpmText, bool si);
 
 // The velocity of the flow typed in `gpmText` through `insideArea` ("0.00"); empty and `failed`
 // when the area is 0 or less.

@@ -186,6 +186,8 @@ void pipedata::Form_Load() {
                        {Label5, "O.D. (in)", "O.D. (mm)"},
                        {Label6, "I.D. (in)", "I.D. (mm)"}});
     lbl_type->setText(QStringLiteral("Schedule"));
+    // The same flow in either unit system: 1 gal/min, 3.785 l/min.
+    txt_gpm->setText(UnitText(si(), "1", "3.785"));
     placeColumnTitles();
     section_keys.clear();
     {
@@ -250,8 +252,14 @@ void pipedata::Combo2_Click() {
     ActionWriter::Scope action(action_);
     const int i = Combo2->currentIndex();
     if (i < 0 || i >= static_cast<int>(pipe_rows.size())) return;
-    const PipePropertyTexts t = PipeProperties(pipe_rows[i], material_density, txt_gpm->text(), si());
+    PipePropertyTexts t = PipeProperties(pipe_rows[i], material_density, txt_gpm->text(), si());
     inside_area = t.insideArea;
+    // The size's own properties show; a negative flow has no velocity beside them.
+    const std::optional<QString> refusal = PipeFlowRefusal(txt_gpm->text(), si());
+    if (refusal) {
+        t.fps.clear();
+        platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
+    }
     action_.writer().writeTexts({{txt_wall, t.wall},
                                  {txt_ins_area, t.ins_area},
                                  {txt_mat_area, t.mat_area},
@@ -264,6 +272,11 @@ void pipedata::Combo2_Click() {
 }
 
 void pipedata::txt_gpm_KeyPress() {
+    if (const std::optional<QString> refusal = PipeFlowRefusal(txt_gpm->text(), si())) {
+        // A negative flow: nothing changes.
+        platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
+        return;
+    }
     bool failed = false;
     const QString fps = PipeVelocity(inside_area, txt_gpm->text(), si(), failed);
     ResultWriter out;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/results.h"
 #include "common/unit_factors.h"
@@ -13,16 +14,67 @@ namespace {
 double CelsiusFromF(double f) { return (f - kFahrenheitAtZeroC) / kFahrenheitDegreesPerCelsius; }
 double FahrenheitFromC(double c) { return c * kFahrenheitDegreesPerCelsius + kFahrenheitAtZeroC; }
 
+// A dew point is above the dry bulb only by more than the rounding of its box, which shows tenths
+// of a degree C: saturated air (100 %) reads its dew point back rounded, up to half a tenth above
+// the dry bulb, and that is the same temperature.
+constexpr double kSameTemperatureC = 0.05 + 1e-9;
+
+QString CaptionOf(PsychroInput box) {
+    switch (box) {
+        case PsychroInput::DryBulbF:
+            return QStringLiteral("Dry Bulb Temp (F)");
+        case PsychroInput::DryBulbC:
+            return QStringLiteral("Dry Bulb Temp (C)");
+        case PsychroInput::Rh:
+            return QStringLiteral("Relative Humidity (%)");
+        case PsychroInput::DewPointF:
+            return QStringLiteral("Dew Point (F)");
+        case PsychroInput::DewPointC:
+            return QStringLiteral("Dew Point (C)");
+    }
+    return QString();
+}
+
+TempScale ScaleOf(PsychroInput box) {
+    return box == PsychroInput::DryBulbC || box == PsychroInput::DewPointC ? TempScale::Celsius
+                                                                           : TempScale::Fahrenheit;
+}
+
 // One run on a copy of the texts. Every read of a box that must hold a number goes through
-// strict(); every computed value through finite() or put(). The first failure stops the run.
+// strict() (and a temperature through temperature()); every computed value through finite() or
+// put(). The first failure or refusal stops the run. `entry` is the box the Enter was in.
 class Run {
   public:
-    Run(const PsychroTexts& in, const QString& humiditySource) : t(in), source(humiditySource) {}
+    Run(const PsychroTexts& in, const QString& humiditySource, PsychroInput entry = PsychroInput::DryBulbF)
+        : t(in), source(humiditySource), entry_(entry) {}
 
     PsychroTexts t;
     QString source;
 
-    bool stopped() const { return notANumber_ || failed_; }
+    bool stopped() const { return notANumber_ || refusedBox_ || failed_; }
+
+    // Refuses the run when `message` holds a refusal; the focus goes to `box`.
+    bool check(const std::optional<QString>& message, PsychroInput box) {
+        if (stopped()) return false;
+        if (message) {
+            refusedBox_ = box;
+            refusal_ = *message;
+        }
+        return !stopped();
+    }
+    // A temperature box: a number above absolute zero on the box's own scale.
+    std::optional<double> temperature(const QString& text, PsychroInput box) {
+        const std::optional<double> v = strict(text, box);
+        if (!v || !check(AboveAbsoluteZero(*v, ScaleOf(box), CaptionOf(box)), box)) return std::nullopt;
+        return v;
+    }
+    // A dew point above the dry bulb, named in the scale of the box the Enter was in.
+    bool dewNotAboveDryBulb(double dewC, double dryC) {
+        if (dewC <= dryC + kSameTemperatureC) return !stopped();
+        const bool celsius = ScaleOf(entry_) == TempScale::Celsius;
+        const PsychroInput dew = celsius ? PsychroInput::DewPointC : PsychroInput::DewPointF;
+        return check(CaptionOf(dew) + QStringLiteral(" must not be above the dry bulb."), entry_);
+    }
 
     std::optional<double> strict(const QString& text, PsychroInput box) {
         if (stopped()) return std::nullopt;
@@ -50,6 +102,8 @@ class Run {
     PsychroRun result(const PsychroTexts& in, const QString& inSource) const {
         PsychroRun r;
         r.notANumber = notANumber_;
+        r.refusedBox = refusedBox_;
+        r.refusal = refusal_;
         r.failed = failed_;
         r.texts = stopped() ? in : t;
         r.humiditySource = stopped() ? inSource : source;
@@ -57,7 +111,10 @@ class Run {
     }
 
   private:
+    PsychroInput entry_;
     std::optional<PsychroInput> notANumber_;
+    std::optional<PsychroInput> refusedBox_;
+    QString refusal_;
     bool failed_ = false;
 };
 
@@ -65,18 +122,15 @@ void Solve(Run& r, bool si) {
     PsychroTexts& t = r.t;
 
     // 1. The Fahrenheit box is the source of the dry bulb.
-    const std::optional<double> dryF = r.strict(t.dryBulbF, PsychroInput::DryBulbF);
+    const std::optional<double> dryF = r.temperature(t.dryBulbF, PsychroInput::DryBulbF);
     if (!dryF || !r.put(t.dryBulbC, CelsiusFromF(*dryF))) return;
 
-    // 2. Relative humidity given: the dew point from it.
+    // 2. Relative humidity given: the dew point from it. A humidity of 0 has no dew point and one
+    // above 100 % would put the dew point above the dry bulb.
     if (r.source == kHumidityGiven) {
-        std::optional<double> rh = r.strict(t.rh, PsychroInput::Rh);
-        if (!rh) return;
-        if (*rh == 0) {
-            if (!r.put(t.rh, kNoHumidity)) return;
-            rh = r.strict(t.rh, PsychroInput::Rh);
-            if (!rh) return;
-        }
+        const std::optional<double> rh = r.strict(t.rh, PsychroInput::Rh);
+        if (!rh || !r.check(MoreThanAtMost(*rh, 0.0, 100.0, CaptionOf(PsychroInput::Rh)), PsychroInput::Rh))
+            return;
         const double x = std::log(*rh / 100.0);
         const std::optional<double> tdb = r.strict(t.dryBulbC, PsychroInput::DryBulbC);
         if (!r.finite(x) || !tdb) return;
@@ -88,10 +142,13 @@ void Solve(Run& r, bool si) {
         if (!dewC || !r.put(t.dewPointF, FahrenheitFromC(*dewC))) return;
     }
 
-    // 3. Both modes from here on.
-    const std::optional<double> td = r.strict(t.dewPointC, PsychroInput::DewPointC);
+    // 3. Both modes from here on. A dew point given is a temperature, and no warmer than the air.
+    const bool dewGiven = r.source != kHumidityGiven;
+    const std::optional<double> td = dewGiven ? r.temperature(t.dewPointC, PsychroInput::DewPointC)
+                                              : r.strict(t.dewPointC, PsychroInput::DewPointC);
     if (!td) return;
     const double tdb = ReadNumber(t.dryBulbC);
+    if (dewGiven && !r.dewNotAboveDryBulb(*td, tdb)) return;
 
     // 4. Ratio of the saturation pressures.
     const double dewTerm = *td / (*td + kMagnusB);
@@ -101,7 +158,7 @@ void Solve(Run& r, bool si) {
     if (!r.finite(ratio)) return;
 
     // 5. Dew point given: the relative humidity from the ratio.
-    if (r.source != kHumidityGiven && !r.put(t.rh, 100.0 * ratio)) return;
+    if (dewGiven && !r.put(t.rh, 100.0 * ratio)) return;
 
     // 6. Saturation pressures in millibars, and their ratio as displayed.
     if (!r.put(t.pressDewPoint, kMagnusP0 * std::exp(kMagnusA * dewTerm))) return;
@@ -112,16 +169,15 @@ void Solve(Run& r, bool si) {
     const double pDew = ReadNumber(t.pressDewPoint);
     if (!r.put(t.humidityRatio, kWaterAirMassRatio * pDew / (kTotalPressureMbar - pDew))) return;
 
-    // 8. Enthalpy in Btu per pound of dry air, zero at 0 F.
+    // 8. Enthalpy in Btu per pound of dry air, zero at 0 F (metric units: step 10).
     const double tf = FahrenheitFromC(ReadNumber(t.dryBulbC));
     const double w = ReadNumber(t.humidityRatio);
-    if (!r.put(t.enthalpy, 0.24 * tf + w * (1061.0 + 0.444 * tf))) return;
+    if (!si && !r.put(t.enthalpy, 0.24 * tf + w * (1061.0 + 0.444 * tf))) return;
 
     // 9. The results that follow the unit system, from the millibar values.
     if (si) {
         if (!r.put(t.grains, w * 1000.0)) return;
         r.mask(t.grains, "#.###");
-        if (!r.put(t.enthalpy, ReadNumber(t.enthalpy) * kPsychroKjKgPerBtuLb)) return;
         if (!r.put(t.pressDryBulb, ReadNumber(t.pressDryBulb) * kKPaPerMillibar)) return;
         if (!r.put(t.pressDewPoint, ReadNumber(t.pressDewPoint) * kKPaPerMillibar)) return;
     } else {
@@ -136,6 +192,12 @@ void Solve(Run& r, bool si) {
     r.mask(t.dewPointF, "####.0");
     r.mask(t.dewPointC, "####.0");
     r.mask(t.humidityRatio, "#.######");
+    // The metric enthalpy on the 0 C datum, from the dry bulb and humidity ratio as shown.
+    if (si) {
+        const double c = ReadNumber(t.dryBulbC);
+        const double shownW = ReadNumber(t.humidityRatio);
+        if (!r.put(t.enthalpy, kDryAirHeatSi * c + shownW * (kLatentHeatAt0CSi + kVapourHeatSi * c))) return;
+    }
     r.mask(t.enthalpy, "###.###");
     r.mask(t.pressDewPoint, "###.#####");
     r.mask(t.pressDryBulb, "###.#####");
@@ -157,8 +219,8 @@ PsychroRun SolvePsychrometrics(const PsychroTexts& in, const QString& humiditySo
 }
 
 PsychroRun EnterInDryBulbF(const PsychroTexts& in, const QString& humiditySource, bool si) {
-    Run r(in, humiditySource);
-    if (const std::optional<double> f = r.strict(r.t.dryBulbF, PsychroInput::DryBulbF))
+    Run r(in, humiditySource, PsychroInput::DryBulbF);
+    if (const std::optional<double> f = r.temperature(r.t.dryBulbF, PsychroInput::DryBulbF))
         r.put(r.t.dryBulbC, CelsiusFromF(*f));
     KeepDewPoint(r);
     if (!r.stopped()) Solve(r, si);
@@ -166,8 +228,8 @@ PsychroRun EnterInDryBulbF(const PsychroTexts& in, const QString& humiditySource
 }
 
 PsychroRun EnterInDryBulbC(const PsychroTexts& in, const QString& humiditySource, bool si) {
-    Run r(in, humiditySource);
-    if (const std::optional<double> c = r.strict(r.t.dryBulbC, PsychroInput::DryBulbC))
+    Run r(in, humiditySource, PsychroInput::DryBulbC);
+    if (const std::optional<double> c = r.temperature(r.t.dryBulbC, PsychroInput::DryBulbC))
         r.put(r.t.dryBulbF, FahrenheitFromC(*c));
     KeepDewPoint(r);
     if (!r.stopped()) Solve(r, si);
@@ -175,15 +237,15 @@ PsychroRun EnterInDryBulbC(const PsychroTexts& in, const QString& humiditySource
 }
 
 PsychroRun EnterInRh(const PsychroTexts& in, const QString& humiditySource, bool si) {
-    Run r(in, humiditySource);
+    Run r(in, humiditySource, PsychroInput::Rh);
     r.source = kHumidityGiven;
     Solve(r, si);
     return r.result(in, humiditySource);
 }
 
 PsychroRun EnterInDewPointF(const PsychroTexts& in, const QString& humiditySource, bool si) {
-    Run r(in, humiditySource);
-    if (const std::optional<double> f = r.strict(r.t.dewPointF, PsychroInput::DewPointF))
+    Run r(in, humiditySource, PsychroInput::DewPointF);
+    if (const std::optional<double> f = r.temperature(r.t.dewPointF, PsychroInput::DewPointF))
         r.put(r.t.dewPointC, CelsiusFromF(*f));
     r.source = kDewPointGiven;
     if (!r.stopped()) Solve(r, si);
@@ -191,28 +253,14 @@ PsychroRun EnterInDewPointF(const PsychroTexts& in, const QString& humiditySourc
 }
 
 PsychroRun EnterInDewPointC(const PsychroTexts& in, const QString& humiditySource, bool si) {
-    Run r(in, humiditySource);
-    if (const std::optional<double> c = r.strict(r.t.dewPointC, PsychroInput::DewPointC))
+    Run r(in, humiditySource, PsychroInput::DewPointC);
+    if (const std::optional<double> c = r.temperature(r.t.dewPointC, PsychroInput::DewPointC))
         r.put(r.t.dewPointF, FahrenheitFromC(*c));
     r.source = kDewPointGiven;
     if (!r.stopped()) Solve(r, si);
     return r.result(in, humiditySource);
 }
 
-QString NotANumberText(PsychroInput box) {
-    switch (box) {
-        case PsychroInput::DryBulbF:
-            return QStringLiteral("Dry Bulb Temp (F) must be a number.");
-        case PsychroInput::DryBulbC:
-            return QStringLiteral("Dry Bulb Temp (C) must be a number.");
-        case PsychroInput::Rh:
-            return QStringLiteral("Relative Humidity (%) must be a number.");
-        case PsychroInput::DewPointF:
-            return QStringLiteral("Dew Point (F) must be a number.");
-        case PsychroInput::DewPointC:
-            return QStringLiteral("Dew Point (C) must be a number.");
-    }
-    return QString();
-}
+QString NotANumberText(PsychroInput box) { return CaptionOf(box) + QStringLiteral(" must be a number."); }
 
 }  // namespace kvt

@@ -11,14 +11,22 @@
 // Every step writes its result into a box as plain number text and the next step reads it back,
 // so a calculation starts from the texts as they stand (rounded by the last calculation's masks).
 // The functions work on a copy of the eleven box texts: when a box that must hold a number does
-// not, or a step has no finite value, nothing of the copy is kept.
+// not, an input is physically impossible, or a step has no finite value, nothing of the copy is
+// kept.
+//
+// The enthalpy in U.S. units is in Btu per pound of dry air with its zero at 0 F; in metric units
+// it is in kJ per kg of dry air on the 0 C datum of the SI charts, from the dry bulb and humidity
+// ratio as their boxes show them: h = 1.006 t + W (2501 + 1.86 t).
 #include <QString>
 #include <optional>
 
 namespace kvt {
 
-// The psychrometric chart's metric enthalpies: kJ/kg in one Btu/lb.
-constexpr double kPsychroKjKgPerBtuLb = 2.325889;
+// The metric enthalpy: specific heats of dry air and of water vapour (kJ/kg K) and the latent
+// heat of water at 0 C (kJ/kg).
+constexpr double kDryAirHeatSi = 1.006;
+constexpr double kVapourHeatSi = 1.86;
+constexpr double kLatentHeatAt0CSi = 2501.0;
 
 // Magnus constants and the fixed total pressure.
 constexpr double kMagnusP0 = 6.1078;  // mbar
@@ -27,8 +35,6 @@ constexpr double kMagnusB = 238.3;  // C
 constexpr double kTotalPressureMbar = 1000.0;
 // Molecular mass of water over that of dry air.
 constexpr double kWaterAirMassRatio = 0.62198;
-// A relative humidity of exactly 0 is replaced by this, so the logarithm has a value.
-constexpr double kNoHumidity = 1E-99;
 
 // The window's eleven boxes, as text.
 struct PsychroTexts {
@@ -59,10 +65,15 @@ struct PsychroRun {
     QString humiditySource;
     // A box that must hold a number does not: nothing changes; the window names the box.
     std::optional<PsychroInput> notANumber;
+    // An input is physically impossible (a temperature at or below absolute zero, a relative
+    // humidity of 0 or less or above 100 %, a dew point above the dry bulb): nothing changes; the
+    // window shows `refusal` and puts the focus in `refusedBox`.
+    std::optional<PsychroInput> refusedBox;
+    QString refusal;
     // A step had no finite value (a negative humidity, a temperature of -238.3 C, a dew point
     // whose vapour pressure reaches the total pressure): nothing changes; the window beeps.
     bool failed = false;
-    bool completed() const { return !notANumber && !failed; }
+    bool completed() const { return !notANumber && !refusedBox && !failed; }
 };
 
 // The calculation, steps 1 to 10, with the humidity source in force.
@@ -70,6 +81,7 @@ PsychroRun SolvePsychrometrics(const PsychroTexts& in, const QString& humiditySo
 
 // The Enter handlers: each writes its converted temperature, sets the humidity source and solves.
 // A dry bulb keeps the dew point (source "D") unless the Fahrenheit dew point reads exactly 0.
+// A dew point above the dry bulb is refused in the scale of the box the Enter was in.
 PsychroRun EnterInDryBulbF(const PsychroTexts& in, const QString& humiditySource, bool si);
 PsychroRun EnterInDryBulbC(const PsychroTexts& in, const QString& humiditySource, bool si);
 PsychroRun EnterInRh(const PsychroTexts& in, const QString& humiditySource, bool si);

@@ -149,6 +149,11 @@ void Psychro::apply(const PsychroRun& run) {
         box(*run.notANumber)->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (run.refusedBox) {
+        platform().messageBox(this, run.refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
+        box(*run.refusedBox)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     ResultWriter out;
     if (run.failed) {
         out.fail();  // nothing changes

@@ -2,7 +2,8 @@
 // The psychrometric window (HVAC > Psychrometrics): the dry bulb in F and C and either the
 // relative humidity or the dew point; Enter in any of those five boxes computes the rest. The
 // window computes once as it opens, for 70 F and 50 %. The focus stays where the user pressed
-// Enter; a box that must hold a number and does not is named in a message and gets the focus.
+// Enter; a box that must hold a number and does not, or holds a physically impossible value, is
+// named in a message and gets the focus.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,7 +82,7 @@ class Psychro : public KitWindow {
 
     PsychroTexts texts() const;
     QLineEdit* box(PsychroInput input) const;
-    // Writes a run's texts, or names the box that holds no number, or beeps.
+    // Writes a run's texts, or names the box that holds no number or an impossible value, or beeps.
     void apply(const PsychroRun& run);
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/results.h"
 #include "common/seq_reader.h"
@@ -54,6 +55,16 @@ VentRun SolveVentilation(const VentTexts& in, VentMethod method, LelMonitor moni
     double cuft = si ? c * kFt3PerGalPerM3PerLitre : c;
     const double tempF = si ? temp * kFahrenheitDegreesPerCelsius + kFahrenheitAtZeroC : temp;
     const double volumeFt3 = si ? v / kM3PerFt3 : v;
+
+    // An oven colder than absolute zero is refused before anything changes.
+    if (const std::optional<QString> refusal =
+            AboveAbsoluteZero(temp, si ? TempScale::Celsius : TempScale::Fahrenheit,
+                              si ? QStringLiteral("Maximum Operating Temperature (C)")
+                                 : QStringLiteral("Maximum Operating Temperature (F)"))) {
+        run.refusal = *refusal;
+        run.focus = VentFocus::Temp;
+        return run;
+    }
 
     // 1. Temperature correction (250 F itself gives 1).
     const double k = tempF > kHotOvenLimitF ? kHotOvenFactor : 1.0;

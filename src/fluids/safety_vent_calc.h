@@ -64,11 +64,15 @@ enum class VentFocus { Stay, Gpbatch, Gpm, Temp };
 struct VentRun {
     VentTexts texts;
     VentFocus focus = VentFocus::Stay;
+    // An oven temperature at or below absolute zero: nothing changed (the focus goes to the
+    // temperature); the window shows this message.
+    QString refusal;
     // A result beyond the range of a double was left empty; the window beeps.
     bool failed = false;
 };
 
-// The calculation (the hidden Solve button's click), on the box texts.
+// The calculation (the hidden Solve button's click), on the box texts. A physically impossible
+// temperature is refused before anything is computed.
 VentRun SolveVentilation(const VentTexts& in, VentMethod method, LelMonitor monitor, bool si);
 
 // The text of the air box for a list entry's cubic feet per gallon: the single-precision figure

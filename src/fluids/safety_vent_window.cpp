@@ -318,6 +318,8 @@ LelMonitor SAFEVENT::monitor() const {
 void SAFEVENT::cmd_solve_click() {
     ActionWriter::Scope action(action_);
     const VentRun run = SolveVentilation(texts(), method(), monitor(), si());
+    if (!run.refusal.isEmpty())
+        platform().messageBox(this, run.refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
     const VentTexts& t = run.texts;
     action_.writer().writeTexts({{txt_gpbatch, t.gpbatch},
                                  {txt_gpm, t.gpm},

@@ -56,7 +56,7 @@ SteamResult SteamFlowRun(const SteamTexts& in, bool si) {
     return r;
 }
 
-SteamResult SizeSteamPipeRun(const SteamTexts& in, bool si) {
+SteamResult SizeSteamPipeRun(const SteamTexts& in, bool si, const std::optional<QString>& wanted) {
     SteamResult r{in};
     const SteamInputs s = ReadInputs(in, si);
     // A search over flows that have no value would walk to the end and offer 12.001 in as if it
@@ -65,9 +65,9 @@ SteamResult SizeSteamPipeRun(const SteamTexts& in, bool si) {
         r.failed = true;
         return r;
     }
-    double wanted = ReadNumber(in.flow);
-    if (si) wanted *= kPoundsPerKgRounded;
-    const double d = SizeSteamPipe(s.length, s.pressureDrop, s.density, wanted);
+    double lbh = ReadNumber(wanted ? *wanted : in.flow);
+    if (si) lbh *= kPoundsPerKgRounded;
+    const double d = SizeSteamPipe(s.length, s.pressureDrop, s.density, lbh);
     if (si)
         PutMasked(r.texts.dia, d * kMmPerInch, QStringLiteral("#.##"), r.failed);
     else

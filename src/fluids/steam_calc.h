@@ -6,6 +6,7 @@
 // rounded factors below. The window works on the texts of its five boxes: the sizing writes the
 // rounded diameter and computes the flow again from the diameter as shown.
 #include <QString>
+#include <optional>
 
 namespace kvt {
 
@@ -48,9 +49,11 @@ struct SteamResult {
 // (kg/h under metric units).
 SteamResult SteamFlowRun(const SteamTexts& in, bool si);
 
-// Enter in the flow box: the diameter for the flow typed ("#.###" in, metric "#.##" mm), then the
-// flow of that diameter as shown. When even the quarter-inch pipe's flow has no finite value
-// the search does not run and both texts stay.
-SteamResult SizeSteamPipeRun(const SteamTexts& in, bool si);
+// Enter in the flow box: the diameter for the flow wanted ("#.###" in, metric "#.##" mm), then the
+// flow of that diameter as shown. The flow wanted is `wanted` when given (what the user typed in
+// the box, which now shows the flow of the last size found), else the box's text. When even the
+// quarter-inch pipe's flow has no finite value the search does not run and both texts stay.
+SteamResult SizeSteamPipeRun(const SteamTexts& in, bool si,
+                             const std::optional<QString>& wanted = std::nullopt);
 
 }  // namespace kvt

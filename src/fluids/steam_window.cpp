@@ -58,6 +58,8 @@ void steamflo::wireFields() {
     NumericField(txt_density, [this] { txt_density_KeyPress(); });
     NumericField(txt_pressure_drop, [this] { txt_pressure_drop_KeyPress(); });
     NumericField(txt_flow, [this] { txt_flow_KeyPress(); });
+    // A flow the user types is a new flow wanted.
+    connect(txt_flow, &QLineEdit::textEdited, this, [this] { wanted_.forget(); });
     SetTabOrder({txt_length, txt_dia, txt_density, txt_pressure_drop, txt_flow, Command1, Command2, Command3,
                  Command4});
 }
@@ -73,6 +75,7 @@ void steamflo::Form_Load() {
     txt_density->setText(UnitText(si(), ".023", ".3684"));
     txt_pressure_drop->setText(UnitText(si(), "1", ".0069"));
     txt_flow->clear();
+    wanted_.forget();
     txt_length->setFocus(Qt::OtherFocusReason);
 }
 
@@ -92,7 +95,12 @@ void steamflo::txt_length_KeyPress() { steamFlow(); }
 void steamflo::txt_dia_KeyPress() { steamFlow(); }
 void steamflo::txt_density_KeyPress() { steamFlow(); }
 void steamflo::txt_pressure_drop_KeyPress() { steamFlow(); }
-void steamflo::txt_flow_KeyPress() { writeBack(SizeSteamPipeRun(texts(), si())); }
+void steamflo::txt_flow_KeyPress() {
+    const QString wanted = wanted_.goal(txt_flow->text());
+    const SteamResult r = SizeSteamPipeRun(texts(), si(), wanted);
+    writeBack(r);
+    if (!r.failed) wanted_.remember(wanted, txt_flow->text());
+}
 
 void steamflo::Command1_Click() { ShowWindow(QStringLiteral("pipedata")); }
 

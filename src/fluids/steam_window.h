@@ -2,11 +2,14 @@
 // The steam pipe sizing window (HVAC > Steam Pipe Sizing): the flow of steam a pipe carries for a
 // pressure drop over its length, and, on Enter in the flow box, the smallest pipe that carries the
 // flow typed. "Pipe Data" opens the pipe and tubing window; "Steam Table" the saturated steam table
-// by pressure. The window's whole state is the text of its five boxes.
+// by pressure. The window's state is the text of its five boxes and the flow last typed for a
+// sizing: while the flow box shows the flow of the size found, Enter there sizes for the flow
+// typed again, so the same Enter gives the same pipe.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "fluids/search_memory.h"
 #include "fluids/steam_calc.h"
 #include "shell/kit/kit_window.h"
 
@@ -59,6 +62,9 @@ class steamflo : public KitWindow {
     SteamTexts texts() const;
     void writeBack(const SteamResult& r);
     void steamFlow();
+
+    // The flow typed for the last sizing.
+    SearchedBox wanted_;
 };
 
 }  // namespace kvt

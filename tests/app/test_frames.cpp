@@ -602,7 +602,7 @@ const std::vector<FrameRow>& FrameRows() {
                 .change(Typed({{"txt_fpm", "300"}, {"txt_ambient_temp", "60"}}))
                 .keeps(KeepsTexts({{"txt_fpm", ""}, {"txt_ambient_temp", "70"}, {"txt_sq_ft", "1"}}))
                 .unitRule({Typed({{"txt_surf_temp", "150"}, {"txt_sq_ft", "10"}, {"txt_fpm", "300"}}), "txt_total_btuh",
-                           "1632", "490827", "Label1", "Air Velocity (fpm)", "Air Velocity (m/s)"}),
+                           "1632", "791459", "Label1", "Air Velocity (fpm)", "Air Velocity (m/s)"}),
             Row(steamflo::kName, Item("Steam_pipe"))
                 .help(1420)
                 .print(PrintButton("Command3"))

@@ -212,7 +212,6 @@ TEST(BlowerWindow, DutyPointsWithoutAResultBeepOnceAndChangeNothing) {
     };
     const std::vector<Case> cases = {
         {"no flow", &BLOWERS::txt_cfm, "0"},
-        {"a negative flow", &BLOWERS::txt_cfm, "-1000"},
         {"flow 1e308", &BLOWERS::txt_cfm, "1e308"},
         {"pressure 1e308", &BLOWERS::TXT_STATIC, "1e308"},
     };
@@ -230,6 +229,25 @@ TEST(BlowerWindow, DutyPointsWithoutAResultBeepOnceAndChangeNothing) {
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
             EXPECT_TRUE(run.fake().messages.empty()) << c.name;
         }
+    }
+}
+
+// A negative flow is physically impossible: one message names the box, and nothing changes.
+TEST(BlowerWindow, ANegativeFlowIsRefused) {
+    for (bool si : {false, true}) {
+        FixtureRun run(si);
+        BLOWERS* w = OpenWindow();
+        const Shown before = ShownIn(w);
+        run.fake().expectMessage();
+        EnterText(w->txt_cfm, si ? "-0.5" : "-1000");
+        ASSERT_EQ(run.fake().messages.size(), 1u) << si;
+        EXPECT_EQ(run.fake().messages[0].text,
+                  si ? "Flow Rate (m3/s) must not be negative." : "Flow Rate (CFM) must not be negative.");
+        EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
+        EXPECT_EQ(run.fake().messages[0].title, kAppTitle);
+        EXPECT_EQ(ShownIn(w), before) << si;
+        EXPECT_EQ(run.fake().beeps, 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
 

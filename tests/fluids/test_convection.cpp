@@ -77,12 +77,6 @@ TEST(ConvectionCalc, CoefficientAndTotal) {
          SurfaceOrientation::Vertical,
          false,
          {"80", "2.04", ".000"}},
-        // A negative velocity takes the first form.
-        {"a negative velocity",
-         Inputs("-600", "150", "70", "1"),
-         SurfaceOrientation::Vertical,
-         false,
-         {"80", "-1.11", "-88.800"}},
         {"text without a number",
          Inputs("fast", "hot", "", "1"),
          SurfaceOrientation::Vertical,
@@ -116,6 +110,37 @@ TEST(ConvectionCalc, MatchesTheMetricFormOfTheCorrelation) {
     }
 }
 
+// A negative velocity and a temperature at or below absolute zero are refused, named by the
+// caption of their box in the unit system in force; the first such box in the window's order.
+TEST(ConvectionCalc, ImpossibleInputsAreRefused) {
+    struct Case {
+        ConvectionTexts in;
+        const char* us;  // empty: computed
+        const char* si;
+    };
+    const std::vector<Case> cases = {
+        {Inputs("-1", "150", "70", "1"), "Air Velocity (fpm) must not be negative.",
+         "Air Velocity (m/s) must not be negative."},
+        {Inputs("-1", "-500", "70", "1"), "Air Velocity (fpm) must not be negative.",
+         "Air Velocity (m/s) must not be negative."},
+        {Inputs("300", "-459.67", "70", "1"), "Surface Temperature (F) must be above absolute zero.",
+         "Surface Temperature (C) must be above absolute zero."},
+        {Inputs("300", "150", "-500", "1"), "Ambient Temperature (F) must be above absolute zero.",
+         "Ambient Temperature (C) must be above absolute zero."},
+        // Between the two absolute zeros only a Celsius figure is impossible.
+        {Inputs("300", "-300", "70", "1"), "", "Surface Temperature (C) must be above absolute zero."},
+        {Inputs("300", "150", "-273.15", "1"), "", "Ambient Temperature (C) must be above absolute zero."},
+        {Inputs("0", "-273.1", "-273.1", ""), "", ""},
+        {Inputs("0", "-459.66", "70", ""), "", "Surface Temperature (C) must be above absolute zero."},
+        {Inputs("", "", "", ""), "", ""},
+    };
+    for (const Case& c : cases)
+        for (bool si : {false, true})
+            EXPECT_EQ(ConvectionRefusal(c.in, si).value_or(QString()), si ? c.si : c.us)
+                << c.in.fpm.toStdString() << " " << c.in.surfTemp.toStdString() << " "
+                << c.in.ambientTemp.toStdString() << " " << si;
+}
+
 TEST(ConvectionCalc, TheTotalsMaskFollowsItsSize) {
     const std::pair<double, const char*> cases[] = {
         {0.6237, ".624"}, {1, "1.000"},   {5.5, "5.50"}, {10, "10.00"},  {55.5, "55.5"},
@@ -142,7 +167,8 @@ TEST(ConvectionWindow, OpensWithItsLabelsAndComputesNothing) {
                : QStringList({"Air Velocity (fpm)", "Surface Temperature (F)", "Ambient Temperature (F)",
                               "Total Surface Area (ft2)", "Temperature Differential (F)",
                               "btuh / ft2 / Degree F", "------->   Total btuh"}));
-        EXPECT_EQ(w->txt_ambient_temp->text(), "70");
+        // The ambient of the same case on each scale.
+        EXPECT_EQ(w->txt_ambient_temp->text(), si ? "21" : "70");
         EXPECT_EQ(w->txt_sq_ft->text(), "1");
         EXPECT_EQ(Results(w), QStringList({"", "", ""}));
         EXPECT_TRUE(w->opt_vert->isChecked());
@@ -173,6 +199,38 @@ TEST(ConvectionWindow, EnterCalculatesAndMovesOn) {
     Settle();
     EXPECT_EQ(Results(w), QStringList({"80", "2.63", "2105"}));
     EXPECT_EQ(run.fake().beeps, 0);
+}
+
+TEST(ConvectionWindow, AnImpossibleEntryIsNamedOnceAndChangesNothing) {
+    for (bool si : {false, true}) {
+        TestRun run(false);
+        GENERAL().units_si = si;
+        convectn* w = OpenWindow();
+        EnterText(w->txt_fpm, "1");
+        EnterText(w->txt_surf_temp, "60");
+        const QStringList before = Results(w);
+        run.fake().expectMessage();
+        EnterText(w->txt_fpm, "-1");
+        // Another entry, or an orientation, meets the same refusal until the velocity is mended.
+        run.fake().expectMessage();
+        w->opt_top->click();
+        Settle();
+        w->txt_fpm->setText("1");
+        run.fake().expectMessage();
+        EnterText(w->txt_ambient_temp, "-500");
+        ASSERT_EQ(run.fake().messages.size(), 3u) << si;
+        const QString velocity = si ? "Air Velocity (m/s)" : "Air Velocity (fpm)";
+        const QString ambient = si ? "Ambient Temperature (C)" : "Ambient Temperature (F)";
+        EXPECT_EQ(run.fake().messages[0].text, velocity + " must not be negative.");
+        EXPECT_EQ(run.fake().messages[1].text, velocity + " must not be negative.");
+        EXPECT_EQ(run.fake().messages[2].text, ambient + " must be above absolute zero.");
+        for (const auto& m : run.fake().messages) {
+            EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
+            EXPECT_EQ(m.title, kAppTitle);
+        }
+        EXPECT_EQ(Results(w), before) << si;
+        EXPECT_EQ(run.fake().beeps, 0);
+    }
 }
 
 TEST(ConvectionWindow, AKeyInTheTotalReachesItAndMovesOn) {

@@ -92,7 +92,6 @@ TEST(FanLawCalc, BaseMassFlow) {
         {"metric", true, "0.1", "70.0", "432"},
         {"below 0.5 the mask leaves it empty", false, "0.0001", "70.0", ""},
         {"zero flow writes nothing", false, "0", "200", "4500"},
-        {"negative flow writes nothing", false, "-5", "200", "4500"},
         {"empty flow writes nothing", false, "", "200", "4500"},
         {"a leading number is no number", false, "12abc", "200", "4500"},
         {"no base temperature: no mass flow", false, "1000", "x", ""},
@@ -107,6 +106,7 @@ TEST(FanLawCalc, BaseMassFlow) {
         in.massflow1 = r.texts.massflow1;
         EXPECT_EQ(r.texts, in) << c.name << ": nothing else changes";
         EXPECT_FALSE(r.failed) << c.name;
+        EXPECT_TRUE(r.refusal.isEmpty()) << c.name;
     }
 }
 
@@ -159,13 +159,25 @@ TEST(FanLawCalc, AdjustedChangesFromAFreshWindow) {
          "1200",
          EnterInFlow2,
          {{kRpm2, "2070"}, {kHz2, "72"}, {kSp2, "1.4"}, {kHp2, ".57"}, {kMass2, "5400"}}},
-        // Metric: the flow 0.116 m3/s is below the mask's 0.5; the mass flow uses it unrounded.
+        // Metric: a flow in m3/s shows three decimals; the mass flow uses it unrounded.
         {"metric speed",
          kSi,
          kRpm2,
          "2000",
          EnterInSpeed2,
-         {{kHz2, "58"}, {kCfm2, ""}, {kSp2, "336.1"}, {kHp2, ".39"}, {kMass2, "501"}}},
+         {{kHz2, "58"}, {kCfm2, ".116"}, {kSp2, "336.1"}, {kHp2, ".39"}, {kMass2, "501"}}},
+        {"metric frequency",
+         kSi,
+         kHz2,
+         "60",
+         EnterInFrequency2,
+         {{kRpm2, "2070"}, {kCfm2, ".12"}, {kSp2, "360."}, {kHp2, ".43"}, {kMass2, "519"}}},
+        {"metric static pressure",
+         kSi,
+         kSp2,
+         "500",
+         EnterInPressure2,
+         {{kRpm2, "2440"}, {kCfm2, ".141"}, {kHz2, "71"}, {kHp2, ".71"}, {kMass2, "611"}}},
     };
     for (const Case& c : cases) {
         const FanLawResult r = Enter(c.in, c.box, c.value, c.handler, c.in.hz1 == "50");
@@ -245,10 +257,14 @@ TEST(FanLawCalc, AbsentQuantitiesEmptyTheirResults) {
     ExpectShown(Enter(kUs, kDegF2, "70.0", EnterInDegF2).texts,
                 {{kAtr, "1.000"}, {kDegC2, "21.1"}, {kMass1, "4500"}, {kMass2, ""}, {kSp2, ""}, {kHp2, ""}},
                 "fresh temperature");
-    // In metric units the flow the mask "#" left empty empties the adjusted mass flow.
-    const FanLawTexts metric = Enter(kSi, kRpm2, "2000", EnterInSpeed2, true).texts;
+    // In metric units the adjusted flow as shown, .116 m3/s, gives the adjusted mass flow; an
+    // empty one empties it.
+    FanLawTexts metric = Enter(kSi, kRpm2, "2000", EnterInSpeed2, true).texts;
     ExpectShown(Enter(metric, kDegF2, "80", EnterInDegF2, true).texts,
-                {{kMass2, ""}, {kMass1, "432"}, {kSp2, "329.8"}, {kAtr, "1.019"}}, "metric flow empty");
+                {{kMass2, "492"}, {kMass1, "432"}, {kSp2, "329.8"}, {kAtr, "1.019"}}, "metric flow shown");
+    metric.cfm2.clear();
+    ExpectShown(Enter(metric, kDegF2, "80", EnterInDegF2, true).texts, {{kMass2, ""}, {kMass1, "432"}},
+                "metric flow empty");
 
     // A base static pressure that is empty, zero or no number: the speed change writes no
     // pressure, even over an earlier one, and everything else.
@@ -306,17 +322,6 @@ TEST(FanLawCalc, ResultsWithNoFiniteValueAreEmptied) {
     ExpectShown(r.texts, {{kHz2, "70"}, {kCfm2, "1159"}, {kSp2, ""}, {kHp2, ""}, {kMass2, "5217"}},
                 "zero ratio");
     EXPECT_TRUE(r.failed);
-    // Absolute zero as the adjusted temperature: no adjusted mass flow.
-    FanLawTexts absoluteZero = kUs;
-    absoluteZero.degf2 = QStringLiteral("-459.7");
-    r = Enter(absoluteZero, kRpm2, "2000", EnterInSpeed2);
-    ExpectShown(r.texts, {{kCfm2, "1159"}, {kSp2, "1.3"}, {kMass2, ""}}, "adjusted absolute zero");
-    EXPECT_TRUE(r.failed);
-
-    // Absolute zero as the base temperature: no ratio, and nothing from it.
-    r = Enter(kUs, kDegF1, "-459.7", EnterInDegF1);
-    ExpectShown(r.texts, {{kDegC1, "-273.2"}, {kAtr, ""}, {kMass1, ""}, {kMass2, ""}}, "absolute zero");
-    EXPECT_TRUE(r.failed);
 
     // A negative pressure or power ratio under the root.
     for (const auto& [box, handler] :
@@ -332,6 +337,67 @@ TEST(FanLawCalc, ResultsWithNoFiniteValueAreEmptied) {
     ExpectShown(r.texts, {{kRpm2, ""}, {kHz2, ""}, {kSp2, ""}, {kHp2, ""}, {kMass2, "5400"}},
                 "zero base flow");
     EXPECT_TRUE(r.failed);
+}
+
+// A negative volume flow or a temperature at or below absolute zero that an Enter reads refuses
+// the whole Enter: nothing changes and the message names the box by its unit and column.
+TEST(FanLawCalc, ImpossibleQuantitiesRefuseTheEnter) {
+    struct Case {
+        const char* name;
+        Box box;  // typed into
+        const char* value;
+        Handler handler;
+        Box other;  // set beforehand (the same box: nothing more)
+        const char* otherValue;
+        const char* us;
+        const char* si;
+    };
+    const Box kCfm1{"cfm1", &FanLawTexts::cfm1};
+    const std::vector<Case> cases = {
+        {"negative base flow", kCfm1, "-5", EnterInBaseFlow, kCfm1, "-5",
+         "cfm (Initial Conditions) must not be negative.", "m3/s (Initial Conditions) must not be negative."},
+        {"negative adjusted flow", kCfm2, "-1200", EnterInFlow2, kCfm2, "-1200",
+         "cfm (Adjusted Conditions) must not be negative.",
+         "m3/s (Adjusted Conditions) must not be negative."},
+        {"a speed change reads the negative base flow", kRpm2, "2000", EnterInSpeed2, kCfm1, "-1",
+         "cfm (Initial Conditions) must not be negative.", "m3/s (Initial Conditions) must not be negative."},
+        {"a temperature Enter reads the negative adjusted flow", kDegF1, "100", EnterInDegF1, kCfm2, "-1",
+         "cfm (Adjusted Conditions) must not be negative.",
+         "m3/s (Adjusted Conditions) must not be negative."},
+        {"base F at absolute zero", kDegF1, "-459.67", EnterInDegF1, kDegF1, "-459.67",
+         "Deg.F (Initial Conditions) must be above absolute zero.",
+         "Deg.F (Initial Conditions) must be above absolute zero."},
+        {"base C at absolute zero", kDegC1, "-273.15", EnterInDegC1, kDegC1, "-273.15",
+         "Deg.C (Initial Conditions) must be above absolute zero.",
+         "Deg.C (Initial Conditions) must be above absolute zero."},
+        {"adjusted F below absolute zero", kDegF2, "-500", EnterInDegF2, kDegF2, "-500",
+         "Deg.F (Adjusted Conditions) must be above absolute zero.",
+         "Deg.F (Adjusted Conditions) must be above absolute zero."},
+        {"adjusted C below absolute zero", kDegC2, "-274", EnterInDegC2, kDegC2, "-274",
+         "Deg.C (Adjusted Conditions) must be above absolute zero.",
+         "Deg.C (Adjusted Conditions) must be above absolute zero."},
+        {"a speed change reads the adjusted temperature", kRpm2, "2000", EnterInSpeed2, kDegF2, "-459.7",
+         "Deg.F (Adjusted Conditions) must be above absolute zero.",
+         "Deg.F (Adjusted Conditions) must be above absolute zero."},
+        {"an adjusted temperature reads the base one", kDegF2, "200", EnterInDegF2, kDegF1, "-459.7",
+         "Deg.F (Initial Conditions) must be above absolute zero.",
+         "Deg.F (Initial Conditions) must be above absolute zero."},
+    };
+    for (bool si : {false, true})
+        for (const Case& c : cases) {
+            FanLawTexts in = si ? kSi : kUs;
+            in.cfm2 = QStringLiteral("1159");
+            in.*c.other.text = QString::fromLatin1(c.otherValue);
+            in.*c.box.text = QString::fromLatin1(c.value);
+            const FanLawResult r = c.handler(in, si);
+            EXPECT_EQ(r.refusal, si ? c.si : c.us) << c.name;
+            EXPECT_EQ(r.texts, in) << c.name;
+            EXPECT_FALSE(r.failed) << c.name;
+        }
+    // Just above absolute zero, and a flow of 0, are computed.
+    EXPECT_TRUE(Enter(kUs, kDegF1, "-459.6", EnterInDegF1).refusal.isEmpty());
+    EXPECT_TRUE(Enter(kUs, kDegC2, "-273.1", EnterInDegC2).refusal.isEmpty());
+    EXPECT_TRUE(Enter(kUs, kCfm2, "0", EnterInFlow2).refusal.isEmpty());
 }
 
 // ---- Window -----------------------------------------------------------------------------------
@@ -455,10 +521,47 @@ TEST(FanLawWindow, EmptyBasePressureZeroSpeedAndMetric) {
     EnterText(w->txt_rpm2, "2000");
     EXPECT_EQ(QStringList({w->txt_hz2->text(), w->txt_cfm2->text(), w->txt_sp2->text(), w->txt_hp2->text(),
                            w->txt_massflow2->text()}),
-              QStringList({"58", "", "336.1", ".39", "501"}));
+              QStringList({"58", ".116", "336.1", ".39", "501"}));
+    // The temperature reads the flow as shown: .116 m3/s is 502 kg/h.
     EnterText(w->txt_degf2, "70.0");
-    EXPECT_TRUE(w->txt_massflow2->text().isEmpty());
+    EXPECT_EQ(w->txt_massflow2->text(), "502");
     EXPECT_EQ(w->txt_massflow1->text(), "432");
+}
+
+TEST(FanLawWindow, AnImpossibleQuantityIsNamedOnceAndChangesNothing) {
+    for (bool si : {false, true}) {
+        TestRun run(false);
+        GENERAL().units_si = si;
+        FanLawCalc* w = OpenWindow();
+        EnterText(w->txt_rpm2, "2000");
+        const FanLawTexts before = FanLawTexts{
+            w->rpm1->text(),     w->cfm1->text(),     w->txt_massflow1->text(), w->sp1->text(),
+            w->hp1->text(),      w->Hz1->text(),      w->txt_degf1->text(),     w->txt_degc1->text(),
+            w->txt_rpm2->text(), w->txt_cfm2->text(), w->txt_massflow2->text(), w->txt_sp2->text(),
+            w->txt_hp2->text(),  w->txt_hz2->text(),  w->txt_degf2->text(),     w->txt_degc2->text(),
+            w->txt_atr->text()};
+        const QString cfm2 = w->txt_cfm2->text();
+        run.fake().expectMessage();
+        EnterText(w->txt_cfm2, "-1");
+        run.fake().expectMessage();
+        w->txt_cfm2->setText(cfm2);
+        EnterText(w->txt_degc1, "-300");
+        ASSERT_EQ(run.fake().messages.size(), 2u);
+        EXPECT_EQ(run.fake().messages[0].text, si ? "m3/s (Adjusted Conditions) must not be negative."
+                                                  : "cfm (Adjusted Conditions) must not be negative.");
+        EXPECT_EQ(run.fake().messages[1].text, "Deg.C (Initial Conditions) must be above absolute zero.");
+        for (const auto& m : run.fake().messages) {
+            EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
+            EXPECT_EQ(m.title, kAppTitle);
+        }
+        w->txt_degc1->setText(before.degc1);
+        EXPECT_EQ(QStringList({w->txt_hz2->text(), w->txt_cfm2->text(), w->txt_sp2->text(),
+                               w->txt_hp2->text(), w->txt_massflow2->text(), w->txt_atr->text(),
+                               w->txt_degf1->text(), w->txt_massflow1->text()}),
+                  QStringList({before.hz2, before.cfm2, before.sp2, before.hp2, before.massflow2, before.atr,
+                               before.degf1, before.massflow1}));
+        EXPECT_EQ(run.fake().beeps, 0);
+    }
 }
 
 TEST(FanLawWindow, TabOrderSkipsTheRatio) {

@@ -206,6 +206,36 @@ TEST(FluidFlowSolver, HeadSearchFindsTheFirstFlowAboveTheTarget) {
     EXPECT_NEAR(SolveFlow(byHp, "HP", 0, false).values.flow_gpm, 71.75, 0.01);
 }
 
+// The search finds the first flow whose pressure drop exceeds the one typed, and writes that drop
+// back: converted in and out by one exact factor, it is never below the drop typed (a metric drop
+// once went in by 145 psi per MPa and out by 0.006895 MPa per psi, 0.02 % low, and lower at every
+// Enter).
+TEST(FluidFlowSolver, APressureDropTypedComesBackAsTyped) {
+    struct Case {
+        bool si;
+        const char* diameter;
+        const char* gpm;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{false, "2", "50", "4.334", "4.334"}, Case{true, "50", "200", "0.03", ".03"},
+          Case{true, "50", "200", "0.0125", ".0125"}, Case{true, "100", "1000", "0.01", ".01"}}) {
+        FlowTexts t = Fresh(c.si);
+        t[kDiameter] = c.diameter;
+        t[kGpm] = c.gpm;
+        t = SolveFlow(t, "GPM", 0, c.si).texts;
+        t[kPsi] = c.typed;
+        const FlowRun r = SolveFlow(t, "PSI", 0, c.si);
+        EXPECT_TRUE(r.messages.empty()) << c.typed;
+        EXPECT_EQ(r.texts[kPsi], c.shown) << c.typed;
+        // The same goal again, given as typed while the box shows the drop reached.
+        const FlowRun again = SolveFlow(r.texts, "PSI", 0, c.si, QString::fromLatin1(c.typed));
+        EXPECT_EQ(again.texts, r.texts) << c.typed;
+    }
+    EXPECT_DOUBLE_EQ(kFlowMPaPerPsi, 0.0068947572931683613);
+}
+
 TEST(FluidFlowSolver, WorkedExampleOfOilInCastIronPipe) {
     // White, Fluid Mechanics, Example 6.7 (Moody, 1944): oil of 900 kg/m3 and 1e-5 m2/s at
     // 0.2 m3/s through 500 m of 200-mm cast-iron pipe (e = 0.26 mm): Re about 1.27e5, f about

@@ -74,8 +74,9 @@ TEST(FluidFlowWindow, OpensWithItsCaptionsAndOpeningTexts) {
         EXPECT_EQ(w->findChild<QLabel*>("asdf")->text(), "Angle Valves - Wide  Open");
         EXPECT_EQ(w->captions[kFriction]->text(), "Friction Factor (f)");
 
-        EXPECT_EQ(TextsOf(w, kDiameter, kRoughness),
-                  QStringList({"", "100", "", "", "0", c.density, "1", "", "", "", "", ".0005"}));
+        // The same pipe in either unit system: 100 ft, 30 m.
+        EXPECT_EQ(TextsOf(w, kDiameter, kRoughness), QStringList({"", c.si ? "30" : "100", "", "", "0",
+                                                                  c.density, "1", "", "", "", "", ".0005"}));
         EXPECT_EQ(TextsOf(w, kElbows90L, kTeeBranch), QStringList(kFittingCount, "0"));
         EXPECT_EQ(Results(w), QStringList(6, ""));
         EXPECT_EQ(w->calc_mode, "FORMLOAD");
@@ -251,9 +252,9 @@ TEST(FluidFlowWindow, ClearInBothUnitSystems) {
         ASSERT_FALSE(w->txt_feet->text().isEmpty());
         w->btn_clear->click();
         Settle();
-        EXPECT_EQ(AllTexts(w),
-                  QStringList({"", "100", "", "", "0", si ? "1000" : "62.42", "1", "", "", "", "", ".0005"}) +
-                      QStringList(kFittingCount, "0") + QStringList(6, ""));
+        EXPECT_EQ(AllTexts(w), QStringList({"", si ? "30" : "100", "", "", "0", si ? "1000" : "62.42", "1",
+                                            "", "", "", "", ".0005"}) +
+                                   QStringList(kFittingCount, "0") + QStringList(6, ""));
         EXPECT_EQ(QApplication::focusWidget(), w->txt_diameter);
         EXPECT_EQ(w->calc_mode, "CENTISTOKES");
 
@@ -335,6 +336,50 @@ TEST(FluidFlowWindow, LoadRepeatsTheLastKindOfCalculation) {
     EXPECT_EQ(w->calc_mode, "HP");
     EXPECT_EQ(w->txt_gpm->text(), flowForPower);
     EXPECT_EQ(w->txt_diameter->text(), "2.");
+}
+
+// A head, pressure drop or power box is the search's input and its result: Enter again with
+// nothing changed searches for what was typed, not for the rounded value reached, so the flow
+// stays put. A value the user types is searched for as typed.
+TEST(FluidFlowWindow, TheSameSearchGivesTheSameFlow) {
+    struct Case {
+        bool si;
+        QLineEdit* flow_2::*box;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {false, &flow_2::txt_hp, "0.18128"},
+        {false, &flow_2::txt_psi, "4.3344"},
+        {true, &flow_2::txt_psi, "0.03"},
+        {true, &flow_2::txt_hp, "0.13"},
+    };
+    for (const Case& c : cases) {
+        TestRun run(false);
+        GENERAL().units_si = c.si;
+        flow_2* w = OpenWindow();
+        w->txt_diameter->setText(c.si ? "50" : "2");
+        EnterText(w->txt_gpm, c.si ? "200" : "50");
+        QLineEdit* box = w->*c.box;
+        EnterText(box, c.typed);
+        const QStringList first = AllTexts(w);
+        for (int i = 0; i < 3; ++i) {
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(box, Qt::Key_Return);
+            Settle();
+            EXPECT_EQ(AllTexts(w), first) << c.typed << " Enter " << i;
+        }
+        // Typing the value reached is a new goal.
+        const QString reached = box->text();
+        EnterText(box, reached);
+        if (ReadNumber(reached) != ReadNumber(c.typed)) {
+            EXPECT_NE(w->txt_gpm->text(), first[kGpm]) << c.typed;
+        }
+        // Clear forgets the goal typed.
+        w->btn_clear->click();
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_TRUE(run.fake().messages.empty());
+        EXPECT_EQ(run.fake().beeps, 0);
+    }
 }
 
 TEST(FluidFlowWindow, KeepsTheUnitSystemItOpenedIn) {

@@ -91,6 +91,23 @@ TEST(PerforatedPlateCalc, NoDensityAtOrBelowAbsoluteZero) {
     }
 }
 
+TEST(PerforatedPlateCalc, RefusesATemperatureAtOrBelowAbsoluteZero) {
+    struct Case {
+        const char* temp;
+        bool si;
+        const char* refusal;  // empty: computed
+    };
+    for (const Case& c :
+         {Case{"-459.67", false, "Air Temperature (F) must be above absolute zero."},
+          Case{"-500", false, "Air Temperature (F) must be above absolute zero."}, Case{"-459.66", false, ""},
+          Case{"70", false, ""}, Case{"-273.15", true, "Air Temperature (C) must be above absolute zero."},
+          Case{"-274.15", true, "Air Temperature (C) must be above absolute zero."},
+          Case{"-273.14", true, ""}, Case{"21", true, ""}}) {
+        const std::optional<QString> r = PerfRefusal(Entries("1000", c.temp), c.si);
+        EXPECT_EQ(r.value_or(QString()), c.refusal) << c.temp;
+    }
+}
+
 TEST(PerforatedPlateCalc, FlowAndAreaGiveTheVelocity) {
     struct Case {
         const char* name;
@@ -188,15 +205,40 @@ TEST(PerforatedPlateWindow, EntriesPatternsAndTheFocus) {
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
-TEST(PerforatedPlateWindow, AbsoluteZeroBeepsOnce) {
-    TestRun run(false);
-    perfloss* w = OpenWindow();
-    EnterText(w->txt_temp, "-460");
-    EXPECT_EQ(Shown(w), QStringList({"0.000", "", ""}));
-    EXPECT_EQ(run.fake().beeps, 1);
-    EnterText(w->txt_temp, "70");
-    EXPECT_EQ(Shown(w), QStringList({"1.000", "0.075", "14.371"}));
-    EXPECT_EQ(run.fake().beeps, 1);
+// An air temperature at or below absolute zero is refused with one message; every entry that
+// would compute (a temperature, a velocity, a flow, an area, a pattern) meets it, and nothing
+// changes, the velocity of a flow entry included.
+TEST(PerforatedPlateWindow, ATemperatureAtOrBelowAbsoluteZeroIsRefused) {
+    for (bool si : {false, true}) {
+        TestRun run(false);
+        GENERAL().units_si = si;
+        perfloss* w = OpenWindow();
+        const QStringList before = Shown(w);
+        const QString fpm = w->txt_fpm->text();
+        const QString message = si ? "Air Temperature (C) must be above absolute zero."
+                                   : "Air Temperature (F) must be above absolute zero.";
+        run.fake().expectMessage();
+        EnterText(w->txt_temp, si ? "-273.15" : "-459.67");
+        run.fake().expectMessage();
+        EnterText(w->txt_cfm, "2000");
+        run.fake().expectMessage();
+        w->Combo1->setCurrentIndex(3);
+        emit w->Combo1->activated(3);
+        ASSERT_EQ(run.fake().messages.size(), 3u) << si;
+        for (const auto& m : run.fake().messages) {
+            EXPECT_EQ(m.text, message);
+            EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
+            EXPECT_EQ(m.title, kAppTitle);
+        }
+        EXPECT_EQ(Shown(w), before) << si;
+        EXPECT_EQ(w->txt_fpm->text(), fpm);
+        EXPECT_EQ(run.fake().beeps, 0);
+
+        // Just above absolute zero computes again.
+        EnterText(w->txt_temp, si ? "-273" : "-459");
+        EXPECT_EQ(run.fake().messages.size(), 3u);
+        EXPECT_NE(Shown(w), before);
+    }
 }
 
 // A switch of units while the window is open reaches it when it next loads.

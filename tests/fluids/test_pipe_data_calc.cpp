@@ -215,13 +215,18 @@ TEST(PipeDataCalc, VelocityOfTheFlowTyped) {
     const double siArea = 3.1415926 * 26.6446 * 26.6446 / 4;
     const std::vector<Case> cases = {
         {"1", false, "0.37"},   {"10", false, "3.71"}, {"", false, "0.00"},
-        {"abc", false, "0.00"}, {"100", true, "2.99"}, {"-10", true, "-0.30"},
+        {"abc", false, "0.00"}, {"100", true, "2.99"},
     };
     for (const Case& c : cases) {
         bool failed = false;
         EXPECT_EQ(PipeVelocity(c.si ? siArea : usArea, c.gpm, c.si, failed), c.fps) << c.gpm.toStdString();
         EXPECT_FALSE(failed);
+        EXPECT_FALSE(PipeFlowRefusal(c.gpm, c.si).has_value()) << c.gpm.toStdString();
     }
+    // A negative flow has no velocity: it is refused, named by the flow box's caption.
+    EXPECT_EQ(PipeFlowRefusal("-10", false), "Flow Rate (gal/min) must not be negative.");
+    EXPECT_EQ(PipeFlowRefusal("-0.001", true), "Flow Rate (l/min) must not be negative.");
+    EXPECT_FALSE(PipeFlowRefusal("0", true).has_value());
 }
 
 TEST(PipeDataCalc, BeamValuesFollowTheBeamWindowsUnits) {

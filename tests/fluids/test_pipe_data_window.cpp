@@ -80,7 +80,8 @@ TEST(PipeDataWindow, AFreshWindowShowsTheFirstSteelPipe) {
           "Section Modulus (mm3)", "Radius of Gyration (mm)", "Flow Rate (l/min)", "Fluid Velocity (m/s)",
           "O.D. (mm)", "I.D. (mm)"},
          "1/8       10          10.3      7.8",
-         {"1.24", "47.8", "35.4", "7.85", ".278", "0.35", "368", "72", "3.23", "200000", ""}},
+         // The flow of the same case: 3.785 l/min is 1 gal/min, 1.32 m/s is 4.33 ft/s.
+         {"1.24", "47.8", "35.4", "7.85", ".278", "1.32", "368", "72", "3.23", "200000", ""}},
     };
     for (const Case& c : cases) {
         TestRun run;
@@ -100,7 +101,7 @@ TEST(PipeDataWindow, AFreshWindowShowsTheFirstSteelPipe) {
         EXPECT_EQ(w->Combo2->currentIndex(), 0);
         EXPECT_EQ(w->Combo2->currentText(), c.firstLine);
         EXPECT_EQ(w->Combo2->count(), static_cast<int>(w->pipe_rows.size()));
-        EXPECT_EQ(w->txt_gpm->text(), "1");
+        EXPECT_EQ(w->txt_gpm->text(), c.si ? "3.785" : "1");
         EXPECT_EQ(Properties(w), c.properties);
         EXPECT_TRUE(run.fake().messages.empty());
         EXPECT_EQ(run.fake().beeps, 0);
@@ -123,6 +124,8 @@ TEST(PipeDataWindow, WorkedRowInBothUnitSystems) {
         GENERAL().units_si = c.si;
         pipedata* w = OpenPipe();
         EXPECT_EQ(w->Combo2->count(), 2);
+        // The worked values are for a flow of 1 in either unit system.
+        EnterText(w->txt_gpm, "1");
         EXPECT_EQ(Properties(w), c.properties);
     }
 }
@@ -168,6 +171,35 @@ TEST(PipeDataWindow, FlowBoxEnterAndSizePicks) {
     w->txt_fps->setFocus(Qt::TabFocusReason);
     Settle();
     EXPECT_EQ(QApplication::focusWidget(), w->btn_send_to_beams);
+}
+
+// A negative flow is refused with one message: its Enter changes nothing, and a size picked
+// beside it shows its own properties with no velocity.
+TEST(PipeDataWindow, ANegativeFlowIsRefused) {
+    for (bool si : {false, true}) {
+        TestRun run;
+        GENERAL().units_si = si;
+        run.writeDataFile("PIPETUBE.DAT", kWorkedTable);
+        pipedata* w = OpenPipe();
+        const QStringList before = Properties(w);
+        run.fake().expectMessage();
+        EnterText(w->txt_gpm, "-10");
+        EXPECT_EQ(Properties(w), before);
+        EXPECT_EQ(QApplication::focusWidget(), w->txt_gpm);
+        run.fake().expectMessage();
+        w->Combo2->setCurrentIndex(1);
+        w->Combo2_Click();
+        EXPECT_TRUE(w->txt_fps->text().isEmpty());
+        EXPECT_FALSE(w->txt_wall->text().isEmpty());
+        ASSERT_EQ(run.fake().messages.size(), 2u) << si;
+        for (const auto& m : run.fake().messages) {
+            EXPECT_EQ(m.text, si ? "Flow Rate (l/min) must not be negative."
+                                 : "Flow Rate (gal/min) must not be negative.");
+            EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
+            EXPECT_EQ(m.title, kAppTitle);
+        }
+        EXPECT_EQ(run.fake().beeps, 0);
+    }
 }
 
 TEST(PipeDataWindow, SizesWithoutABoreOrWithoutMetal) {

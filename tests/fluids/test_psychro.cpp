@@ -30,8 +30,9 @@ PsychroTexts Fresh() { return {"70", "", "50", "", "", "", "", "", "", "", ""}; 
 // The texts the window shows once loaded in U.S. units (70 F, 50 %).
 const PsychroTexts kLoadedUs = {"70.0", "21.1",     "50.0",     "50.5",   "10.3",  ".007842",
                                 "55",   "24.90245", "12.45122", ".50000", "25.364"};
+// The metric enthalpy is on the 0 C datum: 1.006 x 21.1 + .007842 (2501 + 1.86 x 21.1) kJ/kg.
 const PsychroTexts kLoadedSi = {"70.0",  "21.1",    "50.0",    "50.5",   "10.3",  ".007842",
-                                "7.842", "2.49024", "1.24512", ".50000", "58.994"};
+                                "7.842", "2.49024", "1.24512", ".50000", "41.147"};
 
 enum class Enter { DryBulbF, DryBulbC, Rh, DewPointF, DewPointC, None };
 
@@ -78,8 +79,6 @@ TEST(PsychroCalc, LoadAndEnterHandlers) {
     dewEntered.dewPointF = "50";
     PsychroTexts hotter = kLoadedUs;
     hotter.dryBulbF = "80";
-    PsychroTexts noHumidity = Fresh();
-    noHumidity.rh = "0";
     PsychroTexts zeroDew = kLoadedUs;
     zeroDew.dewPointF = "0";
     zeroDew.dryBulbF = "80";
@@ -122,15 +121,30 @@ TEST(PsychroCalc, LoadAndEnterHandlers) {
          "R",
          true,
          {"86.0", "30.0", "29.7", "50.5", "10.3", ".007868", "7.868", "4.2121", "1.24918", ".29657",
-          "68.121"},
+          "50.297"},
          "D"},
-        {"a humidity of 0 is taken as 1E-99",
+        // The edges of what is possible: saturated air, and a dew point equal to the dry bulb,
+        // met in Celsius through the Fahrenheit box (21.3 C is 70.34 F and back).
+        {"a humidity of 100 % puts the dew point at the dry bulb",
          Enter::Rh,
-         noHumidity,
+         [] {
+             PsychroTexts t = kLoadedUs;
+             t.rh = "100";
+             return t;
+         }(),
          "D",
          false,
-         {"70.0", "21.1", ".0", "-367.1", "-221.7", ".", "", "24.90245", ".", ".00000", "16.8"},
+         {"70.0", "21.1", "100.0", "70.0", "21.1", ".015884", "111", "24.90245", "24.90245", "1.00000",
+          "34.147"},
          "R"},
+        {"a dew point equal to the dry bulb, metric",
+         Enter::DewPointC,
+         {"70.34", "21.3", "50.0", "50.5", "21.3", "", "", "", "", "", ""},
+         "R",
+         true,
+         {"70.3", "21.3", "100.0", "70.3", "21.3", ".016074", "16.074", "2.51916", "2.51916", "1.00000",
+          "62.266"},
+         "D"},
     };
     for (const Case& c : cases) {
         const PsychroRun r = RunEnter(c.box, c.in, c.source, c.si);
@@ -195,16 +209,16 @@ TEST(PsychroCalc, AStepWithNoValueChangesNothing) {
         PsychroTexts in;
         QString source;
     };
-    PsychroTexts negative = kLoadedUs;
-    negative.rh = "-5";
+    // The dry bulb at the pole, with a dew point below it.
     PsychroTexts dryAtPole = kLoadedUs;
     dryAtPole.dryBulbC = "-238.3";
+    dryAtPole.dewPointF = "-418";
+    dryAtPole.dewPointC = "-250";
     PsychroTexts dewAtPole = kLoadedUs;
     dewAtPole.dewPointC = "-238.3";
     PsychroTexts huge = kLoadedUs;
     huge.dryBulbC = "1e308";
     const std::vector<Case> cases = {
-        {"negative relative humidity", Enter::Rh, negative, "D"},
         {"dry bulb of -238.3 C", Enter::DryBulbC, dryAtPole, "R"},
         {"dew point of -238.3 C", Enter::DewPointC, dewAtPole, "R"},
         {"dry bulb beyond range in F", Enter::DryBulbC, huge, "R"},
@@ -216,6 +230,89 @@ TEST(PsychroCalc, AStepWithNoValueChangesNothing) {
         EXPECT_EQ(Show(r.texts), Show(c.in)) << c.name;
         EXPECT_EQ(r.humiditySource, c.source) << c.name;
     }
+}
+
+// Physically impossible inputs are refused in both unit systems: nothing changes, the humidity
+// source included, and the message names the box and what it may hold.
+TEST(PsychroCalc, ImpossibleInputsAreRefused) {
+    struct Case {
+        const char* name;
+        Enter box;
+        void (*edit)(PsychroTexts&);
+        QString source;
+        PsychroInput focus;
+        const char* message;
+    };
+    const char* const kRh = "Relative Humidity (%) must be more than 0 and at most 100.";
+    const std::vector<Case> cases = {
+        {"a humidity of 0", Enter::Rh, [](PsychroTexts& t) { t.rh = "0"; }, "D", PsychroInput::Rh, kRh},
+        {"a negative humidity", Enter::Rh, [](PsychroTexts& t) { t.rh = "-5"; }, "D", PsychroInput::Rh, kRh},
+        {"150 %", Enter::Rh, [](PsychroTexts& t) { t.rh = "150"; }, "R", PsychroInput::Rh, kRh},
+        {"just above 100 %", Enter::Rh, [](PsychroTexts& t) { t.rh = "100.01"; }, "R", PsychroInput::Rh, kRh},
+        // A dry-bulb Enter reads the humidity when no dew point is shown.
+        {"150 % met by a dry-bulb Enter", Enter::DryBulbF,
+         [](PsychroTexts& t) {
+             t.rh = "150";
+             t.dewPointF = "0";
+         },
+         "R", PsychroInput::Rh, kRh},
+        {"a dew point of 80 F at 70 F", Enter::DewPointF, [](PsychroTexts& t) { t.dewPointF = "80"; }, "R",
+         PsychroInput::DewPointF, "Dew Point (F) must not be above the dry bulb."},
+        {"a dew point of 25 C at 21.1 C", Enter::DewPointC, [](PsychroTexts& t) { t.dewPointC = "25"; }, "R",
+         PsychroInput::DewPointC, "Dew Point (C) must not be above the dry bulb."},
+        // 70 F is 21.111 C: 21.2 C is above it by more than the rounding of the box.
+        {"a dew point of 21.2 C at 70 F", Enter::DewPointC, [](PsychroTexts& t) { t.dewPointC = "21.2"; },
+         "R", PsychroInput::DewPointC, "Dew Point (C) must not be above the dry bulb."},
+        {"a dry bulb of 40 F below the 50.5 F dew point", Enter::DryBulbF,
+         [](PsychroTexts& t) { t.dryBulbF = "40"; }, "R", PsychroInput::DryBulbF,
+         "Dew Point (F) must not be above the dry bulb."},
+        {"a dry bulb of 5 C below the 10.3 C dew point", Enter::DryBulbC,
+         [](PsychroTexts& t) { t.dryBulbC = "5"; }, "R", PsychroInput::DryBulbC,
+         "Dew Point (C) must not be above the dry bulb."},
+        {"a dry bulb at absolute zero, F", Enter::DryBulbF, [](PsychroTexts& t) { t.dryBulbF = "-459.67"; },
+         "R", PsychroInput::DryBulbF, "Dry Bulb Temp (F) must be above absolute zero."},
+        {"a dry bulb below absolute zero, C", Enter::DryBulbC, [](PsychroTexts& t) { t.dryBulbC = "-300"; },
+         "R", PsychroInput::DryBulbC, "Dry Bulb Temp (C) must be above absolute zero."},
+        {"a dry bulb below absolute zero met by a humidity Enter", Enter::Rh,
+         [](PsychroTexts& t) { t.dryBulbF = "-500"; }, "R", PsychroInput::DryBulbF,
+         "Dry Bulb Temp (F) must be above absolute zero."},
+        {"a dew point below absolute zero, F", Enter::DewPointF,
+         [](PsychroTexts& t) { t.dewPointF = "-500"; }, "R", PsychroInput::DewPointF,
+         "Dew Point (F) must be above absolute zero."},
+        {"a dew point at absolute zero, C", Enter::DewPointC,
+         [](PsychroTexts& t) { t.dewPointC = "-273.15"; }, "R", PsychroInput::DewPointC,
+         "Dew Point (C) must be above absolute zero."},
+    };
+    for (bool si : {false, true})
+        for (const Case& c : cases) {
+            PsychroTexts in = kLoadedUs;
+            c.edit(in);
+            const PsychroRun r = RunEnter(c.box, in, c.source, si);
+            ASSERT_TRUE(r.refusedBox.has_value()) << c.name;
+            EXPECT_EQ(*r.refusedBox, c.focus) << c.name;
+            EXPECT_EQ(r.refusal, c.message) << c.name;
+            EXPECT_FALSE(r.completed()) << c.name;
+            EXPECT_FALSE(r.failed) << c.name;
+            EXPECT_EQ(Show(r.texts), Show(in)) << c.name;
+            EXPECT_EQ(r.humiditySource, c.source) << c.name;
+        }
+}
+
+// Saturated air reads its dew point back rounded to a tenth of a degree C, a little above the dry
+// bulb: a dry-bulb Enter that keeps that dew point is no refusal.
+TEST(PsychroCalc, SaturatedAirKeepsItsRoundedDewPoint) {
+    for (bool si : {false, true})
+        for (const char* dryF : {"70.5", "70", "33.3", "95.7"}) {
+            PsychroTexts t = Fresh();
+            t.dryBulbF = dryF;
+            t.rh = "100";
+            const PsychroRun saturated = SolvePsychrometrics(t, "R", si);
+            ASSERT_TRUE(saturated.completed()) << dryF;
+            const PsychroRun again = EnterInDryBulbF(saturated.texts, "R", si);
+            EXPECT_TRUE(again.completed()) << dryF << " " << again.refusal.toStdString();
+            EXPECT_EQ(again.humiditySource, "D") << dryF;
+            EXPECT_NEAR(ReadNumber(again.texts.rh), 100.0, 0.35) << dryF;
+        }
 }
 
 // The Magnus form against the saturation pressures over water of the ASHRAE Handbook -
@@ -238,6 +335,25 @@ TEST(PsychroCalc, AgreesWithTheHandbookTables) {
     EXPECT_NEAR(ReadNumber(r.texts.dewPointF), 50.5, 0.3);
     EXPECT_NEAR(ReadNumber(r.texts.humidityRatio), 0.00787, 0.00787 * 0.02);
     EXPECT_NEAR(ReadNumber(r.texts.enthalpy), 25.4, 0.2);
+
+    // Metric enthalpies on the 0 C datum of the handbook's Table 2 (kJ/kg of dry air): saturated
+    // air at 20 C (57.555) and at 30 C (100.030), and dry air at 20 C (20.117). The humidity ratio
+    // at 1000 mbar runs about 1 % above the handbook's at 1013.25 mbar.
+    struct Enthalpy {
+        const char* dryBulbF;
+        const char* rh;
+        double kJkg;
+        double tolerance;
+    };
+    for (const Enthalpy& e : {Enthalpy{"68", "100", 57.555, 0.6}, Enthalpy{"86", "100", 100.030, 1.5},
+                              Enthalpy{"68", "0.0001", 20.117, 0.01}}) {
+        PsychroTexts t = Fresh();
+        t.dryBulbF = e.dryBulbF;
+        t.rh = e.rh;
+        const PsychroRun metric = SolvePsychrometrics(t, "R", true);
+        ASSERT_TRUE(metric.completed()) << e.dryBulbF;
+        EXPECT_NEAR(ReadNumber(metric.texts.enthalpy), e.kJkg, e.tolerance) << e.dryBulbF << " F " << e.rh;
+    }
 }
 
 TEST(PsychroWindow, OpensComputedWithTheLabelsOfItsUnitSystem) {
@@ -305,17 +421,42 @@ TEST(PsychroWindow, ABoxWithoutANumberIsNamedAndNothingChanges) {
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
-TEST(PsychroWindow, ANegativeHumidityBeepsOnceAndChangesNothing) {
-    TestRun run(false);
-    Psychro* w = OpenWindow();
-    EnterText(w->DewPointF, "50");
-    PsychroTexts before = Shown(w);
-    EnterText(w->rh, "-5");
-    before.rh = "-5";
-    EXPECT_EQ(Show(Shown(w)), Show(before));
-    EXPECT_EQ(w->humidity_source, "D");
-    EXPECT_EQ(run.fake().beeps, 1);
-    EXPECT_TRUE(run.fake().messages.empty());
+TEST(PsychroWindow, AnImpossibleEntryIsNamedOnceAndChangesNothing) {
+    struct Case {
+        QLineEdit* Psychro::*box;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&Psychro::rh, "150", "Relative Humidity (%) must be more than 0 and at most 100."},
+        {&Psychro::rh, "0", "Relative Humidity (%) must be more than 0 and at most 100."},
+        {&Psychro::DewPointF, "75", "Dew Point (F) must not be above the dry bulb."},
+        {&Psychro::DewPointC, "22", "Dew Point (C) must not be above the dry bulb."},
+        {&Psychro::DryBulbC, "-274", "Dry Bulb Temp (C) must be above absolute zero."},
+    };
+    for (bool si : {false, true})
+        for (const Case& c : cases) {
+            TestRun run(false);
+            GENERAL().units_si = si;
+            Psychro* w = OpenWindow();
+            EnterText(w->DewPointF, "50");
+            const PsychroTexts before = Shown(w);
+            QLineEdit* box = w->*c.box;
+            const QString was = box->text();
+            run.fake().expectMessage();
+            EnterText(box, c.typed);
+            ASSERT_EQ(run.fake().messages.size(), 1u) << c.typed;
+            EXPECT_EQ(run.fake().messages[0].text, c.message);
+            EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
+            EXPECT_EQ(run.fake().messages[0].title, kAppTitle);
+            // The typed text stays; nothing else changes, and the focus stays in the box.
+            EXPECT_EQ(box->text(), c.typed);
+            box->setText(was);
+            EXPECT_EQ(Show(Shown(w)), Show(before)) << c.typed;
+            EXPECT_EQ(w->humidity_source, "D");
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(run.fake().beeps, 0);
+        }
 }
 
 // A switch of units while the window is open reaches it when it next loads: until then it

@@ -213,6 +213,42 @@ TEST(SafetyVentCalc, MissingEntries) {
     EXPECT_TRUE(r.texts.btuh.isEmpty());
 }
 
+// An oven at or below absolute zero is refused before anything changes, whatever else is
+// missing; just above it the window computes as for any temperature of 0 or less.
+TEST(SafetyVentCalc, ATemperatureAtOrBelowAbsoluteZeroIsRefused) {
+    struct Case {
+        const char* temp;
+        const char* gpbatch;
+        bool si;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {"-459.67", "1", false, "Maximum Operating Temperature (F) must be above absolute zero."},
+        {"-1000", "", false, "Maximum Operating Temperature (F) must be above absolute zero."},
+        {"-273.15", "1", true, "Maximum Operating Temperature (C) must be above absolute zero."},
+        {"-300", "", true, "Maximum Operating Temperature (C) must be above absolute zero."},
+    };
+    const VentTexts solved = WithResults(Example(), {"1.4", "1.434", "532", "763", "1.0", "132,149", "38.7"});
+    for (const Case& c : cases) {
+        VentTexts in = solved;
+        in.temp = c.temp;
+        in.gpbatch = c.gpbatch;
+        in.cuft = ".5";  // a figure below 1 would be replaced: the refusal comes first
+        const VentRun r = SolveVentilation(in, VentMethod::PerBatch, LelMonitor::Percent100, c.si);
+        EXPECT_EQ(r.refusal, c.refusal) << c.temp;
+        EXPECT_EQ(Show(r.texts), Show(in)) << c.temp;
+        EXPECT_EQ(r.focus, VentFocus::Temp) << c.temp;
+        EXPECT_FALSE(r.failed) << c.temp;
+    }
+    for (const auto& [temp, si] : {std::pair{"-459.66", false}, {"-273.14", true}}) {
+        VentTexts in = Example();
+        in.temp = temp;
+        const VentRun r = SolveVentilation(in, VentMethod::PerBatch, LelMonitor::Percent100, si);
+        EXPECT_TRUE(r.refusal.isEmpty()) << temp;
+        EXPECT_EQ(r.focus, VentFocus::Temp) << temp;
+    }
+}
+
 TEST(SafetyVentCalc, SolventListReader) {
     const std::optional<SolventList> list =
         ReadSolvents("Acetone,1708\r\n\r\n\"1,1,1-Trichloroethane\",390\nXylene , 2938\r\n");
@@ -352,6 +388,29 @@ TEST(SafetyVentWindow, WorkedExampleFromTheKeyboard) {
     EXPECT_EQ(w->txt_gpbatch->text(), "1");
     EXPECT_EQ(QApplication::focusWidget(), w->txt_temp);
     EXPECT_EQ(run.fake().beeps, 0);
+}
+
+TEST(SafetyVentWindow, AnOvenBelowAbsoluteZeroIsNamedOnce) {
+    for (bool si : {false, true}) {
+        TestRun run(false);
+        GENERAL().units_si = si;
+        SAFEVENT* w = OpenWindow(run);
+        EnterText(w->txt_temp, "100");
+        EnterText(w->txt_gpbatch, "1");
+        const QStringList before = Results(w);
+        run.fake().expectMessage();
+        EnterText(w->txt_temp, "-500");
+        ASSERT_EQ(run.fake().messages.size(), 1u) << si;
+        EXPECT_EQ(run.fake().messages[0].text,
+                  si ? "Maximum Operating Temperature (C) must be above absolute zero."
+                     : "Maximum Operating Temperature (F) must be above absolute zero.");
+        EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
+        EXPECT_EQ(run.fake().messages[0].title, kAppTitle);
+        EXPECT_EQ(Results(w), before) << si;
+        EXPECT_EQ(w->txt_gpbatch->text(), "1");
+        EXPECT_EQ(QApplication::focusWidget(), w->txt_temp);
+        EXPECT_EQ(run.fake().beeps, 0);
+    }
 }
 
 TEST(SafetyVentWindow, MetricWorkedExample) {

@@ -84,6 +84,41 @@ TEST(SteamWindow, FlowAndSizingByEnter) {
     }
 }
 
+// The flow box is the sizing's input and its result: Enter again on the flow of the size found
+// sizes for the flow typed, not for the flow shown, so the pipe does not creep up a size. A flow
+// the user types is sized as typed.
+TEST(SteamWindow, TheSameEnterInTheFlowBoxSizesTheSamePipe) {
+    struct Case {
+        bool si;
+        QString wanted;
+        QString dia, flow;
+        QString typedShown;  // the flow shown, typed in as a new flow wanted
+        QString nextDia, nextFlow;
+    };
+    const Case cases[] = {
+        {false, "100", "1.415", "100.154", "100.154", "1.416", "100.356"},
+        {true, "75", "42.75", "75.096", "75.096", "42.77", "75.196"},
+        {true, "20", "26.95", "20.03", "20.03", "26.97", "20.073"},
+    };
+    for (const Case& c : cases) {
+        TestRun run(false);
+        GENERAL().units_si = c.si;
+        steamflo* w = OpenSteam();
+        EnterText(w->txt_flow, c.wanted);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(w->txt_dia->text(), c.dia) << c.wanted.toStdString() << " Enter " << i;
+            EXPECT_EQ(w->txt_flow->text(), c.flow) << c.wanted.toStdString() << " Enter " << i;
+            w->txt_flow->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w->txt_flow, Qt::Key_Return);
+            Settle();
+        }
+        EnterText(w->txt_flow, c.typedShown);
+        EXPECT_EQ(w->txt_dia->text(), c.nextDia) << c.wanted.toStdString();
+        EXPECT_EQ(w->txt_flow->text(), c.nextFlow) << c.wanted.toStdString();
+        EXPECT_EQ(run.fake().beeps, 0);
+    }
+}
+
 TEST(SteamWindow, InputsWithNoFlow) {
     TestRun run(false);
     steamflo* w = OpenSteam();
