@@ -174,6 +174,8 @@ class V_BELT : public KitWindow {
 
     // One writer for each user action, however many selections its handlers run.
     ActionWriter action_;
+    // The pair selection is running: a second request meanwhile is ignored.
+    bool selecting_ = false;
 };
 
 }  // namespace kvt
