@@ -62,7 +62,8 @@ TEST(OnPicked, ADropDownListRunsItsHandlerOncePerPickAndOnAPickOfTheSelectedEntr
          2},
         {"a pick of the entry already selected, reported as an activation alone",
          [&] { emit list->activated(2); }, 3},
-        {"the arrow key: the next entry", [&] {
+        {"the arrow key: the next entry",
+         [&] {
              list->setFocus(Qt::OtherFocusReason);
              QTest::keyClick(list, Qt::Key_Up);
          },
@@ -86,7 +87,8 @@ TEST(OnPicked, AListBoxRunsItsHandlerOncePerClickAndOnAClickOfTheCurrentEntry) {
     kvt::OnPicked(list, &form.window, [&] { ++picks; });
     form.show();
     const auto click = [list](int row) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
         Settle();
     };
 

@@ -21,7 +21,7 @@ TEST(WrappedBox, GrowsTallerWithinItsRoomThenTakesASmallerFont) {
                        "preservatives")};
     struct Case {
         const char* name;
-        int room;         // the height it may take, in pixels
+        int room;  // the height it may take, in pixels
         bool smallerFont;
     };
     for (const Case c : {Case{"room enough: taller, same font", 400, false},
@@ -38,7 +38,8 @@ TEST(WrappedBox, GrowsTallerWithinItsRoomThenTakesASmallerFont) {
         EXPECT_EQ(box->width(), 160);
         EXPECT_LE(box->height(), room);
         EXPECT_EQ(box->font().pointSizeF() < 10, c.smallerFont);
-        for (const QString& t : texts) EXPECT_LE(kvt::WrappedBoxHeight(box, t), box->height()) << t.toStdString();
+        for (const QString& t : texts)
+            EXPECT_LE(kvt::WrappedBoxHeight(box, t), box->height()) << t.toStdString();
         EXPECT_GT(box->height(), 21);
     }
 }
