@@ -26,7 +26,19 @@ bool FieldFilter::eventFilter(QObject* obj, QEvent* e) {
     if (obj != box_) return false;
     switch (e->type()) {
         case QEvent::FocusIn:
-            if (kind_ == FieldKind::Numeric) {
+            if (kind_ == FieldKind::Plain) {
+                // The line edit selects its whole text when Tab brings the focus; a plain box
+                // keeps its caret where it was instead.
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+                const bool selects = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                     reason == Qt::ShortcutFocusReason;
+                if (selects && !box_->hasSelectedText()) {
+                    const int caret = box_->cursorPosition();
+                    static_cast<QObject*>(box_)->event(e);
+                    box_->setCursorPosition(caret);
+                    return true;
+                }
+            } else if (kind_ == FieldKind::Numeric) {
                 // Selected before the box handles the focus, so the next typed key replaces it.
                 // The focus coming back from a popup (the box's own context menu) is no new
                 // arrival: Paste or Delete from that menu acts on the user's own selection.
@@ -93,6 +105,60 @@ class ListEnterFilter : public QObject {
 
 void ListEnterField(QComboBox* list, std::function<void()> onEnter, AfterEnter after) {
     auto* f = new ListEnterFilter(list, std::move(onEnter), after);
+    list->installEventFilter(f);
+    if (QLineEdit* edit = list->lineEdit()) edit->installEventFilter(f);
+}
+
+namespace {
+
+// Selects an editable list's whole text on each arrival of the focus. The list takes the focus
+// for its text box and hands the focus event on to it; a click into the text box places the caret
+// after the focus has arrived, so the text is selected again when that click ends.
+class SelectOnArrivalFilter : public QObject {
+  public:
+    explicit SelectOnArrivalFilter(QComboBox* list) : QObject(list), list_(list) {}
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        QLineEdit* edit = list_->lineEdit();
+        if (!edit) return false;
+        switch (e->type()) {
+            case QEvent::FocusIn:
+                if (obj == list_) {
+                    const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+                    if (reason == Qt::PopupFocusReason) break;
+                    edit->selectAll();
+                    clickArrived_ = reason == Qt::MouseFocusReason;
+                }
+                break;
+            case QEvent::FocusOut:
+                if (obj == list_) clickArrived_ = clicking_ = false;
+                break;
+            case QEvent::MouseButtonPress:
+                // The click that brought the focus, on the text box (not on the arrow).
+                clicking_ = obj == edit && clickArrived_;
+                clickArrived_ = false;
+                break;
+            case QEvent::MouseButtonRelease:
+                if (obj == edit && clicking_) edit->selectAll();
+                clicking_ = false;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+  private:
+    QComboBox* list_;
+    bool clickArrived_ = false;
+    bool clicking_ = false;
+};
+
+}  // namespace
+
+void SelectOnArrival(QComboBox* list) {
+    auto* f = new SelectOnArrivalFilter(list);
     list->installEventFilter(f);
     if (QLineEdit* edit = list->lineEdit()) edit->installEventFilter(f);
 }

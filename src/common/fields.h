@@ -1,8 +1,9 @@
 #pragma once
 // The behaviour every box of a calculator shares, as one event filter installed per box:
-// a numeric box selects its whole text when it receives the focus; Enter runs the window's
-// handler for the box, swallows the key and then (after the handler has returned) sends a Tab;
-// a skip box (a result the user cannot enter) passes the focus on as soon as it gets it.
+// a numeric box selects its whole text when it receives the focus; a plain box never does, by Tab
+// either (the caret stays where it was); Enter runs the window's handler for the box, swallows
+// the key and then (after the handler has returned) sends a Tab; a skip box (a result the user
+// cannot enter) passes the focus on as soon as it gets it.
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -15,6 +16,8 @@ class QWidget;
 
 namespace kvt {
 
+// Numeric: selects its whole text on arrival. Skip: passes the focus on. Plain: keeps its caret
+// and selects nothing on arrival, whatever brings the focus.
 enum class FieldKind { Numeric, Skip, Plain };
 enum class AfterEnter { Tab, NoTab };
 
@@ -59,6 +62,11 @@ void EnterFields(W* window, FieldKind kind, AfterEnter after,
 // (when given), swallows the key and, with AfterEnter::Tab, sends a Tab once the handler has
 // returned. The list's own Enter behaviour (matching the text to an entry) never runs.
 void ListEnterField(QComboBox* list, std::function<void()> onEnter, AfterEnter after = AfterEnter::Tab);
+
+// An editable list whose text is selected whole on every arrival of the focus: by Tab, by the
+// window's own code and by a click into its text (the click places no caret). The focus coming
+// back from the list's own drop-down is no arrival.
+void SelectOnArrival(QComboBox* list);
 
 // Sets a window's tab order from a list of its controls, first to last.
 void SetTabOrder(std::initializer_list<QWidget*> order);

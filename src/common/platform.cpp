@@ -21,6 +21,8 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include "common/window_parts.h"
+
 namespace kvt {
 
 namespace {
@@ -56,18 +58,6 @@ QStringList QtFilters(const QString& filter) {
         out << QStringLiteral("%1 (%2)").arg(label, patterns);
     }
     return out;
-}
-
-// Room in a caption bar beside the title: the frame's icon and its three buttons, as wide as the
-// widest desktops draw them.
-constexpr int kCaptionBarAllowance = 160;
-
-// The narrowest a message box may be for its caption bar to show the title whole. The caption
-// bar's font is the desktop's; the bold title-bar font is at least as wide as the ones in use.
-int MessageBoxMinimumWidth(const QString& title) {
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(title) + kCaptionBarAllowance;
 }
 
 // The size a file dialog opens at.
@@ -177,9 +167,9 @@ int QtPlatform::messageBox(QWidget* parent, const QString& text, int style, cons
     // The box sizes itself to its text; a short message would cut its title short. A strut under
     // the rest of the box keeps it wide enough for the title.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        grid->addItem(new QSpacerItem(MessageBoxMinimumWidth(box.windowTitle()), 0, QSizePolicy::Fixed,
-                                      QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(
+            new QSpacerItem(CaptionBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
     }
     const int pressed = box.exec();
     for (const B& b : buttons)

@@ -11,14 +11,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "common/tool_window.h"
 
@@ -73,6 +78,63 @@ QLineEdit* NewResultBox(QWidget* parent, const char* name, int helpId, int width
     QLineEdit* b = NewBox(parent, name, helpId, width);
     b->setReadOnly(true);
     return b;
+}
+
+namespace {
+
+// The box of NewWrappedBox: a line edit's frame and colours, its text drawn over several lines.
+class WrappedBox : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+    // Where the text stands: inside the frame, a little in from its edges.
+    QRect textRect() const {
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        return style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).adjusted(2, 1, -2, -1);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(textRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    }
+};
+
+}  // namespace
+
+QLineEdit* NewWrappedBox(QWidget* parent, const char* name, int helpId) {
+    auto* b = new WrappedBox(parent);
+    SetNameAndHelp(b, QString::fromLatin1(name), helpId);
+    b->setReadOnly(true);
+    return b;
+}
+
+int WrappedBoxHeight(const QLineEdit* box, const QString& text) {
+    const auto* wrapped = dynamic_cast<const WrappedBox*>(box);
+    const QRect room = wrapped ? wrapped->textRect() : box->rect();
+    const int frame = box->height() - room.height();
+    const QRect needed =
+        QFontMetrics(box->font()).boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+    return needed.height() + frame;
+}
+
+void FitWrappedBox(QLineEdit* box, const QStringList& texts, int maxHeight) {
+    const auto tallest = [&] {
+        int h = 0;
+        for (const QString& t : texts) h = std::max(h, WrappedBoxHeight(box, t));
+        return h;
+    };
+    box->resize(box->width(), std::min(maxHeight, std::max(box->height(), tallest())));
+    QFont f = box->font();
+    while (tallest() > box->height() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        box->setFont(f);
+    }
 }
 
 QRadioButton* NewOption(QGroupBox* group, const char* name, const QString& caption, int helpId) {
@@ -350,6 +412,28 @@ void FitButtonRow(std::initializer_list<QPushButton*> row) {
     }
 }
 
+namespace {
+
+// The room the caption-bar buttons and the window's icon take beside the title, as the widest
+// desktops draw them.
+constexpr int kCaptionBarAllowance = 160;
+
+}  // namespace
+
+int CaptionBarWidth(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kCaptionBarAllowance;
+}
+
+void FixedSizeShowingTitle(QWidget* window, int width, int height) {
+    const int gain = std::max(0, CaptionBarWidth(window->windowTitle()) - width);
+    if (gain > 0)
+        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->move(child->x() + gain / 2, child->y());
+    window->setFixedSize(width + gain, height);
+}
+
 void KeepPlaceWhenHidden(QWidget* control) {
     QSizePolicy keep = control->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -408,7 +492,68 @@ class MouseDownFilter : public QObject {
     std::function<void(Qt::MouseButton)> handler_;
 };
 
+// A click on the entry of a list box that is already current: the list reports no change, but
+// the user picked the entry all the same. The entry under the press is noted before the list
+// makes it current, and the click that follows on the same entry counts only when it was current
+// then (a click that changes the entry is reported as a change).
+class RePickFilter : public QObject {
+  public:
+    RePickFilter(QListWidget* list, std::function<void()> handler)
+        : QObject(list), list_(list), handler_(std::move(handler)) {
+        QObject::connect(list, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+            const bool again = pressedCurrent_ && index.row() == pressedRow_;
+            pressedCurrent_ = false;
+            if (again) handler_();
+        });
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            pressedRow_ = list_->indexAt(m->position().toPoint()).row();
+            pressedCurrent_ =
+                m->button() == Qt::LeftButton && pressedRow_ >= 0 && pressedRow_ == list_->currentRow();
+        }
+        return false;
+    }
+
+  private:
+    QListWidget* list_;
+    std::function<void()> handler_;
+    int pressedRow_ = -1;
+    bool pressedCurrent_ = false;
+};
+
 }  // namespace
+
+void OnPicked(QComboBox* list, QObject* context, std::function<void()> handler) {
+    // A pick from the drop-down (or by a key) that changes the entry reports the change and then,
+    // within the same call, the activation; the window's own selection reports the change alone.
+    // `changed` marks a change whose activation may still follow, until the pending events run.
+    auto changed = std::make_shared<bool>(false);
+    QPointer<QComboBox> guard(list);
+    QObject::connect(list, &QComboBox::currentIndexChanged, context, [guard, changed, handler](int index) {
+        if (index < 0) return;
+        handler();
+        *changed = true;
+        if (guard) QTimer::singleShot(0, guard.data(), [changed] { *changed = false; });
+    });
+    QObject::connect(list, &QComboBox::activated, context, [changed, handler](int index) {
+        if (*changed) {
+            *changed = false;
+            return;
+        }
+        if (index >= 0) handler();
+    });
+}
+
+void OnPicked(QListWidget* list, QObject* context, std::function<void()> handler) {
+    QObject::connect(list, &QListWidget::currentRowChanged, context, [handler](int row) {
+        if (row >= 0) handler();
+    });
+    list->viewport()->installEventFilter(new RePickFilter(list, std::move(handler)));
+}
 
 void OnClick(QWidget* control, std::function<void()> handler) {
     control->installEventFilter(new ClickFilter(control, std::move(handler)));

@@ -77,6 +77,17 @@ QLineEdit* NewBox(QWidget* parent, const char* name, int helpId, int width = 0,
 // not) is installed by the window, as its focus road needs.
 QLineEdit* NewResultBox(QWidget* parent, const char* name, int helpId, int width = 0);
 
+// A read-only box for a text longer than one line of it: it shows the whole text over as many
+// lines as its height holds, broken between words. For a box the user reads but never types into
+// (its field behaviour passes the focus on).
+QLineEdit* NewWrappedBox(QWidget* parent, const char* name, int helpId);
+// Makes a wrapped box tall enough for the longest of `texts` at its width, keeping its top, up to
+// `maxHeight` pixels; where even that height is not enough, its font grows smaller, half a point
+// at a time, until every text fits.
+void FitWrappedBox(QLineEdit* box, const QStringList& texts, int maxHeight);
+// The height a wrapped box of its width and font needs to show `text` whole.
+int WrappedBoxHeight(const QLineEdit* box, const QString& text);
+
 // An option button named `name` in its group box `group` (added to the group's layout when it has
 // one), carrying the help id.
 QRadioButton* NewOption(QGroupBox* group, const char* name, const QString& caption, int helpId);
@@ -236,6 +247,14 @@ void FitCaptions(std::initializer_list<std::pair<QWidget*, int>> column);
 // buttons left of it along, so the gaps between them stay as placed.
 void FitButtonRow(std::initializer_list<QPushButton*> row);
 
+// The narrowest a window may be for its caption bar to show `title` whole beside the desktop's
+// caption-bar buttons (the caption bar's font is the desktop's; the bold title-bar font is at
+// least as wide as the ones in use).
+int CaptionBarWidth(const QString& title);
+// A window of fixed size, `width` by `height` pixels, but wide enough for its caption bar to
+// show its title whole; the width it gains is shared out on both sides of its controls.
+void FixedSizeShowingTitle(QWidget* window, int width, int height);
+
 // The control keeps its room in the layout while it is hidden, so the window keeps its size and
 // the controls around it their places when it shows or hides.
 void KeepPlaceWhenHidden(QWidget* control);
@@ -267,13 +286,19 @@ void OnSelected(QAbstractButton* option, W* window, void (W::*handler)()) {
 template <class W>
 void OptionHandlers(W* window, std::initializer_list<std::pair<QRadioButton*, void (W::*)()>> options);
 
-// Runs the window's `handler` each time the list's selection changes to an entry, whether the
-// user picked it or the window's own code selected it.
+// Runs `handler` each time an entry of the list is picked: when the selection changes to an
+// entry, whether the user picked it or the window's own code selected it, and when the user picks
+// the entry that is already selected (a pick is a pick on every click, not only on a change). A
+// pick that changes the selection runs it once.
+void OnPicked(QComboBox* list, QObject* context, std::function<void()> handler);
+void OnPicked(QListWidget* list, QObject* context, std::function<void()> handler);
 template <class W>
 void OnPicked(QComboBox* list, W* window, void (W::*handler)()) {
-    QObject::connect(list, &QComboBox::currentIndexChanged, window, [window, handler](int index) {
-        if (index >= 0) (window->*handler)();
-    });
+    OnPicked(list, static_cast<QObject*>(window), [window, handler] { (window->*handler)(); });
+}
+template <class W>
+void OnPicked(QListWidget* list, W* window, void (W::*handler)()) {
+    OnPicked(list, static_cast<QObject*>(window), [window, handler] { (window->*handler)(); });
 }
 
 // Runs `handler` when `control` is clicked: the left button pressed and released over it. For

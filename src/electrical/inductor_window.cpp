@@ -26,7 +26,8 @@ inductor::inductor() : KitWindow(kName, kHelpId) {
     setWindowTitle(QStringLiteral("Single  Layer  Air  Coil  Inductance"));
     createControls();
     wireFields();
-    setFixedSize(Px(4368), Px(4332));
+    // The design's size, wider where the caption bar would cut the title short.
+    FixedSizeShowingTitle(this, Px(4368), Px(4332));
 }
 
 void inductor::createControls() {

@@ -146,6 +146,7 @@ void BLOWERS::wireFields() {
     NumericField(txt_cfm, [this] { txt_cfm_KeyPress(); });
     NumericField(TXT_STATIC, [this] { TXT_STATIC_KeyPress(); });
     ListEnterField(CMB_WHEEL, [this] { CMB_WHEEL_KeyPress(); });
+    SelectOnArrival(CMB_WHEEL);
     for (QLineEdit* b : {txt_RPM, txt_hp, TXT_NEW_CFM, TXT_NEW_STATIC, TXT_NEW_HP}) SkipField(b);
 
     // A pick from the list, by the mouse or by the arrow keys.

@@ -125,8 +125,10 @@ void pipedata::layOut() {
 void pipedata::wireFields() {
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
-    NumericField(
-        txt_gpm, [this] { txt_gpm_KeyPress(); }, AfterEnter::NoTab);
+    // Enter writes the velocity and keeps the focus; the flow box does not select its text on
+    // arrival.
+    FieldFilter::install(
+        txt_gpm, FieldKind::Plain, [this] { txt_gpm_KeyPress(); }, AfterEnter::NoTab);
     SkipField(txt_fps);
     SetTabOrder({Combo1, Combo2, txt_wall, txt_ins_area, txt_mat_area, txt_density, txt_weight,
                  txt_elastic_mod, txt_max_service_temp, txt_moment_of_inertia, txt_section_modulus,

@@ -18,6 +18,11 @@ namespace {
 
 const QColor kHighlight(0, 0, 255);
 
+// The detail box of the description, and the top of the chart's first row, which the description
+// box stays above however many lines it takes.
+constexpr int kDescription = 13;
+constexpr int kChartTop = 3540;
+
 QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // The system's window background colour: the colour text boxes are filled with.
@@ -66,9 +71,7 @@ void PERIODIC::createControls() {
     // The detail boxes cannot be edited: the focus passes on to the list (queued, so that the
     // box's own focus handling has finished first).
     for (QLineEdit* box : Text2) FieldFilter::install(box, FieldKind::Skip)->setSkipTarget(List1);
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) List1_Click();
-    });
+    OnPicked(List1, this, &PERIODIC::List1_Click);
 
     Command3 =
         NewButton(this, "Command3", QStringLiteral("Copy  Data  For  Selected  Element  to  the  Clipboard"),
@@ -111,7 +114,9 @@ void PERIODIC::createPanel() {
     Text2.assign(kElementFields, nullptr);
     for (const Box& b : kBoxes) {
         const QString name = QStringLiteral("Text2(%1)").arg(b.index);
-        QLineEdit* box = NewBox(this, "", kHelpId);
+        // The description is longer than its box is wide: it shows over more than one line.
+        QLineEdit* box =
+            b.index == kDescription ? NewWrappedBox(this, "", kHelpId) : NewBox(this, "", kHelpId);
         box->setObjectName(name);
         box->setGeometry(Px(b.left), Px(b.top), Px(b.width), Px(315));
         box->setReadOnly(true);
@@ -240,6 +245,11 @@ void PERIODIC::Form_Load() {
             List1->addItem(elements[i - 1][2]);
         }
     }
+    // Every description shows whole: the box is as tall as the longest one needs.
+    QStringList descriptions;
+    for (const ElementRecord& r : elements) descriptions << r[kDescription];
+    QLineEdit* description = Text2[kDescription];
+    FitWrappedBox(description, descriptions, Px(kChartTop) - description->y() - 2);
     current_element = 0;
     previous_element = 0;
     blink_on = false;
@@ -260,6 +270,18 @@ void PERIODIC::text1_click(int i) {
     if (previous_element >= 1) paintCell(previous_element, Rgb(CellColour(previous_element)), Qt::black);
     paintCell(i, kHighlight, Qt::white);
     previous_element = i;
+    highlightInList(r[2]);
+}
+
+void PERIODIC::highlightInList(const QString& name) {
+    // A pick from the list already highlights its entry (of a name given twice, the one picked).
+    const QListWidgetItem* current = List1->currentItem();
+    if (current && current->text() == name) return;
+    const QList<QListWidgetItem*> items = List1->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (items.isEmpty()) return;
+    // The element is shown already: the highlight alone moves.
+    const QSignalBlocker block(List1);
+    List1->setCurrentItem(items.first());
 }
 
 void PERIODIC::List1_Click() {

@@ -65,6 +65,8 @@ class PERIODIC : public KitWindow {
     void createChart();
     void createPanel();
     void paintCell(int i, QColor back, QColor text);
+    // The list highlights the entry of the element shown.
+    void highlightInList(const QString& name);
     // The element's fields, or empty texts for a cell without a record.
     ElementRecord record(int i) const;
 

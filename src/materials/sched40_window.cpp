@@ -138,12 +138,15 @@ void Sched40::layOut() {
 
 void Sched40::wireFields() {
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-    // Enter in the flow box writes the velocity and keeps the focus; neither flow box selects its
-    // text on arrival.
+    // Enter in the flow box writes the velocity and keeps the focus. No box selects its text on
+    // arrival; Enter in a value box does nothing.
     FieldFilter::install(
         gpm, FieldKind::Plain, [this] { gpm_KeyPress(); }, AfterEnter::NoTab);
     FieldFilter::install(
         fpm, FieldKind::Plain, [this] { fpm_KeyPress(); }, AfterEnter::NoTab);
+    for (QLineEdit* b : {pid, pod, pwall, txt_area, pwt, pthd, peng, pi, ps, pr, txt_annular_area, pflange,
+                         pbc, pbolt, pnumber})
+        FieldFilter::install(b, FieldKind::Plain, {}, AfterEnter::NoTab);
     SetTabOrder({Combo1,           pid,     pod, pwall, txt_area, pwt, pthd, peng,     pi,      ps, pr,
                  txt_annular_area, pflange, pbc, pbolt, pnumber,  gpm, fpm,  Command1, Command2});
 }

@@ -15,7 +15,7 @@ namespace kvt {
 SteelAng::SteelAng() : ShapeWindow(kName) {
     setWindowTitle(QStringLiteral("Steel Standard Angles"));
     createControls();
-    setFixedSize(Px(6360), Px(4116));
+    setFixedSize(Px(6060), Px(4116));
 }
 
 void SteelAng::createControls() {
@@ -40,29 +40,29 @@ void SteelAng::createControls() {
     txtaweight = Place(NewBox(this, "txtaweight", kHelpId), 1800, 2520, 1215, 315);
     Label4 = Place(NewCaption(this, "Label4", QStringLiteral("Area (in2)")), 0, 3120, 1755, 255);
     txt_area = Place(NewBox(this, "txt_area", kHelpId), 1800, 3060, 1215, 315);
-    lblx = Place(NewCaption(this, "lblx", QStringLiteral("y (in)")), 3030, 960, 1200, 255);
-    TXT_Y = Place(NewBox(this, "TXT_Y", kHelpId), 4260, 900, 1050, 315);
-    Label8 = Place(NewCaption(this, "Label8", QStringLiteral("I x-x (in4)")), 3030, 1320, 1200, 255);
-    TXTaIXX = Place(NewBox(this, "TXTaIXX", kHelpId), 4260, 1260, 1050, 315);
-    lbly = Place(NewCaption(this, "lbly", QStringLiteral("x (in)")), 3030, 1860, 1200, 255);
-    txt_x = Place(NewBox(this, "txt_x", kHelpId), 4260, 1800, 1050, 315);
-    Label1 = Place(NewCaption(this, "Label1", QStringLiteral("I y-y (in4)")), 3030, 2220, 1200, 255);
-    TXTaiYY = Place(NewBox(this, "TXTaiYY", kHelpId), 4260, 2160, 1050, 315);
-    lblz = Place(NewCaption(this, "lblz", QStringLiteral("y (in)")), 3030, 2760, 1200, 255);
-    txt_z = Place(NewBox(this, "txt_z", kHelpId), 4260, 2700, 1050, 315);
-    Label6 = Place(NewCaption(this, "Label6", QStringLiteral("I z-z (in4)")), 3030, 3120, 1200, 255);
-    txtaizz = Place(NewBox(this, "txtaizz", kHelpId), 4260, 3060, 1050, 315);
+    lblx = Place(NewCaption(this, "lblx", QStringLiteral("y (in)")), 3240, 960, 915, 255);
+    TXT_Y = Place(NewBox(this, "TXT_Y", kHelpId), 4200, 900, 1095, 315);
+    Label8 = Place(NewCaption(this, "Label8", QStringLiteral("I x-x (in4)")), 3240, 1320, 915, 255);
+    TXTaIXX = Place(NewBox(this, "TXTaIXX", kHelpId), 4200, 1260, 1095, 315);
+    lbly = Place(NewCaption(this, "lbly", QStringLiteral("x (in)")), 3240, 1860, 915, 255);
+    txt_x = Place(NewBox(this, "txt_x", kHelpId), 4200, 1800, 1095, 315);
+    Label1 = Place(NewCaption(this, "Label1", QStringLiteral("I y-y (in4)")), 3240, 2220, 915, 255);
+    TXTaiYY = Place(NewBox(this, "TXTaiYY", kHelpId), 4200, 2160, 1095, 315);
+    lblz = Place(NewCaption(this, "lblz", QStringLiteral("y (in)")), 3240, 2760, 915, 255);
+    txt_z = Place(NewBox(this, "txt_z", kHelpId), 4200, 2700, 1095, 315);
+    Label6 = Place(NewCaption(this, "Label6", QStringLiteral("I z-z (in4)")), 3240, 3120, 915, 255);
+    txtaizz = Place(NewBox(this, "txtaizz", kHelpId), 4200, 3060, 1095, 315);
 
-    // Each sketch stands beside its pair of boxes, as large as the rows allow.
-    Picture1 = new ShapeSketch(this, ShapeSketch::Kind::AngleXX, Px(840));
+    // Each sketch stands beside its pair of boxes, a picture about 43 pixels square.
+    Picture1 = new ShapeSketch(this, ShapeSketch::Kind::AngleXX, Px(645));
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->move(Px(5400), Px(810));
-    Picture2 = new ShapeSketch(this, ShapeSketch::Kind::AngleYY, Px(840));
+    Picture1->move(Px(5400), Px(1000));
+    Picture2 = new ShapeSketch(this, ShapeSketch::Kind::AngleYY, Px(645));
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->move(Px(5400), Px(1710));
-    Picture3 = new ShapeSketch(this, ShapeSketch::Kind::AngleZZ, Px(840));
+    Picture2->move(Px(5400), Px(1900));
+    Picture3 = new ShapeSketch(this, ShapeSketch::Kind::AngleZZ, Px(645));
     Picture3->setObjectName(QStringLiteral("Picture3"));
-    Picture3->move(Px(5400), Px(2610));
+    Picture3->move(Px(5400), Px(2800));
 
     SetTabOrder({Combo1, txtaleg1, txtaleg2, txtathickness, txtaweight, txt_area, TXT_Y, TXTaIXX, txt_x,
                  TXTaiYY, txt_z, txtaizz, Command4, Command3});
@@ -70,6 +70,10 @@ void SteelAng::createControls() {
 
 void SteelAng::Form_Load() {
     SetAngleCaptions();
+    // The right-hand captions end where they stand; where the font needs more room than their
+    // places give, the column grows to the left, towards the boxes of the left-hand column.
+    const auto need = [](QLabel* l) { return std::pair<QWidget*, int>{l, l->sizeHint().width()}; };
+    FitCaptions({need(lblx), need(Label8), need(lbly), need(Label1), need(lblz), need(Label6)});
     if (si())
         LoadMetricAngles();
     else

@@ -11,6 +11,7 @@
 // zero, an overflow) empties its box and the window beeps once for the Enter.
 #include <QString>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -32,6 +33,9 @@ constexpr double kSegmentDegToRad = 0.01745329251994;
 struct FigureInput {
     std::array<QString, kFigureBoxes> texts;
     int last_box = 0;
+    // Where the circular segment's radius search shows each trial chord as it goes (the plain
+    // text the chord box shows meanwhile); none: the trials are not shown.
+    std::function<void(const QString&)> trialChord;
 };
 
 // What it gives back. Boxes 0 .. used-1 are shown with their captions, the rest hidden. For each
@@ -90,7 +94,8 @@ struct SegmentSearch {
     bool found = false;
     long trials = 0;
 };
-SegmentSearch SegmentRadiusSearch(double L, double c);
+// `onTrial`, when given, receives each trial's chord as the search goes.
+SegmentSearch SegmentRadiusSearch(double L, double c, const std::function<void(double)>& onTrial = {});
 
 // The segment's rise and chord for a radius r and a central angle a in degrees.
 double SegmentRise(double r, double a);

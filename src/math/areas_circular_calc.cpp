@@ -6,7 +6,9 @@
 // or a division by zero gives a value that is not finite, which the write-back turns into an empty
 // box and one beep.
 #include <cmath>
+#include <functional>
 
+#include "common/numbers.h"
 #include "math/areas_calc.h"
 
 namespace kvt {
@@ -136,7 +138,7 @@ double SegmentRise(double r, double a) { return r * (1 - std::cos((kSegmentDegTo
 
 double SegmentChord(double r, double h) { return Power(((2 * r) - h) * h) * 2; }
 
-SegmentSearch SegmentRadiusSearch(double len, double c) {
+SegmentSearch SegmentRadiusSearch(double len, double c, const std::function<void(double)>& onTrial) {
     SegmentSearch s;
     // No chord reaches its arc: with c >= L no trial chord ever exceeds c.
     if (!(len > 0 && c > 0 && c < len) || !std::isfinite(len)) return s;
@@ -156,7 +158,9 @@ SegmentSearch SegmentRadiusSearch(double len, double c) {
             if (r > 0) {
                 const double a = ((180 / kPi) * len) / r;
                 const double h = SegmentRise(r, a);
-                if (SegmentChord(r, h) > c) {
+                const double chord = SegmentChord(r, h);
+                if (onTrial) onTrial(chord);
+                if (chord > c) {
                     s.r = r;
                     s.a = a;
                     s.h = h;
@@ -203,7 +207,14 @@ FigureOutput SegmentFigure(const FigureInput& in) {
                 a = ((180 / kPi) * len) / r;
                 riseChordArea();
             } else if (c > 0) {
-                const SegmentSearch found = SegmentRadiusSearch(len, c);
+                // Each trial chord is shown in the c box as the search goes; the write-back puts
+                // the given c back.
+                std::function<void(double)> showTrial;
+                if (in.trialChord)
+                    showTrial = [&in](double chord) {
+                        if (std::isfinite(chord)) in.trialChord(NumberText(chord));
+                    };
+                const SegmentSearch found = SegmentRadiusSearch(len, c, showTrial);
                 if (found.found) {
                     r = found.r;
                     a = found.a;

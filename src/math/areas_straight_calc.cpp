@@ -313,7 +313,8 @@ FigureOutput PolygonFigure(const FigureInput& in) {
             area = n * s * r / 2;
         } else if (bigR > 0) {
             bigD = 2 * bigR;
-            area = n * bigR * bigR * 0.5 * std::sin(kFigureTwoPi / n);
+            // n times R squared, in that order: (n x R) x R differs in the last digit for some n.
+            area = n * (bigR * bigR) * 0.5 * std::sin(kFigureTwoPi / n);
             s = 2 * bigR * std::sin(kFigurePi / n);
             // The inscribed circle from the side just found.
             r = Root(bigR * bigR - s * s / 4);

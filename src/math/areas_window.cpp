@@ -1,5 +1,6 @@
 #include "math/areas_window.h"
 
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,10 @@ namespace {
 
 // The rows of captions and boxes below the picture stand 360 twips apart.
 constexpr int kRowTwips = 360;
+// How often a long radius search paints the trial chord it has come to, in milliseconds, and how
+// many of its trials it writes into the chord box each.
+constexpr int kTrialPaintMs = 40;
+constexpr long kEveryTrialCount = 20000;
 
 // Every caption a figure gives its boxes; the caption column is as wide as the widest.
 const char* const kWidestCaptions[] = {"Number of sides", "Circumference", "Fillet Radius r",
@@ -138,6 +143,22 @@ void Areas::RecalcFigure() {
     FigureInput in;
     for (int i = 0; i < kFigureBoxes; ++i) in.texts[i] = T[i]->text();
     in.last_box = last_box;
+    // The segment's radius search writes each trial chord into the chord box as it goes; the box
+    // is painted again every few hundredths of a second, so a long search shows its progress. A
+    // search past its first 20000 trials (a chord very near its arc's length, with trials by the
+    // hundred thousand) writes only the trials it paints from then on: writing a box costs far
+    // more than a trial, and would make such a search take seconds.
+    long trials = 0;
+    QElapsedTimer sincePaint;
+    sincePaint.start();
+    in.trialChord = [this, &trials, &sincePaint](const QString& chord) {
+        const bool paint = sincePaint.elapsed() >= kTrialPaintMs;
+        if (paint || ++trials <= kEveryTrialCount) T[3]->setText(chord);
+        if (paint) {
+            T[3]->repaint();
+            sincePaint.restart();
+        }
+    };
     FigureOutput out;
     {
         // The segment's radius search can step for a while; no event runs meanwhile.

@@ -13,6 +13,7 @@
 #include "common/numbers.h"
 #include "common/platform.h"
 #include "common/registry.h"
+#include "common/window_parts.h"
 #include "electrical/inductor_window.h"
 #include "shell/general.h"
 #include "support/test_run.h"
@@ -101,6 +102,20 @@ TEST(InductorWindow, LoadsInTheUnitSystemOfTheMoment) {
             EXPECT_EQ(w->txt_ohms_per_foot->text(), "0.0668");
         }
     }
+}
+
+TEST(InductorWindow, WideEnoughForItsTitleWithItsControlsInTheMiddle) {
+    TestRun run(false);
+    inductor* w = Open();
+    EXPECT_GE(w->width(), CaptionBarWidth(w->windowTitle()));
+    EXPECT_GE(w->width(), Px(4368));
+    EXPECT_EQ(w->height(), Px(4332));
+    // The controls keep their places among themselves, the margins on either side equal.
+    EXPECT_EQ(w->txt_coil_length->x() - w->Label1->x(), Px(2340) - Px(120));
+    EXPECT_EQ(w->txt_inductance->y(), Px(3840));
+    const int left = w->Label1->x() - Px(120);
+    const int right = w->width() - w->txt_coil_length->geometry().right() - 1 - (Px(4368) - Px(2340 + 1815));
+    EXPECT_LE(std::abs(left - right), 1);
 }
 
 TEST(InductorWindow, DesignFromTheTurns) {

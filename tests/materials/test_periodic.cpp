@@ -13,6 +13,7 @@
 
 #include "common/platform.h"
 #include "common/registry.h"
+#include "common/window_parts.h"
 #include "materials/periodic_calc.h"
 #include "materials/periodic_window.h"
 #include "support/table_helpers.h"
@@ -189,6 +190,55 @@ TEST(PeriodicWindow, SelectionBlinkAndFocus) {
     w->Text2[13]->setFocus();
     Settle();
     EXPECT_EQ(QApplication::focusWidget(), w->List1);
+}
+
+TEST(PeriodicWindow, TheListFollowsACellAndAClickOnTheHighlightedNameShowsItAgain) {
+    TestRun run;
+    QByteArray bytes = Records(110);
+    bytes.replace(",E40,", ",E7,");  // a name given twice
+    run.writeDataFile(kPeriodicFile, bytes);
+    PERIODIC* w = Open();
+    const auto clickName = [w](QListWidgetItem* item) {
+        w->List1->scrollToItem(item);
+        QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {}, w->List1->visualItemRect(item).center());
+        Settle();
+    };
+    // A cell click: the list highlights that element's name.
+    QTest::mouseClick(w->Text1[26], Qt::LeftButton);
+    ASSERT_NE(w->List1->currentItem(), nullptr);
+    EXPECT_EQ(w->List1->currentItem()->text(), QStringLiteral("E26"));
+    EXPECT_EQ(w->current_element, 26);
+    // A click on the highlighted name shows its element again.
+    w->Text2[2]->setText(QStringLiteral("typed over"));
+    clickName(w->List1->currentItem());
+    EXPECT_EQ(w->Text2[2]->text(), QStringLiteral("E26"));
+    EXPECT_EQ(w->current_element, 26);
+    // A click on another name shows that element.
+    clickName(w->List1->findItems(QStringLiteral("E57"), Qt::MatchExactly).first());
+    EXPECT_EQ(w->current_element, 57);
+    // The cell of the element whose name is given twice highlights its name; the cell stays
+    // selected, not the first element of that name.
+    QTest::mouseClick(w->Text1[40], Qt::LeftButton);
+    EXPECT_EQ(w->current_element, 40);
+    EXPECT_EQ(w->List1->currentItem()->text(), QStringLiteral("E7"));
+    EXPECT_EQ(w->cellBack(40), QColor(0, 0, 255));
+}
+
+TEST(PeriodicWindow, EveryDescriptionShowsWhole) {
+    TestRun run;
+    PERIODIC* w = Open();
+    QLineEdit* box = w->Text2[13];
+    EXPECT_EQ(box->geometry().topLeft(), QPoint(Px(2340), Px(3000)));
+    EXPECT_EQ(box->width(), Px(4095));
+    // Above the chart's first row, whatever its height.
+    EXPECT_LT(box->geometry().bottom(), Px(3540));
+    ASSERT_EQ(w->elements.size(), 110u);
+    for (const ElementRecord& r : w->elements)
+        EXPECT_LE(WrappedBoxHeight(box, r[13]), box->height()) << r[2].toStdString();
+    // The longest, shown in the box.
+    SelectName(w, QStringLiteral("Arsenic"));
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Gray, brittle metalloid")));
+    EXPECT_GT(box->fontMetrics().horizontalAdvance(box->text()), box->width());
 }
 
 TEST(PeriodicWindow, ADuplicatedNameSelectsTheLowerIndexAndAnEmptyFieldAnEmptyBox) {

@@ -246,6 +246,26 @@ TEST(ShapeWindows, ButtonsStandApartAndTheAngleSketchesAreReadable) {
         SteelAng* a = Request<SteelAng>("[STEEL EQUAL ANGLES]", "Steel Equal Angles", "Steel", si);
         EXPECT_GE(gap(a), 8);
 
+        // The angle window at its design size: the right-hand column and the sketches at their
+        // places, every caption shown whole.
+        EXPECT_EQ(a->width(), Px(6060));
+        EXPECT_EQ(a->height(), Px(4116));
+        for (QLineEdit* box : {a->TXT_Y, a->TXTaIXX, a->txt_x, a->TXTaiYY, a->txt_z, a->txtaizz}) {
+            EXPECT_EQ(box->x(), Px(4200)) << box->objectName().toStdString();
+            EXPECT_EQ(box->width(), Px(1095)) << box->objectName().toStdString();
+        }
+        for (QLabel* l : a->findChildren<QLabel*>()) {
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+            EXPECT_TRUE(a->rect().contains(l->geometry())) << l->objectName().toStdString();
+        }
+        for (QLabel* l : {a->lblx, a->Label8, a->lbly, a->Label1, a->lblz, a->Label6}) {
+            EXPECT_EQ(l->geometry().right() + 1, Px(3240 + 915)) << l->objectName().toStdString();
+            EXPECT_GT(l->x(), a->txtaweight->geometry().right()) << l->objectName().toStdString();
+        }
+        EXPECT_EQ(a->Picture1->pos(), QPoint(Px(5400), Px(1000)));
+        EXPECT_EQ(a->Picture2->pos(), QPoint(Px(5400), Px(1900)));
+        EXPECT_EQ(a->Picture3->pos(), QPoint(Px(5400), Px(2800)));
+
         // The angle's three sketches: large enough to read, inside the window, clear of every box,
         // button and one another.
         const QList<QWidget*> sketches = {a->Picture1, a->Picture2, a->Picture3};
@@ -254,8 +274,8 @@ TEST(ShapeWindows, ButtonsStandApartAndTheAngleSketchesAreReadable) {
             if (qobject_cast<QLineEdit*>(c) || qobject_cast<QPushButton*>(c) || qobject_cast<QComboBox*>(c))
                 if (c->parentWidget() == a) others << c;
         for (QWidget* s : sketches) {
-            EXPECT_GE(s->width(), 52) << s->objectName().toStdString();
-            EXPECT_GE(s->height(), 52) << s->objectName().toStdString();
+            EXPECT_GE(s->width(), 43) << s->objectName().toStdString();
+            EXPECT_GE(s->height(), 43) << s->objectName().toStdString();
             EXPECT_TRUE(a->rect().contains(s->geometry())) << s->objectName().toStdString();
             for (QWidget* o : others + sketches)
                 if (o != s) {

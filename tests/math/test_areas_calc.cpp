@@ -2,6 +2,7 @@
 // relations as the boxes show them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -265,6 +266,11 @@ TEST(AreasPolygon, RegularPolygon) {
                {"6", "", "", "10", "", "", "", "", ""},
                {"6", "20", "17.3205080756888", "10", "8.66025403784439", "60", "120", "9.99999999999999",
                 "259.807621135331"}},
+              {"R alone: the area is n x (R^2), in that order",
+               3,
+               {"3.3", "", "", "67.2", "", "", "", "", ""},
+               {"3.3", "134.4", "77.9596486463691", "67.2", "38.9798243231846", "109.090909090909",
+                "70.9090909090909", "109.479007955565", "7041.32962035434"}},
               {"n, s and R, Enter in s",
                7,
                {"6", "", "", "10", "", "", "", "10", ""},
@@ -531,6 +537,33 @@ std::array<double, 6> ShownValues(const FigureOutput& out, const FigureInput& in
 }
 
 }  // namespace
+
+TEST(AreasSegment, TheRadiusSearchShowsEachTrialChordAsItGoes) {
+    // L 10 and c 9: 73 trials in four passes, each pass ending at its first chord above 9.
+    std::vector<double> chords;
+    const SegmentSearch s = SegmentRadiusSearch(10, 9, [&](double chord) { chords.push_back(chord); });
+    ASSERT_TRUE(s.found);
+    ASSERT_EQ(chords.size(), 73u);
+    EXPECT_EQ(s.trials, 73);
+    EXPECT_DOUBLE_EQ(chords.front(), 20 / 3.14159265358979);  // the half circle's chord, 2L/pi
+    EXPECT_EQ(std::count_if(chords.begin(), chords.end(), [](double c) { return c > 9; }), 4);
+    EXPECT_GT(chords.back(), 9);
+    EXPECT_EQ(chords.back(), SegmentChord(s.r, s.h));
+    // The first pass climbs from the half circle in steps of 0.1 of the radius.
+    for (size_t k = 1; k < chords.size() && chords[k - 1] <= 9; ++k) EXPECT_GT(chords[k], chords[k - 1]) << k;
+
+    // Through the figure: the chord box gets each trial's plain text, then the given chord again.
+    FigureInput in;
+    in.texts[0] = QStringLiteral("10");
+    in.texts[3] = QStringLiteral("9");
+    in.last_box = 0;
+    QStringList shown;
+    in.trialChord = [&](const QString& t) { shown << t; };
+    const FigureOutput out = SegmentFigure(in);
+    ASSERT_EQ(shown.size(), 73);
+    for (int k = 0; k < 73; ++k) EXPECT_EQ(shown[k], NumberText(chords[static_cast<size_t>(k)])) << k;
+    EXPECT_EQ(ShownTexts(in, out)[3], QStringLiteral("9"));
+}
 
 TEST(AreasSegment, RadiusSearchFromTheArcAndTheChord) {
     // Expected values to the digits given: each within half a unit of its last digit.

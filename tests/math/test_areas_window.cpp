@@ -296,7 +296,16 @@ TEST(AreasWindow, CircularFiguresSolveAsTheUserTypes) {
     Choose(w, 12);
     EnterText(w->T[3], QStringLiteral("9"));
     EXPECT_EQ(w->T[3]->text(), QStringLiteral("9"));
+    // The chord box shows each of the 73 trial chords as the search goes, then the chord again.
+    QStringList chordBox;
+    const QMetaObject::Connection seen =
+        QObject::connect(w->T[3], &QLineEdit::textChanged, [&](const QString& t) { chordBox << t; });
     EnterText(w->T[0], QStringLiteral("10"));
+    QObject::disconnect(seen);
+    ASSERT_EQ(chordBox.size(), 74);
+    EXPECT_EQ(chordBox.front(), NumberText(20 / 3.14159265358979));  // the half circle's chord
+    EXPECT_GT(ReadNumber(chordBox[72]), 9);
+    EXPECT_EQ(chordBox.back(), QStringLiteral("9"));
     EXPECT_EQ(w->T[3]->text(), QStringLiteral("9"));
     EXPECT_NEAR(ReadNumber(w->T[2]->text()), 6.35580, 5e-6);
     EXPECT_NEAR(ReadNumber(w->T[1]->text()), 90.1472, 5e-5);

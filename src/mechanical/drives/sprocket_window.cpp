@@ -2,7 +2,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "common/fields.h"
 #include "common/numbers.h"
@@ -225,7 +227,10 @@ void SPROCKET::showStatus(QLabel* status, const QString& text) {
 }
 
 void SPROCKET::writeScript(bool endView) {
-    if (scriptRunning_) return;
+    if (scriptRunning_) {
+        if (endView != waitingView_) pendingView_ = endView;
+        return;
+    }
     QLabel* status = endView ? END_VIEW_COMPLETED : SIDE_VIEW_COMPLETED;
 
     FileDialogRequest dialog;
@@ -262,14 +267,23 @@ void SPROCKET::writeScript(bool endView) {
     }
 
     scriptRunning_ = true;
-    scriptTimer_ = platform().createTimer();
-    scriptTimer_->setInterval(kScriptWaitMs);
-    scriptTimer_->setCallback([this, status] {
-        scriptTimer_->stop();
-        scriptRunning_ = false;
-        showStatus(status, QStringLiteral("FINISHED"));
-    });
+    waitingView_ = endView;
+    if (!scriptTimer_) {
+        scriptTimer_ = platform().createTimer();
+        scriptTimer_->setInterval(kScriptWaitMs);
+        scriptTimer_->setCallback([this] { scriptWaitOver(); });
+    }
     scriptTimer_->start();
+}
+
+void SPROCKET::scriptWaitOver() {
+    scriptTimer_->stop();
+    scriptRunning_ = false;
+    showStatus(waitingView_ ? END_VIEW_COMPLETED : SIDE_VIEW_COMPLETED, QStringLiteral("FINISHED"));
+    // The other button, pressed while this writer waited, writes its script now: once this
+    // timer's call has returned, so that its own file dialog and wait start afresh.
+    if (const std::optional<bool> next = std::exchange(pendingView_, std::nullopt))
+        QTimer::singleShot(0, this, [this, view = *next] { writeScript(view); });
 }
 
 }  // namespace kvt

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
+#include <optional>
 
 #include "common/fields.h"
 #include "mechanical/drives/sprocket_calc.h"
@@ -98,13 +99,19 @@ class SPROCKET : public KitWindow {
     // and "FAILED").
     void writeScript(bool endView);
     static void showStatus(QLabel* status, const QString& text);
+    // The half second is over: "FINISHED", then the writer pressed meanwhile.
+    void scriptWaitOver();
 
     // The hub catalogue warns once per opening of the window when it cannot be read.
     bool catalogueWarned_ = false;
     // Clear runs the calculation once per list it changes: one beep for the action.
     ActionWriter action_;
-    // A writer waiting out its half second: a second press meanwhile is ignored.
+    // A writer waiting out its half second (`waitingView_`: true for the end view). A press of the
+    // other button meanwhile writes its script once the wait is over; a second press of the same
+    // button is ignored.
     bool scriptRunning_ = false;
+    bool waitingView_ = false;
+    std::optional<bool> pendingView_;
     std::unique_ptr<PlatformTimer> scriptTimer_;
 };
 

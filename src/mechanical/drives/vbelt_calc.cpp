@@ -112,7 +112,8 @@ static double Pd(const SheaveCatalogue& table, int k) {
     return table.has(k) ? ReadNumber(table.row(k).pdMean) : 0;
 }
 
-SearchOutcome SearchPairs(const SheaveCatalogue& table, const SearchInputs& in, KeptPair kept) {
+SearchOutcome SearchPairs(const SheaveCatalogue& table, const SearchInputs& in, KeptPair kept,
+                          const SearchWatch& watch) {
     SearchOutcome out;
     const int n = table.count();
     // Each row's pitch diameter, read once, and the rows that fit each side.
@@ -127,22 +128,27 @@ SearchOutcome SearchPairs(const SheaveCatalogue& table, const SearchInputs& in, 
         return in.driverRpm * pd[static_cast<size_t>(i)] / pd[static_cast<size_t>(j)];
     };
     double bestDiff = 1000;
+    // True when the pair is taken as the best so far.
     auto consider = [&](int i, int j, bool list, double listBelow) {
         const double rpm = speed(i, j);
         const double diff = std::fabs(in.targetRpm - rpm);
         if (list && diff < listBelow)
             out.appended << CombinationLine(rpm, table.row(i).pdMean, table.row(j).pdMean);
-        if (diff <= bestDiff) {
-            kept = {i, j, rpm};
-            bestDiff = diff;
-        }
+        if (!(diff <= bestDiff)) return false;
+        kept = {i, j, rpm};
+        bestDiff = diff;
+        return true;
     };
     const bool driverLocked = table.has(in.driverRow);
     const bool drivenLocked = table.has(in.drivenRow);
     const double everything = std::numeric_limits<double>::infinity();
     if (!driverLocked && !drivenLocked) {
+        // The closest speed so far shows while the search runs.
         for (int i : drivers)
-            for (int j : drivens) consider(i, j, !in.listClicked, 100);
+            for (int j : drivens) {
+                if (consider(i, j, !in.listClicked, 100) && watch.best) watch.best(kept.rpm);
+                if (watch.tried) watch.tried();
+            }
     } else if (driverLocked && !drivenLocked) {
         for (int j : drivens) consider(in.driverRow, j, !in.listClicked, everything);
     } else if (!driverLocked && drivenLocked) {

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -134,12 +135,21 @@ struct SearchOutcome {
     bool bothLocked = false;
 };
 
+// What the window does while the search runs with both sides free: `best` receives the speed of
+// each pair taken as the best so far, as it is taken; `tried` runs after each pair tried, so the
+// window can paint meanwhile.
+struct SearchWatch {
+    std::function<void(double rpm)> best;
+    std::function<void()> tried;
+};
+
 // Steps 6 of the pair selection: case A (both free), B (driver locked), C (driven locked) or D
 // (both locked). Unless the user has clicked a line of the list (which then stays as it is), the
 // list is this search's alone: pairs within 100 rpm in case A, every fitting pair in B and C. The
 // pair with the smallest difference is taken (a later equal one wins), the best difference
 // starting at 1000.
-SearchOutcome SearchPairs(const SheaveCatalogue& table, const SearchInputs& in, KeptPair kept);
+SearchOutcome SearchPairs(const SheaveCatalogue& table, const SearchInputs& in, KeptPair kept,
+                          const SearchWatch& watch = {});
 
 // Marking the chosen line: the first line equal to `bestLine` is selected, with up to fourteen
 // lines after it scrolled into view. With no equal line no line stays selected. The marking is

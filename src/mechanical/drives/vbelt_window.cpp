@@ -1,14 +1,17 @@
 #include "mechanical/drives/vbelt_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "common/fields.h"
 #include "common/input_limits.h"
@@ -26,6 +29,8 @@ namespace {
 
 // The lists drop down 16 entries at a time.
 constexpr int kListRows = 16;
+// How often the pair search paints the window while it runs, in milliseconds.
+constexpr int kSearchPaintMs = 40;
 
 const QStringList kSections = {QStringLiteral("A"), QStringLiteral("B")};
 const QStringList kDriverShafts = {
@@ -691,8 +696,10 @@ void V_BELT::List1_MouseUp() {
 
 void V_BELT::btn_select_sheaves_click() {
     Action scope(*this);
-    if (loading_input_set) return;
+    if (loading_input_set || selecting_) return;
     if (speedRefused()) return;
+    selecting_ = true;
+    const auto done = qScopeGuard([this] { selecting_ = false; });
     ShowLockIcons();
     if (!list_clicked) List1->clear();
     txt_loading->setText(QStringLiteral("CHECKING COMBINATIONS"));
@@ -713,7 +720,21 @@ void V_BELT::btn_select_sheaves_click() {
     in.drivenRow = driven_row;
     in.listClicked = list_clicked;
 
-    const SearchOutcome out = SearchPairs(sheave_table, in, kept);
+    // While the search runs the closest speed so far shows in its box, and the window is painted
+    // again every few hundredths of a second (painted, not handed events: nothing the user does
+    // runs before the search ends).
+    QElapsedTimer sincePaint;
+    sincePaint.start();
+    SearchWatch watch;
+    watch.best = [this](double rpm) {
+        if (std::isfinite(rpm)) TXT_BEST_MATCH_RPM->setText(NumberText(rpm));
+    };
+    watch.tried = [this, &sincePaint] {
+        if (sincePaint.elapsed() < kSearchPaintMs) return;
+        repaint();
+        sincePaint.restart();
+    };
+    const SearchOutcome out = SearchPairs(sheave_table, in, kept, watch);
     kept = out.kept;
     List1->addItems(out.appended);
 

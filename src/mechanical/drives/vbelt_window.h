@@ -196,6 +196,8 @@ class V_BELT : public KitWindow {
     ActionWriter action_;
     int action_depth_ = 0;
     bool speed_refused_ = false;
+    // The pair selection is running: a second request meanwhile is ignored.
+    bool selecting_ = false;
 };
 
 }  // namespace kvt

@@ -222,6 +222,38 @@ TEST(ConveyorWindow, EnterElsewhereCalculatesAndMovesOn) {
     EXPECT_TRUE(w->txt_twist->text().startsWith(QLatin1String(".6"))) << w->txt_twist->text().toStdString();
 }
 
+TEST(ConveyorWindow, PickingTheSelectedEntryAgainCalculatesAgain) {
+    TestRun run;
+    CONVEYOR* w = Open();
+    // Picks as the drop-down list makes them: the entry becomes current, then the pick is told.
+    const auto pick = [](QComboBox* list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        Settle();
+    };
+    pick(w->CMB_RC, 13);               // 2040
+    pick(w->cmb_headshaft_TEETH, 27);  // 36
+    pick(w->cmb_gearbox_teeth, 3);     // 12
+    // A belt speed typed without Enter is taken up by a pick of any list's selected entry, as
+    // Enter in the speed box takes it up.
+    struct Case {
+        QComboBox* list;
+        int entry;
+        QString speed;
+    };
+    for (const Case& c : {Case{w->CMB_RC, 13, "75"}, Case{w->cmb_headshaft_TEETH, 27, "90"},
+                          Case{w->cmb_gearbox_teeth, 3, "105"}}) {
+        SCOPED_TRACE(c.list->objectName().toStdString());
+        const QStringList before = Results(w);
+        w->txt_belt_speed->setText(c.speed);
+        pick(c.list, c.entry);
+        const QStringList picked = Results(w);
+        EXPECT_NE(picked, before);
+        EnterText(w->txt_belt_speed, c.speed);
+        EXPECT_EQ(Results(w), picked);
+    }
+}
+
 TEST(ConveyorWindow, SaveWritesTheSixteenLinesAndLoadRestoresThem) {
     TestRun run;
     CONVEYOR* w = Open();

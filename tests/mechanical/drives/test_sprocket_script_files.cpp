@@ -135,6 +135,43 @@ TEST(SprocketScriptFiles, EndAndSideViewsOfTheWorkedSprocket) {
     EXPECT_EQ(ReadAll(sidePath), ReadAll(FixturePath(QStringLiteral("sprocket_40B18S.scr"))));
 }
 
+TEST(SprocketScriptFiles, TheOtherButtonPressedWhileAWriterWaitsWritesItsScriptAfterIt) {
+    TestRun run;
+    SPROCKET* w = Open();
+    QTemporaryDir out;
+    const QString endPath = out.filePath(QStringLiteral("sprock-e.scr"));
+    const QString sidePath = out.filePath(QStringLiteral("sprock-s.scr"));
+    run.fake().fileAnswers = {endPath, sidePath};
+    w->BTN_END_VIEW->click();
+    Settle();
+    ASSERT_EQ(w->END_VIEW_COMPLETED->text(), "WORKING...");
+    w->BTN_SIDE_VIEW->click();  // during the end view's half second
+    Settle();
+    EXPECT_EQ(run.fake().saveRequests.size(), 1u);
+    EXPECT_TRUE(w->SIDE_VIEW_COMPLETED->isHidden());
+
+    // The end view finishes, then the side view runs: its dialog, its file, its own wait.
+    run.fake().advance(500);
+    EXPECT_EQ(w->END_VIEW_COMPLETED->text(), "FINISHED");
+    Settle();
+    ASSERT_EQ(run.fake().saveRequests.size(), 2u);
+    EXPECT_EQ(run.fake().saveRequests[1].offeredName, "sprock-s.scr");
+    EXPECT_EQ(w->SIDE_VIEW_COMPLETED->text(), "WORKING...");
+    run.fake().advance(500);
+    EXPECT_EQ(w->SIDE_VIEW_COMPLETED->text(), "FINISHED");
+    EXPECT_EQ(ReadAll(endPath), ReadAll(FixturePath(QStringLiteral("sprocket_40B18E.scr"))));
+    EXPECT_EQ(ReadAll(sidePath), ReadAll(FixturePath(QStringLiteral("sprocket_40B18S.scr"))));
+    EXPECT_TRUE(run.fake().messages.empty());
+
+    // The same button pressed again while its writer waits writes once.
+    run.fake().fileAnswers.push_back(sidePath);
+    w->BTN_SIDE_VIEW->click();
+    w->BTN_SIDE_VIEW->click();
+    run.fake().advance(500);
+    Settle();
+    EXPECT_EQ(run.fake().saveRequests.size(), 3u);
+}
+
 TEST(SprocketScriptFiles, CancelWritesNothingAndGeneratingAgainReplaces) {
     TestRun run;
     SPROCKET* w = Open();

@@ -148,6 +148,27 @@ TEST(SprocketWindow, PicksShowTheHubOfEachType) {
     EXPECT_TRUE(run.fake().messages.empty());
 }
 
+TEST(SprocketWindow, PickingTheSelectedEntryAgainCalculatesAgain) {
+    TestRun run;
+    SPROCKET* w = Open();
+    Pick(w->CMB_RC, 4);  // 50
+    Pick(w->CMB_SPROCKET_TYPE, kTypeAPlate);
+    ASSERT_EQ(w->TXT_PITCHDIA->text(), "1.827");
+    // A count typed without Enter is taken up by a pick of either list's selected entry.
+    struct Case {
+        QComboBox* list;
+        int entry;
+        const char* teeth;
+        const char* pitchDia;
+    };
+    for (const Case& c :
+         {Case{w->CMB_RC, 4, "18", "3.599"}, Case{w->CMB_SPROCKET_TYPE, kTypeAPlate, "9", "1.827"}}) {
+        w->TXT_TEETH->setText(QString::fromLatin1(c.teeth));
+        Pick(c.list, c.entry);
+        EXPECT_EQ(w->TXT_PITCHDIA->text(), c.pitchDia) << c.list->objectName().toStdString();
+    }
+}
+
 TEST(SprocketWindow, KeepsTheUnitSystemItOpenedIn) {
     TestRun run;
     SPROCKET* w = Open();

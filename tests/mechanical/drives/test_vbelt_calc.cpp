@@ -250,6 +250,38 @@ TEST(PairSearch, CasesOfTheLocks) {
     }
 }
 
+TEST(PairSearch, BothSidesFreeTellsEachBestSpeedAsItIsTaken) {
+    // Drivers 2.0 and 3.0, driven 2.0, 2.5, 4.0, 1.0: at 1000 rpm the pairs run 1000, 800, 500,
+    // 2000, then 1500, 1200, 750, 3000. Wanted 1700: 1000, 2000 and 1500 are taken in turn.
+    const SheaveCatalogue t = Table({
+        "FIXED,A,2,2,2.25,H,in bushing,D2",
+        "FIXED,A,2.5,2.5,2.75,1,k,N25",
+        "FIXED,A,4,4,4.25,1,k,N4",
+        "FIXED,A,1,1,1.25,1,k,N1",
+        "FIXED,A,3,3,3.25,5/8,k,D3",
+    });
+    SearchInputs in;
+    in.keys = Keys("5/8", "1");
+    in.driverRpm = 1000;
+    in.targetRpm = 1700;
+    std::vector<double> best;
+    int tried = 0;
+    SearchWatch watch;
+    watch.best = [&](double rpm) { best.push_back(rpm); };
+    watch.tried = [&] { ++tried; };
+    const SearchOutcome out = SearchPairs(t, in, {}, watch);
+    EXPECT_EQ(best, (std::vector<double>{1000, 2000, 1500}));
+    EXPECT_EQ(tried, 8);
+    EXPECT_DOUBLE_EQ(out.kept.rpm, 1500);
+    // A locked side lists and takes as before, with nothing to tell meanwhile.
+    best.clear();
+    tried = 0;
+    in.driverRow = 5;
+    SearchPairs(t, in, {}, watch);
+    EXPECT_TRUE(best.empty());
+    EXPECT_EQ(tried, 0);
+}
+
 TEST(PairSearch, MarkingTheChosenLine) {
     QStringList lines;
     for (int k = 0; k < 30; ++k) lines << QStringLiteral("line %1").arg(k);

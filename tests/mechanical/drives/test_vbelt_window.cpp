@@ -295,6 +295,24 @@ TEST(VBeltWindow, ASpeedOfZeroOrLessIsRefusedOnce) {
     EXPECT_EQ(snapshot(), now);
 }
 
+TEST(VBeltWindow, TheClosestSpeedSoFarShowsWhileTheSearchRuns) {
+    TestRun run;
+    V_BELT* w = Open();
+    QStringList shown;
+    QObject::connect(w->TXT_BEST_MATCH_RPM, &QLineEdit::textChanged, [&](const QString& t) { shown << t; });
+    EnterText(w->TXT_DRIVEN_RPM, QStringLiteral("1150"));
+    // Each pair taken as the best so far, as its plain speed, each closer to 1150 than the one
+    // before; then the chosen pair's speed in whole revolutions.
+    const QString final = FormatWithMask(w->kept.rpm, QStringLiteral("0"));
+    EXPECT_EQ(w->TXT_BEST_MATCH_RPM->text(), final);
+    if (!shown.isEmpty() && shown.back() == final && final != NumberText(w->kept.rpm)) shown.removeLast();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.back(), NumberText(w->kept.rpm));
+    for (int k = 1; k < shown.size(); ++k)
+        EXPECT_LE(std::abs(ReadNumber(shown[k]) - 1150), std::abs(ReadNumber(shown[k - 1]) - 1150)) << k;
+    EXPECT_TRUE(w->txt_loading->isHidden());
+}
+
 TEST(VBeltWindow, FarWantedSpeedEmptiesTheSheavesAndKeepsTheSpeedsAndRating) {
     TestRun run;
     V_BELT* w = Open();
