@@ -167,8 +167,7 @@ void flow_2::wireFields() {
         }
     }
     // What the user types into a search box is a new goal.
-    for (FlowBox box : {kFeet, kPsi, kHp})
-        connect(boxes[box], &QLineEdit::textEdited, this, [this, box] { searched_[box].forget(); });
+    for (FlowBox box : {kFeet, kPsi, kHp}) searched_[box].attach(boxes[box]);
 
     std::vector<QWidget*> order(boxes.begin(), boxes.end());
     for (QWidget* w : {btn_clear, Command1, Command2, btn_print, btn_help, btn_exit}) order.push_back(w);
@@ -224,7 +223,7 @@ void flow_2::Form_Load() {
 }
 
 void flow_2::forgetSearches() {
-    for (SearchedBox& b : searched_) b.forget();
+    for (TypedEntry& b : searched_) b.forget();
 }
 
 FlowTexts flow_2::texts() const {
@@ -240,14 +239,14 @@ bool flow_2::btn_calc_click() {
     const FlowTexts before = texts();
     const std::optional<FlowBox> searched = SearchedBoxOf(calc_mode);
     std::optional<QString> goal;
-    if (searched) goal = searched_[*searched].goal(before[*searched]);
+    if (searched) goal = searched_[*searched].read();
     const FlowRun run = SolveFlow(before, calc_mode, last_ssu, si(), goal);
     for (const FlowMessage& m : run.messages) {
         const int icon = m.icon == FlowMessage::Icon::Information ? Msg::Information : Msg::Exclamation;
         platform().messageBox(this, m.text, Msg::OkOnly + icon, kAppTitle);
     }
     for (int i = 0; i < kFlowBoxCount; ++i) out.writeText(boxes[i], run.texts[i]);
-    if (searched && run.resultsWritten) searched_[*searched].remember(*goal, boxes[*searched]->text());
+    if (searched && run.resultsWritten) searched_[*searched].wrote(goal);
     if (run.failed) out.fail();
     if (run.focus == FlowFocus::Centipoise) txt_centipoise->setFocus(Qt::OtherFocusReason);
     if (run.focus == FlowFocus::Density) txt_density->setFocus(Qt::OtherFocusReason);

@@ -13,8 +13,8 @@
 
 #include "common/fields.h"
 #include "common/input_set.h"
+#include "common/typed_entry.h"
 #include "fluids/fluid_flow_calc.h"
-#include "fluids/search_memory.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -110,7 +110,7 @@ class flow_2 : public KitWindow {
     void forgetSearches();
 
     // The goals typed into the head, pressure-drop and power boxes.
-    std::array<SearchedBox, kFlowBoxCount> searched_;
+    std::array<TypedEntry, kFlowBoxCount> searched_;
 
     // One writer per user action: the viscosity forms and the calculation of one Enter beep once.
     ActionWriter action_;

@@ -59,7 +59,7 @@ void steamflo::wireFields() {
     NumericField(txt_pressure_drop, [this] { txt_pressure_drop_KeyPress(); });
     NumericField(txt_flow, [this] { txt_flow_KeyPress(); });
     // A flow the user types is a new flow wanted.
-    connect(txt_flow, &QLineEdit::textEdited, this, [this] { wanted_.forget(); });
+    wanted_.attach(txt_flow);
     SetTabOrder({txt_length, txt_dia, txt_density, txt_pressure_drop, txt_flow, Command1, Command2, Command3,
                  Command4});
 }
@@ -96,10 +96,10 @@ void steamflo::txt_dia_KeyPress() { steamFlow(); }
 void steamflo::txt_density_KeyPress() { steamFlow(); }
 void steamflo::txt_pressure_drop_KeyPress() { steamFlow(); }
 void steamflo::txt_flow_KeyPress() {
-    const QString wanted = wanted_.goal(txt_flow->text());
+    const QString wanted = wanted_.read();
     const SteamResult r = SizeSteamPipeRun(texts(), si(), wanted);
     writeBack(r);
-    if (!r.failed) wanted_.remember(wanted, txt_flow->text());
+    if (!r.failed) wanted_.wrote(wanted);
 }
 
 void steamflo::Command1_Click() { ShowWindow(QStringLiteral("pipedata")); }

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "fluids/search_memory.h"
+#include "common/typed_entry.h"
 #include "fluids/steam_calc.h"
 #include "shell/kit/kit_window.h"
 
@@ -64,7 +64,7 @@ class steamflo : public KitWindow {
     void steamFlow();
 
     // The flow typed for the last sizing.
-    SearchedBox wanted_;
+    TypedEntry wanted_;
 };
 
 }  // namespace kvt
