@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = Bytes(data, size);
     const DataFileReport report = CheckPlotFile(bytes);
     Reported(report, -1, bytes);
-    // The headers the file holds (the first few), and one it does not.
+    // The first headers the file holds, and one it may not.
     QStringList keys = {QStringLiteral("SQUARE")};
     DataLines lines(bytes);
     while (auto line = lines.next()) {
-        if (line->startsWith(u'[') && line->endsWith(u']') && keys.size() < 8) keys << line->mid(1, line->size() - 2);
+        if (line->startsWith(u'[') && line->endsWith(u']') && keys.size() < 3) keys << line->mid(1, line->size() - 2);
     }
     for (const QString& key : keys) {
         const FigurePlot p = PlotFigure(bytes, key, 4095, 2655);

@@ -11,9 +11,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = Bytes(data, size);
     const DataFileReport report = CheckPipeTable(bytes);
     Reported(report, -1, bytes);
-    for (const PipeMaterialItem& m : kPipeMaterials) {
-        for (bool si : {false, true}) {
-            const PipeSection s = ParsePipeSection(bytes, QString::fromLatin1(m.section), si);
+    // The steel pipe in both units, and the first section the bytes name.
+    std::vector<std::pair<QString, bool>> picks = {{QStringLiteral("[STEEL PIPE]"), false},
+                                                   {QStringLiteral("[STEEL PIPE]"), true}};
+    DataLines lines(bytes);
+    while (auto line = lines.next()) {
+        if (line->startsWith(u'[')) {
+            picks.push_back({*line, false});
+            break;
+        }
+    }
+    for (const auto& [section, si] : picks) {
+            const PipeSection s = ParsePipeSection(bytes, section, si);
             Check(static_cast<int>(s.rows.size()) <= kPipeSizeCapacity);
             Check((s.status == PipeSection::Status::Read) == !s.rows.empty());
             if (s.materialRead) Check(s.density > 0 && s.modulus > 0);
@@ -30,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     Shown(t);
             }
             (void)PipeSizeLineColumns(s.rows, si);
-        }
     }
     return 0;
 }

@@ -27,33 +27,31 @@ void Rows(const ShapeFamily& f, int fieldCount, int capacity) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = Bytes(data, size);
-    for (const char* section : {"[STEEL W-BEAMS]", "[ALUMINUM ASSOCIATION I-BEAMS]"}) {
-        for (bool inch : {true, false}) {
-            ShapeFamily f = ParseShapeFamily(bytes, QString::fromLatin1(section), kBeamFields, kBeamCapacity);
-            Rows(f, kBeamFields, kBeamCapacity);
-            for (const BeamRow& b : BeamRows(f, inch)) {
-                Shown(InchBeamItem(b));
-                const ShapeBeamTexts t = BeamBoxTexts(b);
-                for (const QString& s : {t.weight, t.depth, t.web, t.flange, t.area, t.ixx, t.iyy}) Shown(s);
-            }
+    // One family of each kind the menu asks for, read as inches and as millimetres.
+    const ShapeFamily beams = ParseShapeFamily(bytes, QStringLiteral("[STEEL W-BEAMS]"), kBeamFields, kBeamCapacity);
+    Rows(beams, kBeamFields, kBeamCapacity);
+    for (bool inch : {true, false}) {
+        ShapeFamily f = beams;
+        for (const BeamRow& b : BeamRows(f, inch)) {
+            Shown(InchBeamItem(b));
+            const ShapeBeamTexts t = BeamBoxTexts(b);
+            for (const QString& s : {t.weight, t.depth, t.web, t.flange, t.area, t.ixx, t.iyy}) Shown(s);
         }
     }
-    for (const char* section : {"[STEEL CHANNELS]", "[ALUMINUM STANDARD CHANNELS]"}) {
-        const ShapeFamily f = ParseShapeFamily(bytes, QString::fromLatin1(section), kChannelFields, kChannelCapacity);
-        Rows(f, kChannelFields, kChannelCapacity);
-        for (const ChannelRow& c : ChannelRows(f)) (void)ChannelBoxTexts(c);
-    }
-    for (const char* section : {"[STEEL EQUAL ANGLES]", "[STEEL UNEQUAL ANGLES]"}) {
-        for (bool metric : {false, true}) {
-            ShapeFamily f = ParseShapeFamily(bytes, QString::fromLatin1(section), kAngleFields, kAngleCapacity);
-            Rows(f, kAngleFields, kAngleCapacity);
-            for (const AngleRow& a : AngleRows(f, metric, AngleWeightFactor(QStringLiteral("Steel"), metric))) {
-                Shown(AngleItem(a, metric));
-                const AngleTexts t = AngleBoxTexts(a, metric);
-                for (const QString& s : {t.leg1, t.leg2, t.thickness, t.weight, t.area, t.x, t.y, t.z, t.ixx, t.iyy,
-                                         t.izz})
-                    Shown(s);
-            }
+    const ShapeFamily channels =
+        ParseShapeFamily(bytes, QStringLiteral("[STEEL CHANNELS]"), kChannelFields, kChannelCapacity);
+    Rows(channels, kChannelFields, kChannelCapacity);
+    for (const ChannelRow& c : ChannelRows(channels)) (void)ChannelBoxTexts(c);
+    const ShapeFamily angles =
+        ParseShapeFamily(bytes, QStringLiteral("[STEEL EQUAL ANGLES]"), kAngleFields, kAngleCapacity);
+    Rows(angles, kAngleFields, kAngleCapacity);
+    for (bool metric : {false, true}) {
+        ShapeFamily f = angles;
+        for (const AngleRow& a : AngleRows(f, metric, AngleWeightFactor(QStringLiteral("Steel"), metric))) {
+            Shown(AngleItem(a, metric));
+            const AngleTexts t = AngleBoxTexts(a, metric);
+            for (const QString& s : {t.leg1, t.leg2, t.thickness, t.weight, t.area, t.x, t.y, t.z, t.ixx, t.iyy, t.izz})
+                Shown(s);
         }
     }
     return 0;

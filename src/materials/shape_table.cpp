@@ -83,7 +83,7 @@ QString ShapeFamilyMessage(const ShapeFamily& family, const QString& fileName, c
             return QStringLiteral("%1 cannot be read, so no shape of the family %2 can be listed.")
                 .arg(fileName, section);
         case ShapeFamily::Status::SectionMissing:
-            return QStringLiteral("The family %1 is not in the shape table %2.").arg(section, fileName);
+            return QStringLiteral("%2 holds no family %1, so it cannot be listed.").arg(section, fileName);
         case ShapeFamily::Status::Read:
             break;
     }
