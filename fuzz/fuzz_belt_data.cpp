@@ -17,8 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(k.k1 > 0 && k.k2 > 0 && k.k3 > 0 && k.k4 > 0);
         for (double v : {k.a4, k.a3, k.a2, k.a1, k.a0}) Check(std::isfinite(v));
         for (const char* pair : {" 3", " 12.4"}) {
-            const RatingTexts in{QString::fromLatin1(pair), QStringLiteral(" 5"), QStringLiteral("1725"),
-                                 QStringLiteral("870"),   QString(),             QStringLiteral("20")};
+            const RatingTexts in{QString::fromLatin1(pair),
+                                 QStringLiteral(" 5"),
+                                 QStringLiteral("1725"),
+                                 QStringLiteral("870"),
+                                 QString(),
+                                 QStringLiteral("20")};
             const RatingOutcome out = RateBelt(in, k.section, &records);
             Shown(out.text);
             Check(!(out.action == RatingOutcome::Action::Write && out.failed && !out.text.isEmpty()));

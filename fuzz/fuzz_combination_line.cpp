@@ -10,7 +10,8 @@ using namespace kvt;
 using namespace kvt::fuzz;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     (void)ReadCombinationLine(text);
     // Two pitch diameters and a speed taken from the bytes, in the catalogue's ranges: the line
     // the window writes reads back as its own diameters.

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QStringList keys = {QStringLiteral("SQUARE")};
     DataLines lines(bytes);
     while (auto line = lines.next()) {
-        if (line->startsWith(u'[') && line->endsWith(u']') && keys.size() < 3) keys << line->mid(1, line->size() - 2);
+        if (line->startsWith(u'[') && line->endsWith(u']') && keys.size() < 3)
+            keys << line->mid(1, line->size() - 2);
     }
     for (const QString& key : keys) {
         const FigurePlot p = PlotFigure(bytes, key, 4095, 2655);

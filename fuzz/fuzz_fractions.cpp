@@ -20,7 +20,8 @@ void Texts(const DecFractResult& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString typed = QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString typed =
+        QString::fromLatin1(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const DecFractTexts start{QStringLiteral("1"), QStringLiteral(" 1"), QStringLiteral("25.4")};
     DecFractTexts asDec = start, asFraction = start, asMetric = start;
     asDec.dec = typed;

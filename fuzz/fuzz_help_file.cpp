@@ -1,7 +1,7 @@
 // Fuzzes the help file quillmrk.hlp: topics keyed by their own ids, any id shows the topic itself
 // or the contents, and the links inside a topic read as topics or as nothing.
-#include "fuzz_support.h"
 #include "common/seq_reader.h"
+#include "fuzz_support.h"
 #include "shell/help_file.h"
 
 using namespace kvt;

@@ -19,7 +19,8 @@ void Rows(const ShapeFamily& f, int fieldCount, int capacity) {
     }
     const QString message =
         ShapeFamilyMessage(f, QStringLiteral("structre.dat"), QStringLiteral("[X]"), capacity);
-    if (f.status == ShapeFamily::Status::Read && !f.rows.empty() && f.report.whole() && f.rowsOverCapacity == 0)
+    if (f.status == ShapeFamily::Status::Read && !f.rows.empty() && f.report.whole() &&
+        f.rowsOverCapacity == 0)
         Check(message.isEmpty());
 }
 
@@ -28,7 +29,8 @@ void Rows(const ShapeFamily& f, int fieldCount, int capacity) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = Bytes(data, size);
     // One family of each kind the menu asks for, read as inches and as millimetres.
-    const ShapeFamily beams = ParseShapeFamily(bytes, QStringLiteral("[STEEL W-BEAMS]"), kBeamFields, kBeamCapacity);
+    const ShapeFamily beams =
+        ParseShapeFamily(bytes, QStringLiteral("[STEEL W-BEAMS]"), kBeamFields, kBeamCapacity);
     Rows(beams, kBeamFields, kBeamCapacity);
     for (bool inch : {true, false}) {
         ShapeFamily f = beams;
@@ -50,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const AngleRow& a : AngleRows(f, metric, AngleWeightFactor(QStringLiteral("Steel"), metric))) {
             Shown(AngleItem(a, metric));
             const AngleTexts t = AngleBoxTexts(a, metric);
-            for (const QString& s : {t.leg1, t.leg2, t.thickness, t.weight, t.area, t.x, t.y, t.z, t.ixx, t.iyy, t.izz})
+            for (const QString& s :
+                 {t.leg1, t.leg2, t.thickness, t.weight, t.area, t.x, t.y, t.z, t.ixx, t.iyy, t.izz})
                 Shown(s);
         }
     }

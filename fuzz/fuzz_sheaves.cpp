@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& line : out.appended) Shown(line);
     if (out.kept.taken()) {
         Check(r.table.has(out.kept.driverRow) && r.table.has(out.kept.drivenRow));
-        const PairTexts texts = PairResults(r.table, out.kept, out.found, in.driverRpm, first.bore, first.bore);
+        const PairTexts texts =
+            PairResults(r.table, out.kept, out.found, in.driverRpm, first.bore, first.bore);
         (void)texts;
     }
     return 0;

@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString teeth = rows.empty() ? QStringLiteral("18") : rows.front().teeth;
     for (bool si : {false, true}) {
         SprocketState state;
-        const SprocketResult r = CalculateSprocket({QStringLiteral("40"), teeth, kFinishedBore, QStringLiteral("1")},
-                                                   state, si, [&rows] { return std::optional(rows); });
+        const SprocketResult r =
+            CalculateSprocket({QStringLiteral("40"), teeth, kFinishedBore, QStringLiteral("1")}, state, si,
+                              [&rows] { return std::optional(rows); });
         for (const QString& t : {r.texts.hub_dia, r.texts.max_bore, r.texts.oa_length, r.texts.pitch_dia})
             Shown(t);
     }

@@ -32,9 +32,11 @@ inline void Reported(const DataFileReport& report, int taken, const QByteArray& 
     Check(report.used() == taken || taken == -1);
     const QString message = report.message(QStringLiteral("nothing can be shown"));
     Check(message.isEmpty() == report.whole());
-    if (!message.isEmpty()) Check(message.startsWith(report.fileName()) || message.contains(report.fileName()));
+    if (!message.isEmpty())
+        Check(message.startsWith(report.fileName()) || message.contains(report.fileName()));
     if (report.refusedLines() > 0) {
-        Check(report.firstRefusedLine() >= 1 && report.firstRefusedLine() <= bytes.count('\n') + bytes.count('\r') + 1);
+        Check(report.firstRefusedLine() >= 1 &&
+              report.firstRefusedLine() <= bytes.count('\n') + bytes.count('\r') + 1);
         Check(!report.firstReason().isEmpty());
     }
 }

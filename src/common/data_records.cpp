@@ -55,12 +55,14 @@ QString RecordFault(const QStringList& fields, const RecordLayout& layout) {
     const qsizetype expected = static_cast<qsizetype>(layout.size());
     if (fields.size() != expected)
         return QStringLiteral("%1 field%2 where %3 %4 expected")
-            .arg(NumberText(static_cast<double>(fields.size())), fields.size() == 1 ? QString() : QStringLiteral("s"),
+            .arg(NumberText(static_cast<double>(fields.size())),
+                 fields.size() == 1 ? QString() : QStringLiteral("s"),
                  NumberText(static_cast<double>(expected)),
                  expected == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     for (qsizetype i = 0; i < expected; ++i) {
         const QString fault = FieldFault(fields[i], layout[static_cast<size_t>(i)]);
-        if (!fault.isEmpty()) return QStringLiteral("field %1 %2").arg(NumberText(static_cast<double>(i + 1)), fault);
+        if (!fault.isEmpty())
+            return QStringLiteral("field %1 %2").arg(NumberText(static_cast<double>(i + 1)), fault);
     }
     return QString();
 }

@@ -28,12 +28,12 @@ namespace kvt {
 
 // What a field must hold.
 enum class DataKind {
-    Text,         // any text, empty included
-    Number,       // a finite number: a coefficient, a temperature, an offset
-    Positive,     // a finite number above zero: a diameter, pitch, area, speed, weight, density
-                  // or factor
-    NotNegative,  // a finite number of zero or more: a resistance, a radius that may be none
-    Whole,        // a whole number above zero: a count, a catalogue number
+    Text,            // any text, empty included
+    Number,          // a finite number: a coefficient, a temperature, an offset
+    Positive,        // a finite number above zero: a diameter, pitch, area, speed, weight, density
+                     // or factor
+    NotNegative,     // a finite number of zero or more: a resistance, a radius that may be none
+    Whole,           // a whole number above zero: a count, a catalogue number
     PositiveOrText,  // a figure above zero where the field is a number, else any text (a table
                      // that may write "varies" in place of a figure)
 };

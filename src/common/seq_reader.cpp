@@ -102,7 +102,9 @@ QStringList SplitFields(const QString& line) {
     // every record of every data file, so it is not decoded a second time.
     QStringList fields;
     const qsizetype n = line.size();
-    const auto ends = [&line](qsizetype p) { return line[p] == u',' || line[p] == u'\r' || line[p] == u'\n'; };
+    const auto ends = [&line](qsizetype p) {
+        return line[p] == u',' || line[p] == u'\r' || line[p] == u'\n';
+    };
     qsizetype pos = 0;
     while (pos < n) {
         while (pos < n && (line[pos] == u' ' || line[pos] == u'\t')) ++pos;

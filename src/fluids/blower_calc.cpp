@@ -35,8 +35,10 @@ WheelCatalogue ReadWheelCatalogue(const QByteArray& bytes) {
     // A wheel pushes against a closed outlet and turns with no flow at some cost: a curve that
     // starts at no pressure, or below zero power, belongs to no real wheel.
     const auto realWheel = [](const QStringList& f) {
-        if (!(FieldFigure(f[5]) > 0)) return QStringLiteral("the shut-off pressure A0 (field 6) must be more than 0");
-        if (FieldFigure(f[10]) < 0) return QStringLiteral("the no-flow power B0 (field 11) must not be negative");
+        if (!(FieldFigure(f[5]) > 0))
+            return QStringLiteral("the shut-off pressure A0 (field 6) must be more than 0");
+        if (FieldFigure(f[10]) < 0)
+            return QStringLiteral("the no-flow power B0 (field 11) must not be negative");
         return QString();
     };
     WheelCatalogue c;

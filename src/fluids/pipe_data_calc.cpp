@@ -18,10 +18,10 @@ namespace {
 
 // One section as the file holds it, its records checked.
 struct RawSection {
-    QString line;                     // the section line as written
+    QString line;  // the section line as written
     std::optional<QStringList> material;
     QString typeTitle;
-    std::vector<QStringList> sizes;   // every good size row, past the capacity too
+    std::vector<QStringList> sizes;  // every good size row, past the capacity too
 };
 
 const RecordLayout& MaterialLayout() {

@@ -68,10 +68,10 @@ struct PipeSection {
     Status status = Status::FileMissing;
     bool materialRead = false;  // the material record was read: density, modulus and temperature
     QString materialName;       // read, not shown
-    double density = 0;    // lb/in3 or g/cm3
-    double modulus = 0;    // psi or MPa
-    double maxTemp = 0;    // F or C; 0 or less: none
-    QString typeTitle;     // the caption of the type column
+    double density = 0;         // lb/in3 or g/cm3
+    double modulus = 0;         // psi or MPa
+    double maxTemp = 0;         // F or C; 0 or less: none
+    QString typeTitle;          // the caption of the type column
     std::vector<PipeRow> rows;
     int sizesOverCapacity = 0;  // sizes past kPipeSizeCapacity, not read
 };

@@ -118,8 +118,9 @@ VentRun SolveVentilation(const VentTexts& in, VentMethod method, LelMonitor moni
 SolventList ReadSolvents(const QByteArray& bytes) {
     static const RecordLayout layout = {{DataKind::Text}, {DataKind::Positive}};
     const auto single = [](const QStringList& f) {
-        return FieldFigure(f[1]) <= std::numeric_limits<float>::max() ? QString()
-                                                                        : QStringLiteral("field 2 is too large");
+        return FieldFigure(f[1]) <= std::numeric_limits<float>::max()
+                   ? QString()
+                   : QStringLiteral("field 2 is too large");
     };
     SolventList list;
     for (const DataRecord& r : ReadRecords(bytes, 0, layout, list.report, single, kMaxSolvents)) {

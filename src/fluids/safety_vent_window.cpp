@@ -16,7 +16,6 @@ namespace {
 
 const QColor kGreyText(128, 128, 128);
 
-
 constexpr int kBoxWidth = 100;
 
 // A box in use (light cyan) or not (grey), its text black.

@@ -7,15 +7,24 @@ namespace kvt {
 
 PeriodicData ParsePeriodic(const QByteArray& bytes) {
     static const RecordLayout layout = {
-        {DataKind::Whole},                                               // number
-        {DataKind::Text},              {DataKind::Text},                 // symbol, name
-        {DataKind::PositiveOrText},                                      // atomic weight, or "[251]"
-        {DataKind::Number, true},      {DataKind::Number, true},         // boiling and melting points
-        {DataKind::NotNegative, true}, {DataKind::Positive, true},       // conductivity, density
-        {DataKind::Text},              {DataKind::Text},                 {DataKind::Text},
-        {DataKind::Text},              {DataKind::Text},                 {DataKind::Text},
-        {DataKind::NotNegative, true}, {DataKind::NotNegative, true},    // specific heat, vaporization
-        {DataKind::NotNegative, true}, {DataKind::NotNegative, true},    // fusion, conductivity
+        {DataKind::Whole},              // atomic number
+        {DataKind::Text},               // symbol
+        {DataKind::Text},               // name
+        {DataKind::PositiveOrText},     // atomic weight, or a mass number in brackets ("[251]")
+        {DataKind::Number, true},       // boiling point
+        {DataKind::Number, true},       // melting point
+        {DataKind::NotNegative, true},  // thermal conductivity
+        {DataKind::Positive, true},     // density
+        {DataKind::Text},               // valence
+        {DataKind::Text},               // electronic configuration
+        {DataKind::Text},               // group
+        {DataKind::Text},               // metal status
+        {DataKind::Text},               // crystal structure
+        {DataKind::Text},               // description
+        {DataKind::NotNegative, true},  // specific heat
+        {DataKind::NotNegative, true},  // heat of vaporization
+        {DataKind::NotNegative, true},  // heat of fusion
+        {DataKind::NotNegative, true},  // electrical conductivity
     };
     PeriodicData data;
     const auto place = [&data](const QStringList& f) {
@@ -33,9 +42,9 @@ PeriodicData ParsePeriodic(const QByteArray& bytes) {
     };
     const std::vector<DataRecord> read = ReadRecords(bytes, 2, layout, data.report, place);
     if (!read.empty() && static_cast<int>(read.size()) < kElementCount)
-        data.report.addNote(QStringLiteral("%1 holds %2 of the %3 elements; the cells of the others are empty.")
-                                .arg(kPeriodicFile, NumberText(static_cast<double>(read.size())),
-                                     NumberText(kElementCount)));
+        data.report.addNote(
+            QStringLiteral("%1 holds %2 of the %3 elements; the cells of the others are empty.")
+                .arg(kPeriodicFile, NumberText(static_cast<double>(read.size())), NumberText(kElementCount)));
     return data;
 }
 

@@ -53,7 +53,6 @@ QString Sched40Message(const Sched40Table& table) {
     return table.report.message(QStringLiteral("no pipe size is listed"));
 }
 
-
 QString PipeVelocityText(const Sched40Row& row, const QString& gpmText, const QString& mask) {
     const std::optional<double> q = ReadNumberStrict(gpmText);
     const std::optional<double> id = row.id().value;

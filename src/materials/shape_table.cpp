@@ -13,7 +13,8 @@ const RecordLayout& ShapeFamilyLayout(int fieldCount) {
     static const RecordLayout beams = RecordLayout{{DataKind::Text}} + Fields(4, {DataKind::Positive}) +
                                       RecordLayout{{DataKind::PositiveOrText}, {DataKind::Positive}} +
                                       Fields(2, {DataKind::NotNegative});
-    static const RecordLayout channels = RecordLayout{{DataKind::Text}} + Fields(9, {DataKind::PositiveOrText});
+    static const RecordLayout channels =
+        RecordLayout{{DataKind::Text}} + Fields(9, {DataKind::PositiveOrText});
     static const RecordLayout angles = Fields(3, {DataKind::Positive}) + Fields(2, {DataKind::NotNegative});
     static const std::vector<RecordLayout> others = [] {
         std::vector<RecordLayout> v;
@@ -88,11 +89,13 @@ QString ShapeFamilyMessage(const ShapeFamily& family, const QString& fileName, c
             break;
     }
     if (family.headingsMissing)
-        return QStringLiteral("The family %1 in %2 has no heading lines; no row was read.").arg(section, fileName);
+        return QStringLiteral("The family %1 in %2 has no heading lines; no row was read.")
+            .arg(section, fileName);
     DataFileReport report = family.report;
     report.setFileName(fileName);
     report.setUsed(static_cast<int>(family.rows.size()));
-    if (family.rowsOverCapacity > 0) report.addNote(CapacityNote(fileName, capacity, family.rowsOverCapacity));
+    if (family.rowsOverCapacity > 0)
+        report.addNote(CapacityNote(fileName, capacity, family.rowsOverCapacity));
     // A family found without rows is an empty list, nothing more.
     if (family.rows.empty() && report.refusedLines() == 0) return QString();
     return report.message(QStringLiteral("no shape of the family %1 can be listed").arg(section));

@@ -51,7 +51,9 @@ SheetTable ReadSheetTable(const QString& path) {
     return table;
 }
 
-QString SheetTableMessage(const SheetTable& table) { return table.report.message(QStringLiteral("no gauge is listed")); }
+QString SheetTableMessage(const SheetTable& table) {
+    return table.report.message(QStringLiteral("no gauge is listed"));
+}
 
 SheetBoxes SheetRowBoxes(const SheetRow& row, SheetMaterial material) {
     const int m = static_cast<int>(material);

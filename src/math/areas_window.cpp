@@ -167,9 +167,10 @@ void Areas::DrawFigure() {
         // No events run while the drawing is read and placed: an option clicked meanwhile waits.
         BusyPointer busy;
         bytes = ReadFileBytes(DataFilePath(kPlotFileName));
-        PIC->setItems(bytes ? PlotFigure(*bytes, figure_key, FigurePicture::kWidthTwips, FigurePicture::kHeightTwips)
-                                  .items
-                            : std::vector<PlotItem>());
+        PIC->setItems(
+            bytes ? PlotFigure(*bytes, figure_key, FigurePicture::kWidthTwips, FigurePicture::kHeightTwips)
+                        .items
+                  : std::vector<PlotItem>());
     }
     // The drawings file is checked at the first drawing, as the window opens, and a damaged or
     // missing one told once in the window's life; the figures work without it.

@@ -8,7 +8,8 @@ namespace kvt {
 
 ConstantsTable ParseConstantsTable(const QByteArray& bytes) {
     ConstantsTable table;
-    for (const DataRecord& r : ReadRecords(bytes, 0, Fields(2, {DataKind::Text}), table.report, {}, kListFileCapacity))
+    for (const DataRecord& r :
+         ReadRecords(bytes, 0, Fields(2, {DataKind::Text}), table.report, {}, kListFileCapacity))
         table.entries.push_back({FixedWidth(r.fields[0], kConstantNameWidth), r.fields[1]});
     return table;
 }

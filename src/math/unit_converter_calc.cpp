@@ -30,7 +30,8 @@ ConversionTable ParseConversionTable(const QByteArray& bytes) {
                                         {DataKind::Number, true},
                                         {DataKind::Number, true}};
     const auto flag = [](const QStringList& f) {
-        return FlagField(f[4]) ? QString() : QStringLiteral("field 5 is not a whole number from -32768 to 32767");
+        return FlagField(f[4]) ? QString()
+                               : QStringLiteral("field 5 is not a whole number from -32768 to 32767");
     };
     ConversionTable table;
     for (const DataRecord& r : ReadRecords(bytes, 0, layout, table.report, flag, kListFileCapacity))

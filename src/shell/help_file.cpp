@@ -34,7 +34,8 @@ QMap<int, HelpTopic> ParseHelpFile(const QByteArray& bytes, DataFileReport* repo
                 finish();
                 current = HelpTopic{m.captured(1).toInt(), m.captured(2).trimmed(), {}};
                 repeated = topics.contains(current->id);
-                if (repeated) refuse(lineNo, QStringLiteral("the topic %1 is given a second time").arg(current->id));
+                if (repeated)
+                    refuse(lineNo, QStringLiteral("the topic %1 is given a second time").arg(current->id));
                 continue;
             }
             refuse(lineNo, QStringLiteral("a topic line without its number"));

@@ -157,7 +157,8 @@ std::vector<Family> Families() {
                  "FIXED,A,7,7,7.25,H,in bushing,P7\r\n",
                  4, 2, Opens<V_BELT>(), [](QWidget* w) {
                      auto* v = static_cast<V_BELT*>(w);
-                     return Items(v->CMB_DRIVER_PD) + Items(v->CMB_DRIVEN_PD) << v->TXT_DRIVEN_PART_NUMBER->text();
+                     return Items(v->CMB_DRIVER_PD) + Items(v->CMB_DRIVEN_PD)
+                            << v->TXT_DRIVEN_PART_NUMBER->text();
                  }});
     f.push_back({"belt rating constants", "BELTDATA.DAT",
                  "A,1.004,1.652,0.0001547,0.2126,-0.0238699,0.268018,-1.10276,1.97151,-1.1129\r\n"
@@ -200,26 +201,32 @@ std::vector<Family> Families() {
                  "Wheel,A4,A3,A2,A1,A0,B4,B3,B2,B1,B0\r\n"
                  "One,0,0,-5E-7,0,2,0,0,0,0.0002,0.1\r\nTwo,0,0,-5E-7,0,3,0,0,0,0.0002,0.2\r\n"
                  "Three,0,0,-5E-7,0,4,0,0,0,0.0002,0.3\r\n",
-                 3, 5, Opens<BLOWERS>(), [](QWidget* w) { return Items(static_cast<BLOWERS*>(w)->CMB_WHEEL); }});
-    f.push_back({"solvent list", "solvents.dat", "Acetone,1708\r\nToluene,2212\r\nXylene,2938\r\nHexane,2150\r\n", 2,
-                 1, Opens<SAFEVENT>(), [](QWidget* w) { return Items(static_cast<SAFEVENT*>(w)->Combo1); }});
-    f.push_back({"pipe table", "PIPETUBE.DAT",
-                 "Pipe and tubing\r\n[STEEL PIPE]\r\n\"Carbon steel\",7.85,29000000,0\r\n"
-                 "\"Size\",\"Schedule\",\"O.D.\",\"I.D.\"\r\n\"1\",\"40\",1.315,1.049\r\n\"2\",\"40\",2.375,2.067\r\n"
-                 "\"3\",\"40\",3.5,3.068\r\n\"4\",\"40\",4.5,4.026\r\n",
-                 6, 2, Opens<pipedata>(), [](QWidget* w) { return Items(static_cast<pipedata*>(w)->Combo2); }});
-    f.push_back({"structural shape table", "structre.dat",
-                 "[STEEL W-BEAMS]\r\nDesignation,Weight,d,tw,bf,tf,A,Ix,Iy\r\n\"\",lb/ft,in,in,in,in,in2,in4,in4\r\n"
-                 "W4X13,13.0,4.16,0.280,4.06,0.345,3.83,11.3,3.86\r\nW5X16,16.0,5.01,0.240,5.00,0.360,4.71,21.4,7.51\r\n"
-                 "W5X19,19.0,5.15,0.270,5.03,0.430,5.56,26.3,9.13\r\nW6X9,9.0,5.90,0.170,3.94,0.215,2.68,16.4,2.20\r\n",
-                 5, 2,
-                 [] {
-                     General& g = GENERAL();
-                     g.shape_section = QStringLiteral("[STEEL W-BEAMS]");
-                     g.shape_title = QStringLiteral("Steel W-Beams");
-                     return OpenActive<Wbeams>(QString::fromLatin1(Wbeams::kName));
-                 },
-                 [](QWidget* w) { return Items(static_cast<Wbeams*>(w)->Combo1); }});
+                 3, 5, Opens<BLOWERS>(),
+                 [](QWidget* w) { return Items(static_cast<BLOWERS*>(w)->CMB_WHEEL); }});
+    f.push_back({"solvent list", "solvents.dat",
+                 "Acetone,1708\r\nToluene,2212\r\nXylene,2938\r\nHexane,2150\r\n", 2, 1, Opens<SAFEVENT>(),
+                 [](QWidget* w) { return Items(static_cast<SAFEVENT*>(w)->Combo1); }});
+    f.push_back(
+        {"pipe table", "PIPETUBE.DAT",
+         "Pipe and tubing\r\n[STEEL PIPE]\r\n\"Carbon steel\",7.85,29000000,0\r\n"
+         "\"Size\",\"Schedule\",\"O.D.\",\"I.D.\"\r\n\"1\",\"40\",1.315,1.049\r\n\"2\",\"40\",2.375,2.067\r\n"
+         "\"3\",\"40\",3.5,3.068\r\n\"4\",\"40\",4.5,4.026\r\n",
+         6, 2, Opens<pipedata>(), [](QWidget* w) { return Items(static_cast<pipedata*>(w)->Combo2); }});
+    f.push_back(
+        {"structural shape table", "structre.dat",
+         "[STEEL W-BEAMS]\r\nDesignation,Weight,d,tw,bf,tf,A,Ix,Iy\r\n\"\",lb/ft,in,in,in,in,in2,in4,in4\r\n"
+         "W4X13,13.0,4.16,0.280,4.06,0.345,3.83,11.3,3.86\r\nW5X16,16.0,5.01,0.240,5.00,0.360,4.71,21.4,7."
+         "51\r\n"
+         "W5X19,19.0,5.15,0.270,5.03,0.430,5.56,26.3,9.13\r\nW6X9,9.0,5.90,0.170,3.94,0.215,2.68,16.4,2."
+         "20\r\n",
+         5, 2,
+         [] {
+             General& g = GENERAL();
+             g.shape_section = QStringLiteral("[STEEL W-BEAMS]");
+             g.shape_title = QStringLiteral("Steel W-Beams");
+             return OpenActive<Wbeams>(QString::fromLatin1(Wbeams::kName));
+         },
+         [](QWidget* w) { return Items(static_cast<Wbeams*>(w)->Combo1); }});
     f.push_back({"schedule-40 pipe table", "sched-40.dat",
                  "Size,ID,OD,Wall,Wt,I,S,r,TPI,L2,FOD,BC,Bolt,N\r\n"
                  "\"1/2\",0.622,0.840,0.109,0.85,0.01709,0.04069,0.2613,14,0.5337,3.50,2.38,\"1/2\",4\r\n"
@@ -232,8 +239,10 @@ std::vector<Family> Families() {
                  "\"12\",0.1046,4.375,0.1084,4.53125,0.1094,4.5531,0.0808,1.1399\r\n"
                  "\"14\",0.0747,3.125,0.0785,3.28125,0.0781,3.2508,0.0641,0.9006\r\n"
                  "\"16\",0.0598,2.5,0.0635,2.65625,0.0625,2.6013,0.0508,0.7132\r\n",
-                 3, 1, Opens<SheetMet>(), [](QWidget* w) { return Items(static_cast<SheetMet*>(w)->Combo1); }});
-    f.push_back({"element data", "PERIODIC.DAT", PeriodicFixture(), 42, 7, Opens<PERIODIC>(), [](QWidget* w) {
+                 3, 1, Opens<SheetMet>(),
+                 [](QWidget* w) { return Items(static_cast<SheetMet*>(w)->Combo1); }});
+    f.push_back({"element data", "PERIODIC.DAT", PeriodicFixture(), 42, 7, Opens<PERIODIC>(),
+                 [](QWidget* w) {
                      auto* p = static_cast<PERIODIC*>(w);
                      QStringList out = Items(p->List1);
                      for (int i : {39, 40, 41, 110}) out << p->Text1[i]->text();
@@ -248,7 +257,8 @@ std::vector<Family> Families() {
     f.push_back({"constants list", "CONSTNTS.dat",
                  "Speed of light c,299792458 m/s\r\nPlanck constant h,6.62607015E-34 J s\r\n"
                  "Elementary charge e,1.602176634E-19 C\r\nBoltzmann constant k,1.380649E-23 J/K\r\n",
-                 2, -1, Opens<CONSTANT>(), [](QWidget* w) { return Items(static_cast<CONSTANT*>(w)->List1); }});
+                 2, -1, Opens<CONSTANT>(),
+                 [](QWidget* w) { return Items(static_cast<CONSTANT*>(w)->List1); }});
     f.push_back({"figure drawings", "MAIN.PLT",
                  "MAIN.PLT - figure drawings\r\n[SQUARE]\r\n3,0,0\r\n4,1000,0\r\n4,1000,1000\r\n4,0,1000\r\n"
                  "4,0,0\r\n",
@@ -431,7 +441,8 @@ TEST(DamagedFiles, TheHelpFileThroughTheHelpWindow) {
         HelpWindow* w = HelpWindow::open(file, 1520);
         ASSERT_EQ(run.fake().messages.size(), told ? 1u : 0u);
         if (c.line > 0) {
-            EXPECT_TRUE(run.fake().messages[0].text.startsWith(QStringLiteral("quillmrk.hlp, line %1: ").arg(c.line)))
+            EXPECT_TRUE(
+                run.fake().messages[0].text.startsWith(QStringLiteral("quillmrk.hlp, line %1: ").arg(c.line)))
                 << run.fake().messages[0].text.toStdString();
         }
         EXPECT_EQ(w->topicShown() == 1520, c.shows1520);
@@ -450,7 +461,8 @@ TEST(DamagedFiles, TheHelpFileThroughTheHelpWindow) {
             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
         HelpWindow* w = HelpWindow::open(file, 1000);
         EXPECT_EQ(w->topicShown(), 0);
-        EXPECT_TRUE(w->findChild<QTextBrowser*>("txt_help")->toPlainText().contains(QStringLiteral("quillmrk.hlp")));
+        EXPECT_TRUE(
+            w->findChild<QTextBrowser*>("txt_help")->toPlainText().contains(QStringLiteral("quillmrk.hlp")));
         w->close();
         Settle();
     }

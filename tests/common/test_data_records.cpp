@@ -57,7 +57,8 @@ TEST(DataRecords, FieldsAgainstTheirRules) {
 TEST(DataRecords, EachLineIsARecordAndABadOneShiftsNothing) {
     const RecordLayout layout = Fields(1, {DataKind::Text}) + Fields(1, {DataKind::Positive});
     DataFileReport report(QStringLiteral("T.dat"));
-    const auto records = ReadRecords("heading\r\na,1\r\nb\r\n\r\n  \r\nc,,2\rd,-4\ne,5\r\nf,6,7\n", 1, layout, report);
+    const auto records =
+        ReadRecords("heading\r\na,1\r\nb\r\n\r\n  \r\nc,,2\rd,-4\ne,5\r\nf,6,7\n", 1, layout, report);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].fields, (QStringList{"a", "1"}));
     EXPECT_EQ(records[1].fields, (QStringList{"e", "5"}));
@@ -89,14 +90,17 @@ TEST(DataRecords, OneMessagePerFile) {
         {"missing", true, 0, 0, "F.dat cannot be read, so the list stays empty."},
         {"empty", false, 0, 0, "F.dat holds no record, so the list stays empty."},
         {"one bad line", false, 3, 1, "F.dat, line 7: why. 1 line was left out."},
-        {"nothing good", false, 0, 2, "F.dat, line 7: why. 2 lines were left out. No record is left, so the list stays empty."},
+        {"nothing good", false, 0, 2,
+         "F.dat, line 7: why. 2 lines were left out. No record is left, so the list stays empty."},
     };
     for (const Case& c : cases) {
         DataFileReport r(QStringLiteral("F.dat"));
         if (c.unreadable) r.setUnreadable();
-        for (int i = 0; i < c.refused; ++i) r.refuse(7 + i, i == 0 ? QStringLiteral("why") : QStringLiteral("later"));
+        for (int i = 0; i < c.refused; ++i)
+            r.refuse(7 + i, i == 0 ? QStringLiteral("why") : QStringLiteral("later"));
         r.setUsed(c.used);
-        EXPECT_EQ(r.message(QStringLiteral("the list stays empty")), QString::fromLatin1(c.message)) << c.name;
+        EXPECT_EQ(r.message(QStringLiteral("the list stays empty")), QString::fromLatin1(c.message))
+            << c.name;
         EXPECT_EQ(r.whole(), QByteArray(c.message).isEmpty()) << c.name;
     }
 }

@@ -240,7 +240,8 @@ TEST(BlowerWindow, AMissingOrFaultyCatalogue) {
         run.fake().expectMessage();
         BLOWERS* w = OpenWindow();
         ASSERT_EQ(run.fake().messages.size(), 1u);
-        EXPECT_EQ(run.fake().messages[0].text, "BLOWERS.dat cannot be read, so no blower wheel can be selected.");
+        EXPECT_EQ(run.fake().messages[0].text,
+                  "BLOWERS.dat cannot be read, so no blower wheel can be selected.");
         EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
         EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
         EXPECT_EQ(w->CMB_WHEEL->count(), 0);
@@ -268,7 +269,8 @@ TEST(BlowerWindow, AMissingOrFaultyCatalogue) {
         run.fake().expectMessage();
         BLOWERS* w = OpenWindow();
         ASSERT_EQ(run.fake().messages.size(), 1u);
-        EXPECT_EQ(run.fake().lastMessage(), "BLOWERS.dat, line 3: field 6 is not a number. 1 line was left out.");
+        EXPECT_EQ(run.fake().lastMessage(),
+                  "BLOWERS.dat, line 3: field 6 is not a number. 1 line was left out.");
         ASSERT_EQ(w->CMB_WHEEL->count(), 2);
         EXPECT_EQ(w->CMB_WHEEL->itemText(1), "Flat");
         EXPECT_EQ(w->txt_RPM->text(), Expected("Test", "1000", "1").rpmText);

@@ -130,10 +130,10 @@ TEST(PipeDataCalc, ABadRecordIsLeftOutOnItsOwn) {
         "\"Carbon steel\",-7.85,29000000,0\r\n"  // line 3: a density below zero
         "\"Size\",\"Schedule\",\"O.D.\",\"I.D.\"\r\n"
         "\"1\",\"40\",1.315,1.049\r\n"
-        "\"2\",\"80\",2.375\r\n"             // a field missing
-        "\"3\",\"80\",3.5,3.5\r\n"           // no wall
-        "\"4\",\"40\",abc,4.026\r\n"         // text for a diameter
-        "\"5\",\"40\",5.563,,5.047\r\n"      // a doubled comma
+        "\"2\",\"80\",2.375\r\n"         // a field missing
+        "\"3\",\"80\",3.5,3.5\r\n"       // no wall
+        "\"4\",\"40\",abc,4.026\r\n"     // text for a diameter
+        "\"5\",\"40\",5.563,,5.047\r\n"  // a doubled comma
         "\"6\",\"40\",6.625,6.065\r\n"
         "[PVC PIPE]\r\n"
         "\"PVC\",1.40,400000,140\r\n"

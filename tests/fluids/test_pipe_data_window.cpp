@@ -176,9 +176,10 @@ TEST(PipeDataWindow, SizesWithoutABoreOrWithoutMetal) {
     run.fake().expectMessage();
     pipedata* w = OpenPipe();
     ASSERT_EQ(run.fake().messages.size(), 1u);
-    EXPECT_EQ(run.fake().messages[0].text,
-              "PIPETUBE.DAT, line 10: the inside diameter (field 4) is not below the outside diameter. 1 line "
-              "was left out.");
+    EXPECT_EQ(
+        run.fake().messages[0].text,
+        "PIPETUBE.DAT, line 10: the inside diameter (field 4) is not below the outside diameter. 1 line "
+        "was left out.");
     Pick(w, kSteelTubeIndex);
     EXPECT_EQ(w->lbl_type->text(), "Wall");
     EXPECT_EQ(w->Combo2->count(), 1);

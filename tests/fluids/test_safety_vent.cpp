@@ -214,7 +214,8 @@ TEST(SafetyVentCalc, MissingEntries) {
 }
 
 TEST(SafetyVentCalc, SolventListReader) {
-    const SolventList list = ReadSolvents("Acetone,1708\r\n\r\n\"1,1,1-Trichloroethane\",390\nXylene , 2938\r\n");
+    const SolventList list =
+        ReadSolvents("Acetone,1708\r\n\r\n\"1,1,1-Trichloroethane\",390\nXylene , 2938\r\n");
     EXPECT_EQ(list.names, (std::vector<QString>{"Acetone", "1,1,1-Trichloroethane", "Xylene"}));
     EXPECT_EQ(list.cuft, (std::vector<float>{1708, 390, 2938}));
     EXPECT_TRUE(list.report.whole());
@@ -234,7 +235,8 @@ TEST(SafetyVentCalc, SolventListReader) {
     const SolventList bad = ReadSolvents(
         "Acetone,1708\r\nToluene\r\nA,-5\r\nB,0\r\nC,abc\r\nD,1e300\r\nE,1,2\r\nXylene,2938\r\n");
     EXPECT_EQ(bad.names, (std::vector<QString>{"Acetone", "Xylene"}));
-    EXPECT_EQ(bad.report.message("x"), "solvents.dat, line 2: 1 field where 2 are expected. 6 lines were left out.");
+    EXPECT_EQ(bad.report.message("x"),
+              "solvents.dat, line 2: 1 field where 2 are expected. 6 lines were left out.");
 
     // No record: the list is empty.
     for (const char* text : {"", "\r\n\r\n"}) {

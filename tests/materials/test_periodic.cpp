@@ -78,7 +78,7 @@ TEST(PeriodicCalc, ABadRecordEmptiesOnlyItsOwnCell) {
     for (int z = 1; z <= 110; ++z) {
         const QByteArray n = QByteArray::number(z);
         QByteArray r = Record(z, ("S" + n).constData(), ("E" + n).constData());
-        if (z == 39) r = "\r\n" + r;          // an extra line: passed over
+        if (z == 39) r = "\r\n" + r;                // an extra line: passed over
         if (z == 40) r.replace(",S40,", ",,S40,");  // a doubled comma: 19 fields
         if (z == 41) r.replace(",7.5,", ",-7.5,");  // a negative density
         if (z == 42) r.replace("42,", "forty-two,");
@@ -97,12 +97,14 @@ TEST(PeriodicCalc, ABadRecordEmptiesOnlyItsOwnCell) {
         EXPECT_EQ(d.records[z - 1][2], QStringLiteral("E%1").arg(z));
         EXPECT_EQ(d.records[z - 1][17], QStringLiteral("0.1"));
     }
-    EXPECT_EQ(PeriodicMessage(d),
-              QStringLiteral("PERIODIC.DAT, line 43: 19 fields where 18 are expected. 7 lines were left out. "
-                             "PERIODIC.DAT holds 106 of the 110 elements; the cells of the others are empty."));
+    EXPECT_EQ(
+        PeriodicMessage(d),
+        QStringLiteral("PERIODIC.DAT, line 43: 19 fields where 18 are expected. 7 lines were left out. "
+                       "PERIODIC.DAT holds 106 of the 110 elements; the cells of the others are empty."));
 
-    EXPECT_EQ(PeriodicMessage(ParsePeriodic(Records(60) + "\r\n")),
-              QStringLiteral("PERIODIC.DAT holds 60 of the 110 elements; the cells of the others are empty."));
+    EXPECT_EQ(
+        PeriodicMessage(ParsePeriodic(Records(60) + "\r\n")),
+        QStringLiteral("PERIODIC.DAT holds 60 of the 110 elements; the cells of the others are empty."));
     EXPECT_EQ(PeriodicMessage(ParsePeriodic(kHeadings)),
               QStringLiteral("PERIODIC.DAT holds no record, so the chart shows no element data."));
 }

@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "common/numbers.h"
 #include "common/platform.h"
 #include "common/registry.h"
 #include "materials/sched40_calc.h"
-#include "common/numbers.h"
 #include "materials/sched40_window.h"
 #include "support/table_helpers.h"
 #include "support/test_run.h"
@@ -109,11 +109,12 @@ TEST(Sched40Calc, NoVelocityWithoutAStrictFlowOrAPositiveInsideDiameter) {
         EXPECT_FALSE(s.annular.isEmpty()) << id;  // the row's fields and areas still show
         EXPECT_EQ(s.rest[0], QStringLiteral("0.25")) << id;
     }
-    const Sched40Table t = ParseSched40(kHeading + Row("zero", "0", "1") + Row("neg", "-1", "1") +
-                                        Row("text", "\"n/a\"", "1") + Row("wide", "3", "2.5") +
-                                        Row("ok", "2", "2.5"));
+    const Sched40Table t =
+        ParseSched40(kHeading + Row("zero", "0", "1") + Row("neg", "-1", "1") + Row("text", "\"n/a\"", "1") +
+                     Row("wide", "3", "2.5") + Row("ok", "2", "2.5"));
     ASSERT_EQ(t.rows.size(), 1u);
-    EXPECT_EQ(t.report.message("x"), "sched-40.dat, line 2: field 2 must be more than 0. 4 lines were left out.");
+    EXPECT_EQ(t.report.message("x"),
+              "sched-40.dat, line 2: field 2 must be more than 0. 4 lines were left out.");
     for (const char* flow : {"", "ten", "10 gpm", "1e999x"}) {
         const Sched40Texts s = ShowPipe(t.rows[0], QString::fromLatin1(flow));
         EXPECT_TRUE(s.fpm.isEmpty()) << flow;
@@ -128,8 +129,9 @@ TEST(Sched40Calc, FaultsOfTheTableAreNamedInOneWarning) {
     Sched40Table t = ParseSched40(bytes);
     ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_EQ(t.rows[1].size, QStringLiteral("d"));
-    EXPECT_EQ(Sched40Message(t),
-              QStringLiteral("sched-40.dat, line 3: 13 fields where 14 are expected. 2 lines were left out."));
+    EXPECT_EQ(
+        Sched40Message(t),
+        QStringLiteral("sched-40.dat, line 3: 13 fields where 14 are expected. 2 lines were left out."));
 
     bytes = kHeading;
     for (int i = 0; i < 25; ++i) bytes += Row(QByteArray::number(i).constData(), "1", "2");
@@ -137,12 +139,12 @@ TEST(Sched40Calc, FaultsOfTheTableAreNamedInOneWarning) {
     EXPECT_EQ(t.rows.size(), 23u);
     EXPECT_EQ(t.rows.back().size, QStringLiteral("22"));
     EXPECT_EQ(Sched40Message(t),
-              QStringLiteral("sched-40.dat holds more records than the 23 the window takes: 2 more were not read."));
+              QStringLiteral(
+                  "sched-40.dat holds more records than the 23 the window takes: 2 more were not read."));
 
     EXPECT_TRUE(ParseSched40(kHeading + "\r\n").rows.empty());
-    EXPECT_EQ(
-        Sched40Message(ParseSched40(kHeading)),
-        QStringLiteral("sched-40.dat holds no record, so no pipe size is listed."));
+    EXPECT_EQ(Sched40Message(ParseSched40(kHeading)),
+              QStringLiteral("sched-40.dat holds no record, so no pipe size is listed."));
     EXPECT_TRUE(ReadSched40(QStringLiteral("/no/such/sched-40.dat")).report.unreadable());
     EXPECT_TRUE(Sched40Message(ParseSched40(kWorked)).isEmpty());
 }

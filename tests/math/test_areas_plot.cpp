@@ -140,7 +140,7 @@ TEST(AreasPlot, NumbersBeyondThePictureNeverUpsetIt) {
 TEST(AreasPlot, TheWholeFileIsCheckedOnceWithTheFirstBadLineNamed) {
     const QByteArray file =
         "MAIN.PLT - free text, 3, 4\n"
-        "[A]\n3,0,0\n4,100\n4,100,100\n2\n"     // line 4: a field missing
+        "[A]\n3,0,0\n4,100\n4,100,100\n2\n"    // line 4: a field missing
         "[B]\n3,0,0\n4,-5,10\n9\n4,x,1\n2\n";  // a negative x, no such record, text
     const DataFileReport r = CheckPlotFile(file);
     EXPECT_EQ(r.message("x"), "MAIN.PLT, line 4: 2 fields where 3 are expected. 4 lines were left out.");

@@ -9,14 +9,9 @@ QString ThreadFileName(bool si) {
 }
 
 std::vector<ThreadRow> ParseThreadTable(const QByteArray& bytes, DataFileReport* report) {
-    static const RecordLayout layout = {{DataKind::Text},
-                                        {DataKind::Positive},
-                                        {DataKind::Positive, true},
-                                        {DataKind::Positive, true},
-                                        {DataKind::Text},
-                                        {DataKind::Text},
-                                        {DataKind::Text},
-                                        {DataKind::Positive}};
+    static const RecordLayout layout = {
+        {DataKind::Text}, {DataKind::Positive}, {DataKind::Positive, true}, {DataKind::Positive, true},
+        {DataKind::Text}, {DataKind::Text},     {DataKind::Text},           {DataKind::Positive}};
     DataFileReport own;
     std::vector<ThreadRow> rows;
     for (const DataRecord& r : ReadRecords(bytes, 1, layout, report ? *report : own, {}, kMaxThreadRows)) {

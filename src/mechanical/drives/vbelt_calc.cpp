@@ -14,11 +14,12 @@ namespace kvt {
 QString PdMeanText(double pdMin, double pdMax) { return SignSpaceText((pdMin + pdMax) / 2); }
 
 SheaveReading ReadSheaves(const QByteArray& bytes) {
-    static const RecordLayout layout = Fields(2, {DataKind::Text}) + Fields(3, {DataKind::Positive}) +
-                                       Fields(3, {DataKind::Text});
+    static const RecordLayout layout =
+        Fields(2, {DataKind::Text}) + Fields(3, {DataKind::Positive}) + Fields(3, {DataKind::Text});
     const auto diameters = [](const QStringList& f) {
         const double pdMin = FieldFigure(f[2]), pdMax = FieldFigure(f[3]), od = FieldFigure(f[4]);
-        if (pdMax < pdMin) return QStringLiteral("the largest pitch diameter (field 4) is below the smallest");
+        if (pdMax < pdMin)
+            return QStringLiteral("the largest pitch diameter (field 4) is below the smallest");
         if (od < pdMax) return QStringLiteral("the outside diameter (field 5) is below the pitch diameter");
         return QString();
     };

@@ -46,8 +46,7 @@ const QStringList kDrivenShafts = kDriverShafts + QStringList{"1-3/4", "2", "2-1
 TEST(SheaveCatalogue, ReadsOneRecordALineAfterTwoHeadings) {
     const SheaveReading r = ReadSheaves(Catalogue({
         R"(FIXED,A,3.0,3.4,3.45,5/8,"3/16 x 3/32",P1)",  // line 3
-        "BUSHING,,1,1,1,1,1/4 x 1/8,BSH1",
-        "",
+        "BUSHING,,1,1,1,1,1/4 x 1/8,BSH1", "",
         // Two records on one line are one bad record: nothing shifts into the next line.
         "FIXED,B,5.4,5.4,5.75,H,in bushing,P3,VARIABLE,A,2.4,3.4,3.65,1/2,1/8 x 1/16,P4",
         "VARIABLE,A,2.4,3.4,3.65,1/2,1/8 x 1/16,P5",
@@ -63,7 +62,8 @@ TEST(SheaveCatalogue, ReadsOneRecordALineAfterTwoHeadings) {
     EXPECT_EQ(r.table.row(3).partNumber, "P5");
     EXPECT_EQ(r.table.row(3).pdMean, " 2.9");
     EXPECT_DOUBLE_EQ(r.table.row(3).od, 3.65);
-    EXPECT_EQ(r.report.message("x"), "SHEAVES.dat, line 6: 16 fields where 8 are expected. 2 lines were left out.");
+    EXPECT_EQ(r.report.message("x"),
+              "SHEAVES.dat, line 6: 16 fields where 8 are expected. 2 lines were left out.");
 }
 
 TEST(SheaveCatalogue, RecordsWithImpossibleDiametersAreLeftOut) {
@@ -514,7 +514,8 @@ TEST(BeltRating, ReadsTheConstantsFile) {
     EXPECT_DOUBLE_EQ(records[1].a0, 9.5);
     EXPECT_DOUBLE_EQ(records[1].a3, -6);  // the speed-ratio coefficients take any sign
     EXPECT_DOUBLE_EQ(records[0].k3, 3);
-    EXPECT_EQ(report.message("x"), "BELTDATA.DAT, line 2: field 2 must be more than 0. 2 lines were left out.");
+    EXPECT_EQ(report.message("x"),
+              "BELTDATA.DAT, line 2: field 2 must be more than 0. 2 lines were left out.");
     EXPECT_EQ(FindBeltRecord(kFixture, "A"), &kFixture[0]);
     EXPECT_EQ(FindBeltRecord(kFixture, "Z"), nullptr);
 }
