@@ -4,17 +4,57 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace kvt {
 
 QString PathSeparator() { return QDir::toNativeSeparators(QStringLiteral("/")); }
 
+namespace {
+
+// Reads what an open file holds, refusing more than the limit: a file that grows while it is read
+// counts as too large.
+std::optional<QByteArray> ReadOpenFile(QFile& file) {
+    QByteArray bytes = file.read(kMaxReadFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxReadFileBytes) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
 std::optional<QByteArray> ReadFileBytes(const QString& path) {
+    if (path.isEmpty() || path.contains(QChar(0))) return std::nullopt;
+    // The kind and size first: a named pipe, a device or a folder is never opened.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxReadFileBytes) return std::nullopt;
+#ifdef Q_OS_UNIX
+    // Opened without blocking, so that a name switched to a pipe after the check cannot hang the
+    // read, and checked again on the open file, which is what is read.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadFileBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return ReadOpenFile(file);
+#else
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
+    return ReadOpenFile(file);
+#endif
 }
 
 static QString Normalise(const QString& name) {

@@ -17,8 +17,16 @@ QString ResolvePath(const QString& writtenName);
 // Makes sure a folder name ends with exactly one separator (the form data_path keeps).
 QString WithTrailingSeparator(const QString& folder);
 
-// The whole of a file, or nothing when it cannot be opened or a read fails part-way (a file
-// read only in part is never taken for the whole).
+// The largest file the program reads whole: 2 MiB. The largest file it ships is the help file
+// (about 195 KB; the largest data file, MAIN.PLT, is about 54 KB), so this is ten times that and
+// leaves room for a hand-edited table with a very long line, while a file that only grows (a log,
+// a device behind a link) is refused long before it could fill the memory.
+constexpr qint64 kMaxReadFileBytes = 2 * 1024 * 1024;
+
+// The whole of a regular file of at most kMaxReadFileBytes, or nothing when it cannot be read
+// that way: missing, a folder, a named pipe, a device or anything else that is not a plain file
+// (checked before and after opening, and opened so that a pipe never blocks), larger than the
+// limit, or a read that fails part-way (a file read only in part is never taken for the whole).
 std::optional<QByteArray> ReadFileBytes(const QString& path);
 
 // The platform's separator as text ("/" here, "\" on Windows).

@@ -98,9 +98,43 @@ void SeqReader::skipBlankLines() {
 }
 
 QStringList SplitFields(const QString& line) {
+    // The fields SeqReader::field gives one after the other, read in place: a line is split for
+    // every record of every data file, so it is not decoded a second time.
     QStringList fields;
-    SeqReader reader(line.toUtf8());
-    while (auto f = reader.field()) fields << f->trimmed();
+    const qsizetype n = line.size();
+    const auto ends = [&line](qsizetype p) {
+        return line[p] == u',' || line[p] == u'\r' || line[p] == u'\n';
+    };
+    qsizetype pos = 0;
+    while (pos < n) {
+        while (pos < n && (line[pos] == u' ' || line[pos] == u'\t')) ++pos;
+        QString value;
+        if (pos < n && line[pos] == u'"') {
+            ++pos;
+            while (pos < n) {
+                if (line[pos] == u'"') {
+                    if (pos + 1 < n && line[pos + 1] == u'"') {
+                        value += u'"';
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                value += line[pos++];
+            }
+            while (pos < n && !ends(pos)) ++pos;
+        } else {
+            const qsizetype start = pos;
+            while (pos < n && !ends(pos)) ++pos;
+            value = line.mid(start, pos - start);
+        }
+        if (pos < n) {
+            if (line[pos] == u'\r' && pos + 1 < n && line[pos + 1] == u'\n') ++pos;
+            ++pos;
+        }
+        fields << value.trimmed();
+    }
     if (line.endsWith(u',')) fields << QString();
     return fields;
 }

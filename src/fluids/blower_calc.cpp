@@ -6,28 +6,17 @@
 #include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/paths.h"
-#include "common/seq_reader.h"
 #include "common/unit_factors.h"
 
 namespace kvt {
 
 namespace {
 
-constexpr int kCatalogueFields = 11;
-
 // The nearest whole number, a half going to the even neighbour (the default rounding mode).
 double RoundHalfEven(double v) { return std::nearbyint(v); }
 
 double Quartic(const std::array<double, 5>& c, double x) {
     return (((c[0] * x + c[1]) * x + c[2]) * x + c[3]) * x + c[4];
-}
-
-// The fields of one catalogue line.
-QStringList LineFields(const QString& line) {
-    QStringList fields;
-    SeqReader r(line.toUtf8());
-    while (auto f = r.field()) fields << *f;
-    return fields;
 }
 
 bool AllFinite(const std::vector<double>& values) {
@@ -43,26 +32,24 @@ double BlowerWheel::hp(double x) const { return Quartic(b, x); }
 // ---- The catalogue ------------------------------------------------------------------------------
 
 WheelCatalogue ReadWheelCatalogue(const QByteArray& bytes) {
+    static const RecordLayout layout = Fields(1, {DataKind::Text}) + Fields(10, {DataKind::Number});
+    // A wheel pushes against a closed outlet and turns with no flow at some cost: a curve that
+    // starts at no pressure, or below zero power, belongs to no real wheel.
+    const auto realWheel = [](const QStringList& f) {
+        if (!(FieldFigure(f[5]) > 0))
+            return QStringLiteral("the shut-off pressure A0 (field 6) must be more than 0");
+        if (FieldFigure(f[10]) < 0)
+            return QStringLiteral("the no-flow power B0 (field 11) must not be negative");
+        return QString();
+    };
     WheelCatalogue c;
-    c.readable = true;
-    SeqReader r(bytes);
-    int lineNo = 0;
-    while (auto line = r.line()) {
-        ++lineNo;
-        if (lineNo == 1 || line->trimmed().isEmpty()) continue;  // the heading; blank lines
-        const QStringList fields = LineFields(*line);
+    for (const DataRecord& r : ReadRecords(bytes, 1, layout, c.report, realWheel)) {
         BlowerWheel w;
-        bool ok = fields.size() == kCatalogueFields;
-        for (int i = 0; ok && i < 10; ++i) {
-            const auto v = ReadNumberStrict(fields[i + 1]);
-            ok = v.has_value();
-            if (ok) (i < 5 ? w.a[i] : w.b[i - 5]) = *v;
+        w.name = r.fields[0];
+        for (int i = 0; i < 5; ++i) {
+            w.a[i] = FieldFigure(r.fields[i + 1]);
+            w.b[i] = FieldFigure(r.fields[i + 6]);
         }
-        if (!ok) {
-            c.badLine = lineNo;
-            break;
-        }
-        w.name = fields[0];
         c.wheels.push_back(std::move(w));
     }
     return c;
@@ -70,21 +57,16 @@ WheelCatalogue ReadWheelCatalogue(const QByteArray& bytes) {
 
 WheelCatalogue LoadWheelCatalogue(const QString& path) {
     const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes) return {};
-    return ReadWheelCatalogue(*bytes);
+    if (bytes) return ReadWheelCatalogue(*bytes);
+    WheelCatalogue c;
+    c.report.setUnreadable();
+    return c;
 }
 
 QString CatalogueMessage(const WheelCatalogue& catalogue, const QString& fileName) {
-    if (!catalogue.readable)
-        return QStringLiteral("The blower wheel catalogue %1 is missing or cannot be read.").arg(fileName);
-    if (catalogue.badLine > 0)
-        return QStringLiteral(
-                   "%1, line %2 could not be read as a wheel; the wheels from there on were left out.")
-            .arg(fileName)
-            .arg(catalogue.badLine);
-    if (catalogue.wheels.empty())
-        return QStringLiteral("The blower wheel catalogue %1 holds no wheel.").arg(fileName);
-    return QString();
+    DataFileReport report = catalogue.report;
+    report.setFileName(fileName);
+    return report.message(QStringLiteral("no blower wheel can be selected"));
 }
 
 const BlowerWheel* FindWheel(const WheelCatalogue& catalogue, const QString& name) {

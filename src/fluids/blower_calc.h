@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/data_records.h"
+
 namespace kvt {
 
 // The blower wheel's metric figures: m3/s in one ft3/min in the calculation, list and chart, and,
@@ -66,11 +68,11 @@ struct BlowerWheel {
 };
 
 struct WheelCatalogue {
-    bool readable = false;            // the file was found and read
     std::vector<BlowerWheel> wheels;  // in file order
-    // The first line (counted from 1) that is not a wheel: fewer or more than eleven fields, or a
-    // coefficient that is not a number. Reading stops before it. 0: every line was read.
-    int badLine = 0;
+    // Lines that are not wheels (fewer or more than eleven fields, a coefficient that is not a
+    // number, a shut-off pressure A0 of zero or less or a no-flow power B0 below zero), each left
+    // out on its own; or a file that cannot be read.
+    DataFileReport report;
 };
 
 // A catalogue's text: line 1 a heading (never a wheel), then one wheel per line, name and ten

@@ -17,58 +17,109 @@ namespace kvt {
 
 namespace {
 
-QString FieldAt(const QStringList& fields, int i) { return i < fields.size() ? fields[i] : QString(); }
+// One section as the file holds it, its records checked.
+struct RawSection {
+    QString line;  // the section line as written
+    std::optional<QStringList> material;
+    QString typeTitle;
+    std::vector<QStringList> sizes;  // every good size row, past the capacity too
+};
 
-// The next line that holds anything, split into fields.
-std::optional<QStringList> NextRecord(SeqReader& reader) {
-    while (auto l = reader.line())
-        if (!l->trimmed().isEmpty()) return SplitFields(*l);
-    return std::nullopt;
+const RecordLayout& MaterialLayout() {
+    static const RecordLayout layout = {
+        {DataKind::Text}, {DataKind::Positive}, {DataKind::Positive}, {DataKind::Number}};
+    return layout;
 }
 
-bool IsSectionLine(const QStringList& fields) { return !fields.isEmpty() && fields.first().startsWith(u'['); }
+const RecordLayout& SizeLayout() {
+    static const RecordLayout layout = {
+        {DataKind::Text}, {DataKind::Text}, {DataKind::Positive}, {DataKind::NotNegative}};
+    return layout;
+}
+
+QString InsideBelowOutside(const QStringList& f) {
+    return FieldFigure(f[3]) < FieldFigure(f[2])
+               ? QString()
+               : QStringLiteral("the inside diameter (field 4) is not below the outside diameter");
+}
+
+// Every section of the table, each record checked; refusals go to `report`.
+std::vector<RawSection> ScanSections(const QByteArray& bytes, DataFileReport& report) {
+    std::vector<RawSection> sections;
+    enum class Next { Material, Titles, Size } next = Next::Material;
+    DataLines lines(bytes);
+    while (std::optional<QString> line = lines.next()) {
+        if (IsBlankLine(*line)) continue;
+        const QStringList fields = SplitFields(*line);
+        if (!fields.isEmpty() && fields.first().startsWith(u'[')) {
+            sections.push_back({*line, std::nullopt, QString(), {}});
+            next = Next::Material;
+            continue;
+        }
+        if (sections.empty()) continue;  // free text before the first section
+        RawSection& s = sections.back();
+        switch (next) {
+            case Next::Material:
+                next = Next::Titles;
+                if (const QString fault = RecordFault(fields, MaterialLayout()); !fault.isEmpty())
+                    report.refuse(lines.number(), fault);
+                else
+                    s.material = fields;
+                break;
+            case Next::Titles:
+                next = Next::Size;
+                if (const QString fault = RecordFault(fields, Fields(4, {DataKind::Text})); !fault.isEmpty())
+                    report.refuse(lines.number(), fault);
+                else
+                    s.typeTitle = fields[1];
+                break;
+            case Next::Size: {
+                QString fault = RecordFault(fields, SizeLayout());
+                if (fault.isEmpty()) fault = InsideBelowOutside(fields);
+                if (!fault.isEmpty())
+                    report.refuse(lines.number(), fault);
+                else
+                    s.sizes.push_back(fields);
+                break;
+            }
+        }
+    }
+    return sections;
+}
 
 }  // namespace
 
 PipeSection ParsePipeSection(const QByteArray& bytes, const QString& sectionLine, bool si) {
     PipeSection s;
     s.status = PipeSection::Status::SectionMissing;
-    SeqReader reader(bytes);
-    bool found = false;
-    while (auto l = reader.line()) {
-        if (*l == sectionLine) {
-            found = true;
-            break;
-        }
-    }
-    if (!found) return s;
+    DataFileReport report;
+    const std::vector<RawSection> sections = ScanSections(bytes, report);
+    const auto found = std::find_if(sections.begin(), sections.end(),
+                                    [&](const RawSection& r) { return r.line == sectionLine; });
+    if (found == sections.end()) return s;
 
     s.status = PipeSection::Status::NoSizes;
-    const auto material = NextRecord(reader);
-    if (!material || IsSectionLine(*material)) return s;
-    s.materialName = FieldAt(*material, 0);
-    s.density = ReadNumber(FieldAt(*material, 1));
-    s.modulus = ReadNumber(FieldAt(*material, 2));
-    s.maxTemp = ReadNumber(FieldAt(*material, 3));
-    if (si) {
-        s.modulus /= kPsiPerMPaRounded;
-        if (s.maxTemp > 0) s.maxTemp = (s.maxTemp - kFahrenheitAtZeroC) / kFahrenheitDegreesPerCelsius;
-    } else {
-        s.density *= kPipeLbIn3PerGCm3;
+    if (found->material) {
+        const QStringList& m = *found->material;
+        s.materialRead = true;
+        s.materialName = m[0];
+        s.density = FieldFigure(m[1]);
+        s.modulus = FieldFigure(m[2]);
+        s.maxTemp = FieldFigure(m[3]);
+        if (si) {
+            s.modulus /= kPsiPerMPaRounded;
+            if (s.maxTemp > 0) s.maxTemp = (s.maxTemp - kFahrenheitAtZeroC) / kFahrenheitDegreesPerCelsius;
+        } else {
+            s.density *= kPipeLbIn3PerGCm3;
+        }
     }
-
-    const auto titles = NextRecord(reader);
-    if (!titles || IsSectionLine(*titles)) return s;
-    s.typeTitle = FieldAt(*titles, 1);
-
-    while (auto row = NextRecord(reader)) {
-        if (IsSectionLine(*row)) break;
+    s.typeTitle = found->typeTitle;
+    for (const QStringList& row : found->sizes) {
         if (static_cast<int>(s.rows.size()) >= kPipeSizeCapacity) {
             ++s.sizesOverCapacity;
             continue;
         }
-        PipeRow r{FieldAt(*row, 0), FieldAt(*row, 1), ReadNumber(FieldAt(*row, 2)),
-                  ReadNumber(FieldAt(*row, 3))};
+        PipeRow r{row[0], row[1], FieldFigure(row[2]), FieldFigure(row[3])};
         if (si) {
             r.od *= kMmPerInch;
             r.id *= kMmPerInch;
@@ -83,6 +134,29 @@ PipeSection ReadPipeSection(const QString& path, const QString& sectionLine, boo
     const std::optional<QByteArray> bytes = ReadFileBytes(path);
     if (!bytes) return {};
     return ParsePipeSection(*bytes, sectionLine, si);
+}
+
+DataFileReport CheckPipeTable(const QByteArray& bytes) {
+    DataFileReport report(kPipeTableFile);
+    int used = 0;
+    for (const RawSection& r : ScanSections(bytes, report)) {
+        const int sizes = static_cast<int>(r.sizes.size());
+        used += sizes;
+        if (sizes > kPipeSizeCapacity)
+            report.addNote(QStringLiteral("The section %1 of %2 holds more than %3 sizes; only the first %3 "
+                                          "are listed.")
+                               .arg(r.line, kPipeTableFile, NumberText(kPipeSizeCapacity)));
+    }
+    report.setUsed(used);
+    return report;
+}
+
+DataFileReport CheckPipeTableFile(const QString& path) {
+    const std::optional<QByteArray> bytes = ReadFileBytes(path);
+    if (bytes) return CheckPipeTable(*bytes);
+    DataFileReport report(kPipeTableFile);
+    report.setUnreadable();
+    return report;
 }
 
 QString PipeSectionMessage(const PipeSection& section, const QString& sectionLine) {
@@ -144,6 +218,7 @@ PipeSizeColumns PipeSizeLineColumns(const std::vector<PipeRow>& rows, bool si) {
 
 PipeMaterialTexts PipeMaterialBoxes(const PipeSection& section) {
     PipeMaterialTexts t;
+    if (!section.materialRead) return t;
     bool failed = false;
     PutMasked(t.density, section.density, QStringLiteral("#.###"), failed);
     PutMasked(t.modulus, section.modulus, QStringLiteral("#"), failed);
@@ -184,7 +259,7 @@ PipePropertyTexts PipeProperties(const PipeRow& row, double density, const QStri
     PutMasked(t.wall, (bigD - d) / 2, si ? QStringLiteral("#.##") : QStringLiteral("#.###"), t.failed);
     PutMasked(t.ins_area, ai, si ? QStringLiteral("#.#") : QStringLiteral("#.####"), t.failed);
     PutMasked(t.mat_area, am, si ? QStringLiteral("#.#") : QStringLiteral("#.####"), t.failed);
-    PutMasked(t.weight, weight, QStringLiteral("#.###"), t.failed);
+    if (density > 0) PutMasked(t.weight, weight, QStringLiteral("#.###"), t.failed);
     // A size without an inside diameter carries no flow.
     t.insideArea = d > 0 ? ai : 0;
     t.fps = PipeVelocity(t.insideArea, gpmText, si, t.failed);

@@ -7,13 +7,17 @@
 // into the unit system of the window.
 //
 // The table: any lines, then for each material its section line ("[STEEL PIPE]"), a material
-// record (name, density g/cm3, elastic modulus psi, maximum service temperature F or 0 for none),
-// a title record (titles of the size, type, O.D. and I.D. columns) and one size row per line
-// (size, type, O.D. in, I.D. in) up to the next section line or the end of the file.
+// record (name, density g/cm3 and elastic modulus psi above zero, maximum service temperature F or
+// 0 for none), a title record (titles of the size, type, O.D. and I.D. columns) and one size row
+// per line (size, type, O.D. in above zero, I.D. in not negative and below the O.D.) up to the
+// next section line or the end of the file. A record that does not fit is left out on its own;
+// a section whose material record is left out lists its sizes without the material's figures.
 #include <QByteArray>
 #include <QString>
 #include <optional>
 #include <vector>
+
+#include "common/data_records.h"
 
 namespace kvt {
 
@@ -63,11 +67,12 @@ struct PipeSection {
         NoSizes,         // the section holds no size rows
     };
     Status status = Status::FileMissing;
-    QString materialName;  // read, not shown
-    double density = 0;    // lb/in3 or g/cm3
-    double modulus = 0;    // psi or MPa
-    double maxTemp = 0;    // F or C; 0 or less: none
-    QString typeTitle;     // the caption of the type column
+    bool materialRead = false;  // the material record was read: density, modulus and temperature
+    QString materialName;       // read, not shown
+    double density = 0;         // lb/in3 or g/cm3
+    double modulus = 0;         // psi or MPa
+    double maxTemp = 0;         // F or C; 0 or less: none
+    QString typeTitle;          // the caption of the type column
     std::vector<PipeRow> rows;
     int sizesOverCapacity = 0;  // sizes past kPipeSizeCapacity, not read
 };
@@ -82,6 +87,15 @@ PipeSection ReadPipeSection(const QString& path, const QString& sectionLine, boo
 
 // The one warning after a read, naming the table and the section; empty when all went well.
 QString PipeSectionMessage(const PipeSection& section, const QString& sectionLine);
+
+// The whole table checked as the window opens: the records left out and the sections holding
+// sizes past the capacity. (A section missing or without sizes is told when its material is
+// picked.)
+DataFileReport CheckPipeTable(const QByteArray& bytes);
+// The same from the file at `path`; unreadable when it cannot be read.
+DataFileReport CheckPipeTableFile(const QString& path);
+// What the window cannot show without the table.
+inline const QString kWithoutPipeTable = QStringLiteral("no pipe size can be listed");
 
 // The line of the size list: size and type left-justified in 10 and 10 (metric 12) characters,
 // then the two diameters ("#0.000", metric "#0.0") in columns.
@@ -98,7 +112,7 @@ struct PipeSizeColumns {
 PipeSizeColumns PipeSizeLineColumns(const std::vector<PipeRow>& rows, bool si);
 
 // The material's three boxes: density "#.###", modulus "#", temperature "#" (empty when 0 or
-// less).
+// less); all three empty when the material record was not read.
 struct PipeMaterialTexts {
     QString density;
     QString modulus;
@@ -107,7 +121,8 @@ struct PipeMaterialTexts {
 PipeMaterialTexts PipeMaterialBoxes(const PipeSection& section);
 
 // The properties of a size as box texts, from the diameters of `row`, the material density and
-// the flow typed in `gpmText`.
+// the flow typed in `gpmText`. Without a density (0: the material record was not read) the weight
+// is left empty.
 struct PipePropertyTexts {
     QString wall;
     QString ins_area;

@@ -200,6 +200,8 @@ void pipedata::Form_Load() {
         }
         Combo1->setCurrentIndex(kSteelPipeIndex);
     }
+    // The whole table is checked once, here; each material pick then reads its own section.
+    tableTold_ = TellDataFile(this, CheckPipeTableFile(DataFilePath(kPipeTableFile)), kWithoutPipeTable);
     Combo1_Click();
 }
 
@@ -227,7 +229,7 @@ void pipedata::Combo1_Click() {
         material_density = material_modulus = material_max_temp = 0;
         inside_area = 0;
         clearResults();
-        Warn(this, warning);
+        if (!tableTold_) Warn(this, warning);
         return;
     }
     material_density = section.density;
@@ -247,7 +249,7 @@ void pipedata::Combo1_Click() {
     }
     placeColumnTitles();
     Combo2_Click();
-    if (!warning.isEmpty()) Warn(this, warning);
+    if (!warning.isEmpty() && !tableTold_) Warn(this, warning);
 }
 
 void pipedata::Combo2_Click() {

@@ -97,6 +97,9 @@ class pipedata : public KitWindow {
     void clearResults();
 
     QWidget* titles_ = nullptr;
+    // The pipe table was told damaged or missing as the window opened: one message per opening,
+    // so a material pick then tells nothing more.
+    bool tableTold_ = false;
     // One beep per user action: a material pick reads the section and shows its first size.
     ActionWriter action_;
 };

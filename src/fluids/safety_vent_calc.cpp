@@ -7,7 +7,6 @@
 #include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/results.h"
-#include "common/seq_reader.h"
 #include "common/unit_factors.h"
 
 namespace kvt {
@@ -127,25 +126,18 @@ VentRun SolveVentilation(const VentTexts& in, VentMethod method, LelMonitor moni
     return run;
 }
 
-std::optional<SolventList> ReadSolvents(const QByteArray& bytes) {
+SolventList ReadSolvents(const QByteArray& bytes) {
+    static const RecordLayout layout = {{DataKind::Text}, {DataKind::Positive}};
+    const auto single = [](const QStringList& f) {
+        return FieldFigure(f[1]) <= std::numeric_limits<float>::max()
+                   ? QString()
+                   : QStringLiteral("field 2 is too large");
+    };
     SolventList list;
-    const QStringList lines = DecodeText(bytes).split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty()) continue;
-        if (static_cast<int>(list.names.size()) == kMaxSolvents) {
-            list.truncated = true;
-            break;
-        }
-        SeqReader reader(line.toUtf8());
-        const std::optional<QString> name = reader.field();
-        if (!name || reader.atEnd()) return std::nullopt;  // a name without its figure
-        const std::optional<double> cuft = reader.number();
-        if (!cuft || !(std::fabs(*cuft) <= std::numeric_limits<float>::max())) return std::nullopt;
-        list.names.push_back(*name);
-        list.cuft.push_back(static_cast<float>(*cuft));
+    for (const DataRecord& r : ReadRecords(bytes, 0, layout, list.report, single, kMaxSolvents)) {
+        list.names.push_back(r.fields[0]);
+        list.cuft.push_back(static_cast<float>(FieldFigure(r.fields[1])));
     }
-    if (list.names.empty()) return std::nullopt;
     return list;
 }
 

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/data_records.h"
+
 namespace kvt {
 
 // Batch method: cfm of fresh air per gallon of solvent per batch.
@@ -79,16 +81,18 @@ VentRun SolveVentilation(const VentTexts& in, VentMethod method, LelMonitor moni
 // itself in U.S. units, m3 of air per litre of solvent in metric units.
 QString AirPerGallonText(float cuftPerGallon, bool si);
 
+inline const QString kSolventFile = QStringLiteral("solvents.dat");
+
 // The solvent list: one record a line, a name (quoted when it holds a comma) and the cubic feet of
 // air one gallon renders barely explosive; blank lines are skipped.
 struct SolventList {
     std::vector<QString> names;
     std::vector<float> cuft;
-    // Records beyond kMaxSolvents were left out.
-    bool truncated = false;
+    // Records left out (the figure missing, no number, not above zero or beyond the range of a
+    // single-precision number), records past kMaxSolvents, or a file that cannot be read.
+    DataFileReport report{kSolventFile};
 };
-// nullopt for a file with no records, or a record without its figure or with one beyond the
-// range of a single-precision number.
-std::optional<SolventList> ReadSolvents(const QByteArray& bytes);
+// The list of the file's text; each record that does not fit is left out on its own.
+SolventList ReadSolvents(const QByteArray& bytes);
 
 }  // namespace kvt

@@ -16,8 +16,6 @@ namespace {
 
 const QColor kGreyText(128, 128, 128);
 
-const QString kSolventFile = QStringLiteral("solvents.dat");
-
 constexpr int kBoxWidth = 100;
 
 // A box in use (light cyan) or not (grey), its text black.
@@ -256,22 +254,17 @@ void SAFEVENT::loadSolvents() {
     solvent_name.clear();
     solvent_cuft.clear();
     Combo1->clear();
-    std::optional<SolventList> list;
+    SolventList list;
     if (const std::optional<QByteArray> bytes = ReadFileBytes(DataFilePath(kSolventFile)))
         list = ReadSolvents(*bytes);
-    if (!list) {
-        Warn(this, QStringLiteral("The solvent list %1 could not be read.").arg(kSolventFile));
-        return;
-    }
-    solvent_name = list->names;
-    solvent_cuft = list->cuft;
+    else
+        list.report.setUnreadable();
+    solvent_name = list.names;
+    solvent_cuft = list.cuft;
     for (const QString& name : solvent_name) Combo1->addItem(name);
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QString());
-    if (list->truncated)
-        Warn(this, QStringLiteral("%1 lists more than %2 solvents; the first %2 are offered.")
-                       .arg(kSolventFile)
-                       .arg(kMaxSolvents));
+    TellDataFile(this, list.report, QStringLiteral("no solvent can be picked from the list"));
 }
 
 void SAFEVENT::selectSolvent(int index) {

@@ -109,7 +109,7 @@ std::vector<AngleRow> AngleRows(ShapeFamily& family, bool metric, double k) {
                 ok = ok && std::isfinite(d) && std::isfinite(static_cast<float>(d));
         }
         if (!ok) {
-            family.skippedLines.push_back(sr.line);
+            family.report.refuse(sr.line, QStringLiteral("its section properties cannot be worked out"));
             continue;
         }
         AngleRow r;

@@ -48,8 +48,7 @@ struct AngleRow {
 };
 
 // The family's rows as angles with their properties. A row with a field that is not a number, an
-// area not above 0 or any result that is not finite is left out and its line added to
-// family.skippedLines.
+// area not above 0 or any result that is not finite is left out and told in family.report.
 std::vector<AngleRow> AngleRows(ShapeFamily& family, bool metric, double k);
 
 // Legs and thickness through "0" (metric) or "0.000" (inch), joined by "  x  ".

@@ -2,33 +2,49 @@
 
 #include "common/numbers.h"
 #include "common/paths.h"
-#include "common/seq_reader.h"
 
 namespace kvt {
 
 PeriodicData ParsePeriodic(const QByteArray& bytes) {
+    static const RecordLayout layout = {
+        {DataKind::Whole},              // atomic number
+        {DataKind::Text},               // symbol
+        {DataKind::Text},               // name
+        {DataKind::PositiveOrText},     // atomic weight, or a mass number in brackets ("[251]")
+        {DataKind::Number, true},       // boiling point
+        {DataKind::Number, true},       // melting point
+        {DataKind::NotNegative, true},  // thermal conductivity
+        {DataKind::Positive, true},     // density
+        {DataKind::Text},               // valence
+        {DataKind::Text},               // electronic configuration
+        {DataKind::Text},               // group
+        {DataKind::Text},               // metal status
+        {DataKind::Text},               // crystal structure
+        {DataKind::Text},               // description
+        {DataKind::NotNegative, true},  // specific heat
+        {DataKind::NotNegative, true},  // heat of vaporization
+        {DataKind::NotNegative, true},  // heat of fusion
+        {DataKind::NotNegative, true},  // electrical conductivity
+    };
     PeriodicData data;
-    SeqReader reader(bytes);
-    for (int h = 0; h < 2; ++h)
-        if (!reader.line()) return data;
-    while (static_cast<int>(data.records.size()) < kElementCount && !reader.atEnd()) {
-        ElementRecord record;
-        int n = 0;
-        for (; n < kElementFields; ++n) {
-            auto f = reader.field();
-            if (!f) break;
-            record[n] = *f;
-        }
-        if (n < kElementFields) {
-            // Blank lines at the end of the file are no record.
-            bool blank = true;
-            for (int k = 0; k < n; ++k) blank = blank && record[k].trimmed().isEmpty();
-            if (!blank) data.incompleteFields = n;
-            break;
-        }
-        record[1] += u' ';
-        data.records.push_back(record);
-    }
+    const auto place = [&data](const QStringList& f) {
+        const double z = FieldFigure(f[0]);
+        if (z > kElementCount)
+            return QStringLiteral("the atomic number %1 is not on the chart (1 to %2)")
+                .arg(f[0], NumberText(kElementCount));
+        if (data.holds(static_cast<int>(z)))
+            return QStringLiteral("the element %1 is given a second time").arg(NumberText(z));
+        // Placed at once, so that a repeat further down is found.
+        ElementRecord& r = data.records[static_cast<size_t>(z) - 1];
+        for (int k = 0; k < kElementFields; ++k) r[k] = f[k];
+        r[1] += u' ';
+        return QString();
+    };
+    const std::vector<DataRecord> read = ReadRecords(bytes, 2, layout, data.report, place);
+    if (!read.empty() && static_cast<int>(read.size()) < kElementCount)
+        data.report.addNote(
+            QStringLiteral("%1 holds %2 of the %3 elements; the cells of the others are empty.")
+                .arg(kPeriodicFile, NumberText(static_cast<double>(read.size())), NumberText(kElementCount)));
     return data;
 }
 
@@ -36,27 +52,12 @@ PeriodicData ReadPeriodic(const QString& path) {
     const std::optional<QByteArray> bytes = ReadFileBytes(path);
     if (bytes) return ParsePeriodic(*bytes);
     PeriodicData data;
-    data.fileMissing = true;
+    data.report.setUnreadable();
     return data;
 }
 
 QString PeriodicMessage(const PeriodicData& data) {
-    if (data.fileMissing)
-        return QStringLiteral(
-                   "The element data file %1 is missing or cannot be read; the chart shows no "
-                   "element data.")
-            .arg(kPeriodicFile);
-    const int read = static_cast<int>(data.records.size());
-    if (read == kElementCount) return QString();
-    QString text = QStringLiteral(
-                       "%1 holds %2 complete element record%3 of %4; the cells of the other "
-                       "elements are empty.")
-                       .arg(kPeriodicFile, NumberText(read), read == 1 ? QString() : QStringLiteral("s"),
-                            NumberText(kElementCount));
-    if (data.incompleteFields > 0)
-        text += QStringLiteral(" Its last record has only %1 of its %2 fields and was left out.")
-                    .arg(NumberText(data.incompleteFields), NumberText(kElementFields));
-    return text;
+    return data.report.message(QStringLiteral("the chart shows no element data"));
 }
 
 CellPlace PeriodicCellPlace(int i) {

@@ -3,13 +3,19 @@
 // file PERIODIC.DAT, where each element's cell stands on the chart, the colour of its group, and
 // the clipboard text of an element's data.
 //
-// The file: two heading lines, then 110 records of 18 text fields read as one comma-separated
-// stream (quoted fields may hold commas), in atomic-number order. Nothing is converted: every
-// field is shown as it is written.
+// The file: two heading lines, then one record of 18 fields to a line (quoted fields may hold
+// commas), in atomic-number order. Nothing is converted: every field is shown as it is written.
+// Each record is checked and placed by its own atomic number (a whole number from 1 to 110, given
+// once), so a record left out empties only its own cell: the atomic weight is a number above zero
+// or text (a mass number in brackets), the boiling and melting points numbers, the conductivities,
+// heats and density numbers not below zero (the density above it), each of those may be empty;
+// the other fields are text.
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <vector>
+
+#include "common/data_records.h"
 
 namespace kvt {
 
@@ -22,21 +28,21 @@ constexpr int kElementFields = 18;
 using ElementRecord = std::array<QString, kElementFields>;
 
 struct PeriodicData {
-    bool fileMissing = false;
-    // Records 1 to 110 at indexes 0 to 109; fewer when the file ends early.
-    std::vector<ElementRecord> records;
-    // Fields of a last record that has fewer than 18: dropped.
-    int incompleteFields = 0;
+    // Element i at index i - 1, all 110 of them; an element the file does not hold (or whose
+    // record was left out) has every field empty.
+    std::vector<ElementRecord> records = std::vector<ElementRecord>(kElementCount);
+    // Records left out, elements missing, or a file that cannot be read.
+    DataFileReport report{kPeriodicFile};
+    bool holds(int i) const { return i >= 1 && i <= kElementCount && !records[i - 1][0].isEmpty(); }
 };
 
 // Reads the element records from the file's bytes; the symbol (field 2) gets one blank appended.
-// Anything after record 110 is not read.
 PeriodicData ParsePeriodic(const QByteArray& bytes);
-// The same from the file at `path`; fileMissing when it cannot be read.
+// The same from the file at `path`; unreadable when it cannot be read.
 PeriodicData ReadPeriodic(const QString& path);
 
-// The one warning after loading, naming the file and how many records were read; empty when all
-// 110 were.
+// The one warning after loading, naming the file, the first line left out and how many elements
+// the chart lacks; empty when all 110 were read.
 QString PeriodicMessage(const PeriodicData& data);
 
 // Where cell i (1 to 110) stands: its column (1 to 18) and row (1 to 7 for the periods, 8 and 9 for

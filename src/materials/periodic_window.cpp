@@ -240,7 +240,9 @@ void PERIODIC::Form_Load() {
     elements = data.records;
     {
         const QSignalBlocker block(List1);
+        // An element the file does not hold keeps an empty cell and has no name in the list.
         for (int i = 1; i <= static_cast<int>(elements.size()); ++i) {
+            if (!data.holds(i)) continue;
             Text1[i]->setText(elements[i - 1][1]);
             List1->addItem(elements[i - 1][2]);
         }

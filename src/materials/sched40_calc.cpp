@@ -18,36 +18,24 @@ PipeField ToField(const QString& text) {
     return f;
 }
 
-QString LineList(const std::vector<int>& lines) {
-    QStringList parts;
-    for (int n : lines) parts << NumberText(n);
-    return parts.join(QStringLiteral(", "));
-}
-
 }  // namespace
 
 QString PipeField::shown() const { return value ? NumberText(*value) : text; }
 
 Sched40Table ParseSched40(const QByteArray& bytes) {
+    static const RecordLayout layout = RecordLayout{{DataKind::Text}} + Fields(7, {DataKind::Positive}) +
+                                       Fields(4, {DataKind::Positive, true}) +
+                                       RecordLayout{{DataKind::Text}, {DataKind::Whole, true}};
+    const auto wall = [](const QStringList& f) {
+        return FieldFigure(f[1]) < FieldFigure(f[2])
+                   ? QString()
+                   : QStringLiteral("the inside diameter (field 2) is not below the outside diameter");
+    };
     Sched40Table table;
-    SeqReader reader(bytes);
-    if (!reader.line()) return table;  // the heading
-    int lineNo = 1;
-    while (auto line = reader.line()) {
-        ++lineNo;
-        if (line->trimmed().isEmpty()) continue;
-        const QStringList fields = SplitFields(*line);
-        if (fields.size() != kSched40Fields) {
-            table.malformedLines.push_back(lineNo);
-            continue;
-        }
-        if (static_cast<int>(table.rows.size()) >= kSched40Capacity) {
-            ++table.rowsOverCapacity;
-            continue;
-        }
+    for (const DataRecord& r : ReadRecords(bytes, 1, layout, table.report, wall, kSched40Capacity)) {
         Sched40Row row;
-        row.size = fields[0];
-        for (int i = 1; i < kSched40Fields; ++i) row.fields[i - 1] = ToField(fields[i]);
+        row.size = r.fields[0];
+        for (int i = 1; i < kSched40Fields; ++i) row.fields[i - 1] = ToField(r.fields[i]);
         table.rows.push_back(row);
     }
     return table;
@@ -57,29 +45,12 @@ Sched40Table ReadSched40(const QString& path) {
     const std::optional<QByteArray> bytes = ReadFileBytes(path);
     if (bytes) return ParseSched40(*bytes);
     Sched40Table table;
-    table.fileMissing = true;
+    table.report.setUnreadable();
     return table;
 }
 
 QString Sched40Message(const Sched40Table& table) {
-    if (table.fileMissing)
-        return QStringLiteral("The pipe table %1 is missing or cannot be read; no pipe size is listed.")
-            .arg(kSched40File);
-    QStringList parts;
-    if (!table.malformedLines.empty()) {
-        const bool many = table.malformedLines.size() > 1;
-        parts << QStringLiteral("%1: line%2 %3 %4 not a row of %5 fields and %6 left out.")
-                     .arg(kSched40File, many ? QStringLiteral("s") : QString(),
-                          LineList(table.malformedLines), many ? QStringLiteral("are") : QStringLiteral("is"),
-                          NumberText(kSched40Fields), many ? QStringLiteral("were") : QStringLiteral("was"));
-    }
-    if (table.rowsOverCapacity > 0)
-        parts << QStringLiteral("%1: only the first %2 sizes are listed; the other %3 were not read.")
-                     .arg(kSched40File, NumberText(kSched40Capacity), NumberText(table.rowsOverCapacity));
-    if (table.rows.empty())
-        parts << QStringLiteral("%1 holds no pipe size after its heading line; no pipe size is listed.")
-                     .arg(kSched40File);
-    return parts.join(QStringLiteral("\n\n"));
+    return table.report.message(QStringLiteral("no pipe size is listed"));
 }
 
 QString PipeVelocityText(const Sched40Row& row, const QString& gpmText, const QString& mask) {

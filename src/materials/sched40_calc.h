@@ -7,12 +7,17 @@
 // inside and outside diameter (in), wall (in), weight (lb/ft), moment of inertia, section modulus,
 // radius of gyration, threads per inch, thread engagement, flange O.D., bolt circle, bolt size and
 // number of bolts. A field may stand in double quotes; a field that is a number is shown in its
-// shortest form, any other text as it is.
+// shortest form, any other text as it is. The diameters, wall, weight and section figures must be
+// numbers above zero (the inside diameter below the outside one); the thread and flange figures
+// numbers above zero, or "-" or empty for none; the number of bolts a whole number or none; the
+// bolt size is text. A row that does not fit is left out on its own.
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <optional>
 #include <vector>
+
+#include "common/data_records.h"
 
 namespace kvt {
 
@@ -40,18 +45,15 @@ struct Sched40Row {
 };
 
 struct Sched40Table {
-    bool fileMissing = false;
     std::vector<Sched40Row> rows;
-    // Lines (from 1) that are not rows of 14 fields: left out.
-    std::vector<int> malformedLines;
-    // Rows past kSched40Capacity: not read.
-    int rowsOverCapacity = 0;
+    // Rows left out, rows past kSched40Capacity, or a file that cannot be read.
+    DataFileReport report{kSched40File};
 };
 
 // Reads the table from its bytes: CR LF or LF line ends, the heading line skipped, one row of 14
 // fields per line; blank lines hold no row.
 Sched40Table ParseSched40(const QByteArray& bytes);
-// The same from the file at `path`; fileMissing when it cannot be read.
+// The same from the file at `path`; unreadable when it cannot be read.
 Sched40Table ReadSched40(const QString& path);
 
 // The one warning after loading, naming the file and what was left out; empty when all went well.

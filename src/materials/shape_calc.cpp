@@ -37,7 +37,7 @@ std::vector<BeamRow> BeamRows(ShapeFamily& family, bool inch) {
                 ok = false;
         }
         if (!ok) {
-            family.skippedLines.push_back(r.line);
+            family.report.refuse(r.line, QStringLiteral("a figure is not a single-precision number"));
             continue;
         }
         b.flangeThkText = f[5];

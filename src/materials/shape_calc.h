@@ -31,8 +31,8 @@ struct BeamRow {
     float iyy = 0;
 };
 
-// The family's rows as beams. A row whose figure that must be a number is not one is left out
-// and its line added to family.skippedLines. In inch tables (`inch`) a row whose Ixx is 0 gets
+// The family's rows as beams. A row with a figure that is not a single-precision number is left
+// out and told in family.report. In inch tables (`inch`) a row whose Ixx is 0 gets
 // both moments worked out from its dimensions (CompleteInchMoments).
 std::vector<BeamRow> BeamRows(ShapeFamily& family, bool inch);
 

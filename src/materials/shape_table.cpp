@@ -9,31 +9,37 @@
 
 namespace kvt {
 
-namespace {
-
-QString LineList(const std::vector<int>& lines) {
-    QStringList parts;
-    for (int n : lines) parts << NumberText(n);
-    return parts.join(QStringLiteral(", "));
+const RecordLayout& ShapeFamilyLayout(int fieldCount) {
+    static const RecordLayout beams = RecordLayout{{DataKind::Text}} + Fields(4, {DataKind::Positive}) +
+                                      RecordLayout{{DataKind::PositiveOrText}, {DataKind::Positive}} +
+                                      Fields(2, {DataKind::NotNegative});
+    static const RecordLayout channels =
+        RecordLayout{{DataKind::Text}} + Fields(9, {DataKind::PositiveOrText});
+    static const RecordLayout angles = Fields(3, {DataKind::Positive}) + Fields(2, {DataKind::NotNegative});
+    static const std::vector<RecordLayout> others = [] {
+        std::vector<RecordLayout> v;
+        for (int n = 0; n <= 16; ++n) v.push_back(Fields(n, {DataKind::Text}));
+        return v;
+    }();
+    if (fieldCount == static_cast<int>(beams.size())) return beams;
+    if (fieldCount == static_cast<int>(channels.size())) return channels;
+    if (fieldCount == static_cast<int>(angles.size())) return angles;
+    return others[static_cast<size_t>(std::clamp(fieldCount, 0, 16))];
 }
 
-}  // namespace
-
 ShapeFamily ReadShapeFamily(const QString& path, const QString& section, int fieldCount, int capacity) {
-    ShapeFamily family;
     const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes) return family;
+    if (bytes) return ParseShapeFamily(*bytes, section, fieldCount, capacity);
+    ShapeFamily family;
+    family.report.setUnreadable();
+    return family;
+}
 
-    SeqReader reader(*bytes);
-    int lineNo = 0;
-    auto next = [&]() -> std::optional<QString> {
-        auto l = reader.line();
-        if (l) ++lineNo;
-        return l;
-    };
-
+ShapeFamily ParseShapeFamily(const QByteArray& bytes, const QString& section, int fieldCount, int capacity) {
+    ShapeFamily family;
+    DataLines lines(bytes);
     family.status = ShapeFamily::Status::SectionMissing;
-    while (auto l = next()) {
+    while (auto l = lines.next()) {
         if (*l == section) {
             family.status = ShapeFamily::Status::Read;
             break;
@@ -44,34 +50,30 @@ ShapeFamily ReadShapeFamily(const QString& path, const QString& section, int fie
     // The two heading lines. A section line in their place means the family has no headings:
     // reading on would list the next family's rows under this one.
     for (int i = 0; i < 2; ++i) {
-        auto h = next();
+        auto h = lines.next();
         if (!h || h->startsWith(u'[')) {
             family.headingsMissing = true;
             return family;
         }
     }
 
-    std::vector<int> blankLines;
-    while (auto l = next()) {
-        if (l->trimmed().isEmpty()) {
-            // Blank lines are reported only when data follows them (a final one is no row).
-            blankLines.push_back(lineNo);
-            continue;
-        }
-        const QStringList fields = SplitFields(*l);
+    const RecordLayout& layout = ShapeFamilyLayout(fieldCount);
+    int overCapacity = 0;
+    while (auto l = lines.next()) {
+        if (IsBlankLine(*l)) continue;
+        QStringList fields = SplitFields(*l);
         if (!fields.isEmpty() && fields.first().startsWith(u'[')) break;  // the next family
-        family.skippedLines.insert(family.skippedLines.end(), blankLines.begin(), blankLines.end());
-        blankLines.clear();
-        if (fields.size() != fieldCount) {
-            family.skippedLines.push_back(lineNo);
+        if (const QString fault = RecordFault(fields, layout); !fault.isEmpty()) {
+            family.report.refuse(lines.number(), fault);
             continue;
         }
         if (static_cast<int>(family.rows.size()) >= capacity) {
-            ++family.rowsOverCapacity;
+            ++overCapacity;
             continue;
         }
-        family.rows.push_back({fields, lineNo});
+        family.rows.push_back({std::move(fields), lines.number()});
     }
+    family.rowsOverCapacity = overCapacity;
     return family;
 }
 
@@ -79,28 +81,24 @@ QString ShapeFamilyMessage(const ShapeFamily& family, const QString& fileName, c
                            int capacity) {
     switch (family.status) {
         case ShapeFamily::Status::FileMissing:
-            return QStringLiteral("The shape table %1 is missing or cannot be read.").arg(fileName);
+            return QStringLiteral("%1 cannot be read, so no shape of the family %2 can be listed.")
+                .arg(fileName, section);
         case ShapeFamily::Status::SectionMissing:
-            return QStringLiteral("The family %1 is not in the shape table %2.").arg(section, fileName);
+            return QStringLiteral("%2 holds no family %1, so it cannot be listed.").arg(section, fileName);
         case ShapeFamily::Status::Read:
             break;
     }
-    QStringList parts;
     if (family.headingsMissing)
-        parts << QStringLiteral("The family %1 in %2 has no heading lines; no row was read.")
-                     .arg(section, fileName);
-    if (!family.skippedLines.empty()) {
-        std::vector<int> lines = family.skippedLines;
-        std::sort(lines.begin(), lines.end());
-        parts << QStringLiteral("%1, family %2: line%3 %4 could not be read and %5 left out.")
-                     .arg(fileName, section, lines.size() > 1 ? QStringLiteral("s") : QString(),
-                          LineList(lines), lines.size() > 1 ? QStringLiteral("were") : QStringLiteral("was"));
-    }
+        return QStringLiteral("The family %1 in %2 has no heading lines; no row was read.")
+            .arg(section, fileName);
+    DataFileReport report = family.report;
+    report.setFileName(fileName);
+    report.setUsed(static_cast<int>(family.rows.size()));
     if (family.rowsOverCapacity > 0)
-        parts << QStringLiteral(
-                     "%1, family %2: only the first %3 rows are listed; the other %4 were not read.")
-                     .arg(fileName, section, NumberText(capacity), NumberText(family.rowsOverCapacity));
-    return parts.join(QStringLiteral("\n\n"));
+        report.addNote(CapacityNote(fileName, capacity, family.rowsOverCapacity));
+    // A family found without rows is an empty list, nothing more.
+    if (family.rows.empty() && report.refusedLines() == 0) return QString();
+    return report.message(QStringLiteral("no shape of the family %1 can be listed").arg(section));
 }
 
 }  // namespace kvt

@@ -7,7 +7,6 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/results.h"
-#include "common/seq_reader.h"
 
 namespace kvt {
 
@@ -19,45 +18,25 @@ const QString kTotalMask = QStringLiteral("#.###");
 }  // namespace
 
 SheetTable ParseSheetTable(const QByteArray& bytes) {
+    static const RecordLayout layout = RecordLayout{{DataKind::Text}} + Fields(8, {DataKind::NotNegative});
+    // A sheet is as thin as it is light: a thickness without a weight, or a weight without a
+    // thickness, is no sheet of any material.
+    const auto pairs = [](const QStringList& f) {
+        for (int m = 0; m < kSheetMaterials; ++m) {
+            const bool thick = FieldFigure(f[1 + 2 * m]) > 0, heavy = FieldFigure(f[2 + 2 * m]) > 0;
+            if (thick != heavy)
+                return QStringLiteral("fields %1 and %2 must both be 0 or both be more than 0")
+                    .arg(NumberText(2 + 2 * m), NumberText(3 + 2 * m));
+        }
+        return QString();
+    };
     SheetTable table;
-    SeqReader reader(bytes);
-    if (!reader.line()) return table;  // the heading
-    int record = 0;
-    while (!reader.atEnd()) {
-        QStringList fields;
-        while (fields.size() < kSheetFields) {
-            auto f = reader.field();
-            if (!f) break;
-            fields << *f;
-        }
-        // Blank lines after the last record are no record.
-        bool blank = true;
-        for (const QString& f : fields) blank = blank && f.trimmed().isEmpty();
-        if (blank && reader.atEnd()) break;
-        if (fields.size() < kSheetFields) {
-            table.incompleteFields = static_cast<int>(fields.size());
-            break;
-        }
-        ++record;
-        if (static_cast<int>(table.rows.size()) >= kSheetCapacity) {
-            table.overCapacity = true;
-            break;
-        }
+    for (const DataRecord& r : ReadRecords(bytes, 1, layout, table.report, pairs, kSheetCapacity)) {
         SheetRow row;
-        row.gauge = fields[0].trimmed();
-        bool numbers = true;
-        for (int m = 0; m < kSheetMaterials && numbers; ++m) {
-            const std::optional<double> t = ReadNumberStrict(fields[1 + 2 * m]);
-            const std::optional<double> w = ReadNumberStrict(fields[2 + 2 * m]);
-            numbers = t && w && std::isfinite(*t) && std::isfinite(*w);
-            if (numbers) {
-                row.thickness[m] = *t;
-                row.weight[m] = *w;
-            }
-        }
-        if (!numbers) {
-            table.badRecord = record;
-            break;
+        row.gauge = r.fields[0];
+        for (int m = 0; m < kSheetMaterials; ++m) {
+            row.thickness[m] = FieldFigure(r.fields[1 + 2 * m]);
+            row.weight[m] = FieldFigure(r.fields[2 + 2 * m]);
         }
         table.rows.push_back(row);
     }
@@ -68,30 +47,12 @@ SheetTable ReadSheetTable(const QString& path) {
     const std::optional<QByteArray> bytes = ReadFileBytes(path);
     if (bytes) return ParseSheetTable(*bytes);
     SheetTable table;
-    table.fileMissing = true;
+    table.report.setUnreadable();
     return table;
 }
 
 QString SheetTableMessage(const SheetTable& table) {
-    if (table.fileMissing)
-        return QStringLiteral("The gauge table %1 is missing or cannot be read; no gauge is listed.")
-            .arg(kSheetMetalFile);
-    QStringList parts;
-    if (table.badRecord > 0)
-        parts << QStringLiteral(
-                     "%1: gauge record %2 holds a thickness or weight that is not a number; "
-                     "it and the records after it were not read.")
-                     .arg(kSheetMetalFile, NumberText(table.badRecord));
-    if (table.incompleteFields > 0)
-        parts << QStringLiteral("%1: the last gauge record has only %2 of its %3 fields and was left out.")
-                     .arg(kSheetMetalFile, NumberText(table.incompleteFields), NumberText(kSheetFields));
-    if (table.overCapacity)
-        parts << QStringLiteral("%1: only the first %2 gauges are listed; the rest were not read.")
-                     .arg(kSheetMetalFile, NumberText(kSheetCapacity));
-    if (table.rows.empty())
-        parts << QStringLiteral("%1 holds no gauge after its heading line; no gauge is listed.")
-                     .arg(kSheetMetalFile);
-    return parts.join(QStringLiteral("\n\n"));
+    return table.report.message(QStringLiteral("no gauge is listed"));
 }
 
 bool HasGauge(const SheetRow& row, SheetMaterial material) {

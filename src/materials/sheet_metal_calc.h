@@ -3,14 +3,17 @@
 // the window's steps: thickness and weight per square foot of a gauge in one of four materials,
 // and the total weight of an area and back. U.S. units only (in, lb/ft2, ft2, lb).
 //
-// The table: a heading line, then records of nine fields read as one comma-separated stream
-// (a record need not end at a line end): the gauge name, then thickness (in) and weight (lb/ft2)
-// of carbon steel, galvanized steel, stainless steel and aluminum. A gauge a material's system
-// does not define holds 0 for it; the window then shows "-" for it, as the comparison chart does.
+// The table: a heading line, then one record of nine fields to a line: the gauge name, then
+// thickness (in) and weight (lb/ft2) of carbon steel, galvanized steel, stainless steel and
+// aluminum. A gauge a material's system does not define holds 0 for both its figures (the window
+// then shows "-" for it, as the comparison chart does); otherwise both are above zero. A record
+// that does not fit is left out on its own.
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <vector>
+
+#include "common/data_records.h"
 
 namespace kvt {
 
@@ -31,20 +34,14 @@ struct SheetRow {
 };
 
 struct SheetTable {
-    bool fileMissing = false;
     std::vector<SheetRow> rows;
-    // Fields of a last record that has fewer than nine: dropped.
-    int incompleteFields = 0;
-    // The record (from 1) whose thicknesses and weights are not all numbers; reading stopped
-    // there (0: none).
-    int badRecord = 0;
-    // Reading stopped at record kSheetCapacity + 1: more was in the file.
-    bool overCapacity = false;
+    // Records left out, records past kSheetCapacity, or a file that cannot be read.
+    DataFileReport report{kSheetMetalFile};
 };
 
 // Reads the table from its bytes: the heading line, then nine-field records to the end.
 SheetTable ParseSheetTable(const QByteArray& bytes);
-// The same from the file at `path`; fileMissing when it cannot be read.
+// The same from the file at `path`; unreadable when it cannot be read.
 SheetTable ReadSheetTable(const QString& path);
 
 // The one warning after loading, naming the file and what was left out; empty when all went well.

@@ -1,59 +1,46 @@
 #include "math/areas_plot.h"
 
-#include <QByteArrayView>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "common/numbers.h"
+#include "common/seq_reader.h"
 
 namespace kvt {
 
 namespace {
 
-// The numbers of one section body, token by token from the line after its header.
-class SectionReader {
-  public:
-    SectionReader(const QByteArray& file, qsizetype start) : file_(file), pos_(start) {}
-
-    // The next number; nullopt at the end of the file or at a token that is not a number.
-    std::optional<double> next() {
-        while (pos_ < file_.size()) {
-            qsizetype end = pos_;
-            while (end < file_.size() && file_[end] != ',' && file_[end] != '\n') ++end;
-            const QByteArray token = file_.sliced(pos_, end - pos_).trimmed();
-            pos_ = end + 1;
-            if (token.isEmpty()) continue;
-            const std::optional<double> value = ReadNumberStrict(QString::fromLatin1(token));
-            if (!value || !std::isfinite(*value)) {
-                pos_ = file_.size();
-                return std::nullopt;
-            }
-            return value;
-        }
-        return std::nullopt;
-    }
-
-  private:
-    const QByteArray& file_;
-    qsizetype pos_;
+struct Record {
+    int opcode;
+    double a = 0;
+    double b = 0;
 };
 
-// Where the body of section `key` starts (the line after its header), or -1.
-qsizetype FindSection(const QByteArray& file, const QString& key) {
-    const QByteArray header = '[' + key.toLatin1() + ']';
-    qsizetype pos = 0;
-    while (pos < file.size()) {
-        qsizetype end = file.indexOf('\n', pos);
-        const qsizetype next = end < 0 ? file.size() : end + 1;
-        if (end < 0) end = file.size();
-        QByteArrayView line(file.constData() + pos, end - pos);
-        if (line.endsWith('\r')) line.chop(1);
-        if (line == QByteArrayView(header)) return next;
-        pos = next;
-    }
-    return -1;
+bool IsHeaderLine(const QString& line) { return line.trimmed().startsWith(u'['); }
+
+// One line of a section body as a record, or why it is none.
+QString ReadRecord(const QString& line, Record& out) {
+    static const RecordLayout opcodeOnly = {{DataKind::Whole}};
+    static const RecordLayout oneOperand = {{DataKind::Whole}, {DataKind::Number}};
+    static const RecordLayout point = {{DataKind::Whole}, {DataKind::NotNegative}, {DataKind::NotNegative}};
+    const QStringList f = SplitFields(line);
+    if (const QString fault = FieldFault(f.value(0), {DataKind::Whole}); !fault.isEmpty())
+        return QStringLiteral("field 1 ") + fault;
+    const double op = FieldFigure(f[0]);
+    const RecordLayout* layout = nullptr;
+    if (op == 2 || op == 8)
+        layout = &opcodeOnly;
+    else if (op == 3 || op == 4)
+        layout = &point;
+    else if (op == 1 || (op >= 5 && op <= 7))
+        layout = &oneOperand;
+    else
+        return QStringLiteral("the record type %1 is not one of 1 to 8").arg(f[0]);
+    if (const QString fault = RecordFault(f, *layout); !fault.isEmpty()) return fault;
+    out = {static_cast<int>(op), f.size() > 1 ? FieldFigure(f[1]) : 0, f.size() > 2 ? FieldFigure(f[2]) : 0};
+    return QString();
 }
 
 // A screen coordinate in single precision; beyond the range of a float it is infinite, which the
@@ -64,12 +51,6 @@ float ScreenCoordinate(double v) {
         return v > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     return static_cast<float>(v);
 }
-
-struct Record {
-    int opcode;
-    double a = 0;
-    double b = 0;
-};
 
 }  // namespace
 
@@ -93,29 +74,29 @@ const std::array<unsigned, 16>& PlotPalette() {
 
 FigurePlot PlotFigure(const QByteArray& file, const QString& key, double width, double height) {
     FigurePlot plot;
-    const qsizetype body = FindSection(file, key);
-    if (body < 0) return plot;
-    plot.found = true;
+    const QString header = u'[' + key + u']';
+    DataLines lines(file);
+    while (std::optional<QString> line = lines.next()) {
+        if (*line == header) {
+            plot.found = true;
+            break;
+        }
+    }
+    if (!plot.found) return plot;
 
     // The records up to the end record, with the extent of their points.
     std::vector<Record> records;
-    SectionReader in(file, body);
-    while (const std::optional<double> op = in.next()) {
-        if (*op == 2) break;
-        if (*op == 3 || *op == 4) {
-            const std::optional<double> x = in.next();
-            const std::optional<double> y = x ? in.next() : std::nullopt;
-            if (!y) break;
-            plot.maxX = std::max(plot.maxX, *x);
-            plot.maxY = std::max(plot.maxY, *y);
-            records.push_back({static_cast<int>(*op), *x, *y});
-        } else if (*op == 1 || *op == 5 || *op == 6 || *op == 7) {
-            const std::optional<double> n = in.next();
-            if (!n) break;
-            if (*op == 5) records.push_back({5, *n});
-        } else if (*op == 8) {
-            records.push_back({8});
+    while (std::optional<QString> line = lines.next()) {
+        if (IsBlankLine(*line)) continue;
+        if (IsHeaderLine(*line)) break;
+        Record r{0};
+        if (!ReadRecord(*line, r).isEmpty()) continue;
+        if (r.opcode == 2) break;
+        if (r.opcode == 3 || r.opcode == 4) {
+            plot.maxX = std::max(plot.maxX, r.a);
+            plot.maxY = std::max(plot.maxY, r.b);
         }
+        if ((r.opcode >= 3 && r.opcode <= 5) || r.opcode == 8) records.push_back(r);
     }
 
     // Placement: the extent box centred at scale 1.5, never beyond the top or left edge.
@@ -142,6 +123,32 @@ FigurePlot PlotFigure(const QByteArray& file, const QString& key, double width, 
         }
     }
     return plot;
+}
+
+}  // namespace kvt
+
+namespace kvt {
+
+DataFileReport CheckPlotFile(const QByteArray& file) {
+    DataFileReport report(kPlotFileName);
+    int used = 0;
+    bool inSection = false;
+    DataLines lines(file);
+    while (std::optional<QString> line = lines.next()) {
+        if (IsBlankLine(*line)) continue;
+        if (IsHeaderLine(*line)) {
+            inSection = true;
+            continue;
+        }
+        if (!inSection) continue;  // the free text before the first header
+        Record r{0};
+        if (const QString fault = ReadRecord(*line, r); !fault.isEmpty())
+            report.refuse(lines.number(), fault);
+        else
+            ++used;
+    }
+    report.setUsed(used);
+    return report;
 }
 
 }  // namespace kvt

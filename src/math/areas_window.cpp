@@ -183,23 +183,26 @@ void Areas::ClearFigure() {
 }
 
 void Areas::DrawFigure() {
-    bool readable = false;
+    std::optional<QByteArray> bytes;
     {
         // No events run while the drawing is read and placed: an option clicked meanwhile waits.
         BusyPointer busy;
-        const std::optional<QByteArray> bytes = ReadFileBytes(DataFilePath(QString::fromLatin1(kPlotFile)));
-        readable = bytes.has_value();
+        bytes = ReadFileBytes(DataFilePath(kPlotFileName));
         PIC->setItems(
-            readable ? PlotFigure(*bytes, figure_key, FigurePicture::kWidthTwips, FigurePicture::kHeightTwips)
-                           .items
-                     : std::vector<PlotItem>());
+            bytes ? PlotFigure(*bytes, figure_key, FigurePicture::kWidthTwips, FigurePicture::kHeightTwips)
+                        .items
+                  : std::vector<PlotItem>());
     }
-    // A missing drawings file is told once in the window's life; the figures work without it.
-    if (!readable && !plotFileReported_) {
-        plotFileReported_ = true;
-        Warn(this, QStringLiteral("The figure drawings file %1 cannot be read from the data folder %2. "
-                                  "The figures can be solved, but not drawn.")
-                       .arg(QString::fromLatin1(kPlotFile), GENERAL().data_path));
+    // The drawings file is checked at the first drawing, as the window opens, and a damaged or
+    // missing one told once in the window's life; the figures work without it.
+    if (!plotFileChecked_) {
+        plotFileChecked_ = true;
+        DataFileReport report(kPlotFileName);
+        if (bytes)
+            report = CheckPlotFile(*bytes);
+        else
+            report.setUnreadable();
+        TellDataFile(this, report, QStringLiteral("the figures can be solved, but not drawn"));
     }
 }
 

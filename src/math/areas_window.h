@@ -22,7 +22,6 @@ class Areas : public KitWindow {
   public:
     static constexpr char kName[] = "Areas";
     static constexpr int kHelpId = 1210;
-    static constexpr char kPlotFile[] = "MAIN.PLT";
 
     Areas();
 
@@ -70,8 +69,8 @@ class Areas : public KitWindow {
     void wireFields();
     void apply(const FigureInput& in, const FigureOutput& out);
 
-    // The drawings file has already been reported missing or unreadable in this window's life.
-    bool plotFileReported_ = false;
+    // The drawings file has been checked (and told when damaged or missing) in this window's life.
+    bool plotFileChecked_ = false;
 };
 
 }  // namespace kvt

@@ -62,8 +62,7 @@ void CONSTANT::Form_Load() {
         BusyPointer busy;
         ConstantsTable table = ReadConstantsTable(DataFilePath(kConstantsFile));
         constants = std::move(table.entries);
-        message = ListFileMessage(table.read, kConstantsFile, GENERAL().data_path,
-                                  QStringLiteral("constants"), QStringLiteral("entry"));
+        message = table.report.message(QStringLiteral("the list of constants is empty"));
         List1->clear();
         qsizetype widest = kNarrowestItem;
         for (const ConstantEntry& c : constants) {

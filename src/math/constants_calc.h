@@ -1,13 +1,14 @@
 #pragma once
 // Engineering constants (Math > Engineering Constants): the constants list CONSTNTS.dat.
 //
-// The file has no heading line; each entry is two text fields, on one line or two: the constant's
-// name and its value. The value is kept as the text it is in the file (with its unit, in any
-// notation) and never read as a number.
+// The file has no heading line; each entry is one line of two text fields: the constant's name and
+// its value. The value is kept as the text it is in the file (with its unit, in any notation) and
+// never read as a number.
 #include <QByteArray>
 #include <QString>
 #include <vector>
 
+#include "common/data_records.h"
 #include "math/list_file.h"
 
 namespace kvt {
@@ -24,14 +25,16 @@ struct ConstantEntry {
 
 struct ConstantsTable {
     std::vector<ConstantEntry> entries;
-    ListFileResult read;
+    // Lines left out (not two fields), entries past kListFileCapacity, or a file that cannot be
+    // read.
+    DataFileReport report{kConstantsFile};
 };
 
 // Reads the list from the file's bytes: entries to the end of the text, at most
-// kListFileCapacity; a last entry without its value is not read. Blank lines between entries are
-// passed over.
+// kListFileCapacity; a line that is not one entry is left out on its own. Blank lines between
+// entries are passed over.
 ConstantsTable ParseConstantsTable(const QByteArray& bytes);
-// The same from the file at `path`; Missing when it cannot be read.
+// The same from the file at `path`; unreadable when it cannot be read.
 ConstantsTable ReadConstantsTable(const QString& path);
 
 // The list item: a blank, the name, three blanks and the value.

@@ -6,21 +6,15 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/results.h"
-#include "common/seq_reader.h"
 
 namespace kvt {
 
 namespace {
 
-// A number field: empty reads 0; anything else must be a number as a whole.
-std::optional<double> NumberField(const QString& text) {
-    if (text.trimmed().isEmpty()) return 0.0;
-    return ReadNumberStrict(text);
-}
-
-// The flag: a number rounded half to even that fits a 16-bit integer.
+// The flag: a number rounded half to even that fits a 16-bit integer; an empty field reads 0.
 std::optional<int> FlagField(const QString& text) {
-    const std::optional<double> v = NumberField(text);
+    if (text.trimmed().isEmpty()) return 0;
+    const std::optional<double> v = ReadNumberStrict(text);
     if (!v) return std::nullopt;
     const double r = std::nearbyint(*v);
     if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
@@ -30,50 +24,29 @@ std::optional<int> FlagField(const QString& text) {
 }  // namespace
 
 ConversionTable ParseConversionTable(const QByteArray& bytes) {
+    static const RecordLayout layout = {{DataKind::Text},
+                                        {DataKind::Text},
+                                        {DataKind::Positive},
+                                        {DataKind::Number, true},
+                                        {DataKind::Number, true}};
+    const auto flag = [](const QStringList& f) {
+        return FlagField(f[4]) ? QString()
+                               : QStringLiteral("field 5 is not a whole number from -32768 to 32767");
+    };
     ConversionTable table;
-    table.read.status = ListFileStatus::Read;
-    SeqReader reader(bytes);
-    for (;;) {
-        reader.skipBlankLines();
-        if (reader.atEnd()) break;
-        if (static_cast<int>(table.records.size()) == kListFileCapacity) {
-            table.read.status = ListFileStatus::OverCapacity;
-            break;
-        }
-        const int number = static_cast<int>(table.records.size()) + 1;
-        QString fields[5];
-        int got = 0;
-        while (got < 5) {
-            std::optional<QString> f = ListField(reader);
-            if (!f) break;
-            fields[got++] = *f;
-        }
-        if (got < 5) {
-            table.read.status = ListFileStatus::CutShort;
-            table.read.stopRecord = number;
-            break;
-        }
-        const std::optional<double> factor = NumberField(fields[2]);
-        const std::optional<double> offset = NumberField(fields[3]);
-        const std::optional<int> forward = FlagField(fields[4]);
-        if (!factor || !offset || !forward) {
-            table.read.status = ListFileStatus::NotANumber;
-            table.read.stopRecord = number;
-            break;
-        }
-        table.records.push_back({FixedWidth(fields[0], kConversionNameWidth),
-                                 FixedWidth(fields[1], kConversionNameWidth), *factor, *offset, *forward});
-    }
-    table.read.listed = static_cast<int>(table.records.size());
-    if (table.read.status == ListFileStatus::Read && table.records.empty())
-        table.read.status = ListFileStatus::Empty;
+    for (const DataRecord& r : ReadRecords(bytes, 0, layout, table.report, flag, kListFileCapacity))
+        table.records.push_back({FixedWidth(r.fields[0], kConversionNameWidth),
+                                 FixedWidth(r.fields[1], kConversionNameWidth), FieldFigure(r.fields[2]),
+                                 FieldFigure(r.fields[3]), *FlagField(r.fields[4])});
     return table;
 }
 
 ConversionTable ReadConversionTable(const QString& path) {
     const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes) return ConversionTable();
-    return ParseConversionTable(*bytes);
+    if (bytes) return ParseConversionTable(*bytes);
+    ConversionTable table;
+    table.report.setUnreadable();
+    return table;
 }
 
 QString ConversionItem(const ConversionRecord& record) {

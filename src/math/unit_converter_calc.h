@@ -2,14 +2,15 @@
 // Conversion factors (Math > Conversion Factors): the conversion table CONVERSN.dat and the two
 // conversion rules of the window.
 //
-// The file has no heading line; each record is five fields, on one line or several: the "from"
-// unit's name, the "to" unit's name, the factor, the offset and the flag `forward`. A record with
+// The file has no heading line; each record is one line of five fields: the "from" unit's name, the
+// "to" unit's name, the factor, the offset and the flag `forward`. A record with
 // forward -1 reads "to" = "from" x factor + offset; with forward 0 it is stored the other way
 // round, "from" = "to" x factor + offset, so one exact factor serves a pair of units both ways.
 #include <QByteArray>
 #include <QString>
 #include <vector>
 
+#include "common/data_records.h"
 #include "math/list_file.h"
 
 namespace kvt {
@@ -29,16 +30,17 @@ struct ConversionRecord {
 
 struct ConversionTable {
     std::vector<ConversionRecord> records;
-    ListFileResult read;
+    // Lines left out, records past kListFileCapacity, or a file that cannot be read.
+    DataFileReport report{kConversionFile};
 };
 
 // Reads the table from the file's bytes: records to the end of the text, at most
-// kListFileCapacity. Names are padded or cut to their width; factor, offset and forward must each
-// be a number (an empty field reads 0; forward, a 16-bit whole number, is rounded half to even),
-// or reading stops at that record, because the fields after it may no longer line up. Blank lines
+// kListFileCapacity. Names are padded or cut to their width; the factor must be a number above
+// zero, the offset a number and forward a number that rounds (half to even) to a 16-bit whole
+// number, the last two 0 when empty. A line that does not fit is left out on its own. Blank lines
 // between records are passed over.
 ConversionTable ParseConversionTable(const QByteArray& bytes);
-// The same from the file at `path`; Missing when it cannot be read.
+// The same from the file at `path`; unreadable when it cannot be read.
 ConversionTable ReadConversionTable(const QString& path);
 
 // The list item: a blank, the "from" name, " | " and the "to" name (kConversionItemWidth

@@ -118,8 +118,7 @@ void UnitConverter::Form_Load() {
         BusyPointer busy;
         ConversionTable table = ReadConversionTable(DataFilePath(kConversionFile));
         conversions = std::move(table.records);
-        message = ListFileMessage(table.read, kConversionFile, GENERAL().data_path,
-                                  QStringLiteral("conversions"), QStringLiteral("record"));
+        message = table.report.message(QStringLiteral("the list of conversions is empty"));
         {
             const QSignalBlocker block(List1);
             List1->clear();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/data_records.h"
+
 namespace kvt {
 
 struct HelpTopic {
@@ -17,9 +19,10 @@ struct HelpTopic {
 // The contents topic, shown for an id the file does not hold.
 constexpr int kContentsTopic = 1000;
 
-// Topics by id. Text before the first topic line and topic lines without a number are ignored;
-// a repeated id keeps its first topic.
-QMap<int, HelpTopic> ParseHelpFile(const QByteArray& bytes);
+// Topics by id. Text before the first topic line and topic lines without a number are ignored
+// (a bad topic line stays body text of the topic before it); a repeated id keeps its first topic.
+// Each of these is told in `report` when one is given, by its line.
+QMap<int, HelpTopic> ParseHelpFile(const QByteArray& bytes, DataFileReport* report = nullptr);
 
 // The topic to show for an id: the topic itself, else the contents topic, else nothing.
 std::optional<HelpTopic> TopicFor(const QMap<int, HelpTopic>& topics, int id);

@@ -69,8 +69,12 @@ void HelpWindow::reloadIfChanged() {
     if (stamp == stamp_) return;
     stamp_ = stamp;
     topics_.clear();
-    if (const std::optional<QByteArray> bytes = ReadFileBytes(info.filePath()))
-        topics_ = ParseHelpFile(*bytes);
+    const std::optional<QByteArray> bytes = ReadFileBytes(info.filePath());
+    if (!bytes) return;  // the window itself says that the file cannot be read
+    // A damaged help file is told once each time it is read; the good topics are shown.
+    DataFileReport report(info.fileName());
+    topics_ = ParseHelpFile(*bytes, &report);
+    TellDataFile(this, report, QStringLiteral("no help topic can be shown"));
 }
 
 void HelpWindow::showTopic(int id) { display(id, true); }

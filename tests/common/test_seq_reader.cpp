@@ -116,3 +116,30 @@ TEST(SeqReader, BlankLinesBetweenRecordsArePassedOver) {
     EXPECT_EQ(mid.field(), QString());
     EXPECT_EQ(mid.field(), QString("b"));
 }
+
+TEST(SeqReader, SplitFieldsReadsALineAsTheReaderReadsItsFields) {
+    struct Case {
+        const char* line;
+        QStringList fields;
+    } cases[] = {
+        {"a,b,c", {"a", "b", "c"}},
+        {"  a , b ,c  ", {"a", "b", "c"}},
+        {"\"x, y\",2", {"x, y", "2"}},
+        {"\"say \"\"hi\"\"\",3", {"say \"hi\"", "3"}},
+        {"\"q\" junk,4", {"q", "4"}},
+        {"a,,b", {"a", "", "b"}},
+        {"a,b,", {"a", "b", ""}},
+        {"\"open quote, to the end", {"open quote, to the end"}},
+        {"", {}},
+        {",", {"", ""}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kvt::SplitFields(QString::fromLatin1(c.line)), c.fields) << c.line;
+        // The same as the sequential reader gives them, each trimmed.
+        QStringList read;
+        SeqReader r(QByteArray(c.line));
+        while (auto f = r.field()) read << f->trimmed();
+        if (QByteArray(c.line).endsWith(',')) read << QString();
+        EXPECT_EQ(read, c.fields) << c.line;
+    }
+}

@@ -75,7 +75,7 @@ TEST(ShapeTables, EveryFamilyOnceWithUsableRows) {
             ASSERT_EQ(f.status, ShapeFamily::Status::Read);
             EXPECT_GE(f.rows.size(), 1u);
             EXPECT_EQ(f.rowsOverCapacity, 0);
-            EXPECT_TRUE(f.skippedLines.empty());
+            EXPECT_EQ(f.report.refusedLines(), 0) << f.report.firstReason().toStdString();
             if (fam.fields == 5) {
                 const auto rows = AngleRows(f, metric, 1);
                 EXPECT_EQ(rows.size(), f.rows.size());
@@ -87,7 +87,7 @@ TEST(ShapeTables, EveryFamilyOnceWithUsableRows) {
                     EXPECT_GT(N(r.fields[8]), 0);
                 }
             }
-            EXPECT_TRUE(f.skippedLines.empty());
+            EXPECT_EQ(f.report.refusedLines(), 0) << f.report.firstReason().toStdString();
         }
     }
 }

@@ -51,8 +51,7 @@ WheelCatalogue ShippedCatalogue(bool si) {
 
 TEST(BlowerCatalogue, ReadsWheelsInFileOrderPastTheHeading) {
     const WheelCatalogue c = ReadWheelCatalogue(kFixture);
-    ASSERT_TRUE(c.readable);
-    EXPECT_EQ(c.badLine, 0);
+    EXPECT_TRUE(c.report.whole());
     ASSERT_EQ(c.wheels.size(), 2u);
     EXPECT_EQ(c.wheels[0].name, "Test");
     EXPECT_EQ(c.wheels[0].a, (std::array<double, 5>{0, 0, -5e-7, 0, 2}));
@@ -70,42 +69,46 @@ TEST(BlowerCatalogue, ReadsWheelsInFileOrderPastTheHeading) {
     // Line ends of either kind; blank lines, a last line without its end.
     const WheelCatalogue lf =
         ReadWheelCatalogue("Size,1,2,3,4,5,6,7,8,9,10\n\nA,1,2,3,4,5,6,7,8,9,10\n\nB,0,0,0,0,1,0,0,0,0,1");
-    EXPECT_EQ(lf.badLine, 0);
+    EXPECT_TRUE(lf.report.whole());
     ASSERT_EQ(lf.wheels.size(), 2u);
     EXPECT_EQ(lf.wheels[1].name, "B");
 }
 
-TEST(BlowerCatalogue, AFaultyLineEndsTheReadingBeforeIt) {
+TEST(BlowerCatalogue, AFaultyLineIsLeftOutOnItsOwn) {
     struct Case {
         const char* name;
         QByteArray line3;
+        const char* reason;
     };
     const std::vector<Case> cases = {
-        {"ten fields", "Bad,1,2,3,4,5,6,7,8,9"},
-        {"twelve fields", "Bad,1,2,3,4,5,6,7,8,9,10,11"},
-        {"a coefficient that is not a number", "Bad,1,2,3,x4,5,6,7,8,9,10"},
-        {"an empty coefficient", "Bad,1,2,3,4,5,6,7,,9,10"},
-        {"a name alone", "Bad"},
+        {"ten fields", "Bad,1,2,3,4,5,6,7,8,9", "10 fields where 11 are expected"},
+        {"twelve fields", "Bad,1,2,3,4,5,6,7,8,9,10,11", "12 fields where 11 are expected"},
+        {"a coefficient that is not a number", "Bad,1,2,3,x4,5,6,7,8,9,10", "field 5 is not a number"},
+        {"an empty coefficient", "Bad,1,2,3,4,5,6,7,,9,10", "field 9 is not a number"},
+        {"a name alone", "Bad", "1 field where 11 are expected"},
+        {"every figure negated", "Bad,-0,-0,5E-7,-0,-2,-0,-0,-0,-0.0002,-0.1",
+         "the shut-off pressure A0 (field 6) must be more than 0"},
+        {"power below zero with no flow", "Bad,0,0,-5E-7,0,2,0,0,0,0.0002,-0.1",
+         "the no-flow power B0 (field 11) must not be negative"},
     };
     for (const Case& c : cases) {
         const WheelCatalogue cat =
             ReadWheelCatalogue("Size,A4,A3,A2,A1,A0,B4,B3,B2,B1,B0\r\nOne,0,0,0,0,1,0,0,0,0,1\r\n" + c.line3 +
                                "\r\nTwo,0,0,0,0,1,0,0,0,0,1\r\n");
-        ASSERT_EQ(cat.wheels.size(), 1u) << c.name;
-        EXPECT_EQ(cat.badLine, 3) << c.name;
+        ASSERT_EQ(cat.wheels.size(), 2u) << c.name;
         EXPECT_EQ(FindWheel(cat, "Bad"), nullptr) << c.name;
-        EXPECT_EQ(FindWheel(cat, "Two"), nullptr) << c.name;
+        EXPECT_EQ(cat.wheels[1].name, "Two") << c.name;
         EXPECT_EQ(CatalogueMessage(cat, "BLOWERS.dat"),
-                  "BLOWERS.dat, line 3 could not be read as a wheel; the wheels from there on were left out.")
+                  QStringLiteral("BLOWERS.dat, line 3: %1. 1 line was left out.").arg(c.reason))
             << c.name;
     }
 
     // No file, or no wheel in it.
     EXPECT_EQ(CatalogueMessage(LoadWheelCatalogue("/no/such/folder/BLOWERS2.dat"), "BLOWERS2.dat"),
-              "The blower wheel catalogue BLOWERS2.dat is missing or cannot be read.");
+              "BLOWERS2.dat cannot be read, so no blower wheel can be selected.");
     for (const QByteArray& bytes : {QByteArray(), QByteArray("Size,A4,A3,A2,A1,A0,B4,B3,B2,B1,B0\r\n")})
         EXPECT_EQ(CatalogueMessage(ReadWheelCatalogue(bytes), "BLOWERS.dat"),
-                  "The blower wheel catalogue BLOWERS.dat holds no wheel.");
+                  "BLOWERS.dat holds no record, so no blower wheel can be selected.");
 }
 
 // The shipped catalogues: one forward-curved family scaled by the fan laws, the same wheels and
@@ -113,10 +116,8 @@ TEST(BlowerCatalogue, AFaultyLineEndsTheReadingBeforeIt) {
 TEST(BlowerCatalogue, ShippedFilesHoldOneFanLawFamily) {
     const WheelCatalogue us = ShippedCatalogue(false);
     const WheelCatalogue si = ShippedCatalogue(true);
-    ASSERT_TRUE(us.readable);
-    ASSERT_TRUE(si.readable);
-    EXPECT_EQ(us.badLine, 0);
-    EXPECT_EQ(si.badLine, 0);
+    EXPECT_TRUE(us.report.whole());
+    EXPECT_TRUE(si.report.whole());
     ASSERT_EQ(us.wheels.size(), 15u);
     ASSERT_EQ(si.wheels.size(), us.wheels.size());
     EXPECT_EQ(us.wheels.front().name, "9 x 4");

@@ -259,7 +259,7 @@ TEST(BlowerWindow, AMissingOrFaultyCatalogue) {
         BLOWERS* w = OpenWindow();
         ASSERT_EQ(run.fake().messages.size(), 1u);
         EXPECT_EQ(run.fake().messages[0].text,
-                  "The blower wheel catalogue BLOWERS.dat is missing or cannot be read.");
+                  "BLOWERS.dat cannot be read, so no blower wheel can be selected.");
         EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
         EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
         EXPECT_EQ(w->CMB_WHEEL->count(), 0);
@@ -276,7 +276,8 @@ TEST(BlowerWindow, AMissingOrFaultyCatalogue) {
         EXPECT_EQ(run.fake().beeps, 0);
     }
     {
-        // A faulty line: the wheels before it, one warning; the calculation stops there as well.
+        // A faulty line: the wheels before and after it, one warning; the faulty name computes
+        // nothing.
         TestRun run(false);
         run.writeDataFile("BLOWERS.dat",
                           "Size,A4,A3,A2,A1,A0,B4,B3,B2,B1,B0\r\n"
@@ -286,16 +287,14 @@ TEST(BlowerWindow, AMissingOrFaultyCatalogue) {
         run.fake().expectMessage();
         BLOWERS* w = OpenWindow();
         ASSERT_EQ(run.fake().messages.size(), 1u);
-        EXPECT_EQ(
-            run.fake().lastMessage(),
-            "BLOWERS.dat, line 3 could not be read as a wheel; the wheels from there on were left out.");
-        EXPECT_EQ(w->CMB_WHEEL->count(), 1);
+        EXPECT_EQ(run.fake().lastMessage(),
+                  "BLOWERS.dat, line 3: field 6 is not a number. 1 line was left out.");
+        ASSERT_EQ(w->CMB_WHEEL->count(), 2);
+        EXPECT_EQ(w->CMB_WHEEL->itemText(1), "Flat");
         EXPECT_EQ(w->txt_RPM->text(), Expected("Test", "1000", "1").rpmText);
         const Shown before = ShownIn(w);
-        for (const char* name : {"Bad", "Flat"}) {
-            TypeWheel(w, name);
-            EXPECT_EQ(ShownIn(w), before) << name;
-        }
+        TypeWheel(w, "Bad");
+        EXPECT_EQ(ShownIn(w), before);
         EXPECT_EQ(run.fake().messages.size(), 1u);
     }
 }

@@ -123,6 +123,44 @@ TEST(PipeDataCalc, SectionsThatCannotBeListed) {
     EXPECT_EQ(PipeSectionMessage(ParsePipeSection(kTable, "[PVC PIPE]", false), "[PVC PIPE]"), "");
 }
 
+TEST(PipeDataCalc, ABadRecordIsLeftOutOnItsOwn) {
+    const QByteArray table =
+        "Pipe and tubing table\r\n"
+        "[STEEL PIPE]\r\n"
+        "\"Carbon steel\",-7.85,29000000,0\r\n"  // line 3: a density below zero
+        "\"Size\",\"Schedule\",\"O.D.\",\"I.D.\"\r\n"
+        "\"1\",\"40\",1.315,1.049\r\n"
+        "\"2\",\"80\",2.375\r\n"         // a field missing
+        "\"3\",\"80\",3.5,3.5\r\n"       // no wall
+        "\"4\",\"40\",abc,4.026\r\n"     // text for a diameter
+        "\"5\",\"40\",5.563,,5.047\r\n"  // a doubled comma
+        "\"6\",\"40\",6.625,6.065\r\n"
+        "[PVC PIPE]\r\n"
+        "\"PVC\",1.40,400000,140\r\n"
+        "\"Size\",\"Type\",\"O.D.\",\"I.D.\"\r\n"
+        "\"1/2\",\"40\",0.840,0.622\r\n";
+    const PipeSection steel = ParsePipeSection(table, "[STEEL PIPE]", false);
+    ASSERT_EQ(steel.status, PipeSection::Status::Read);
+    EXPECT_FALSE(steel.materialRead);
+    ASSERT_EQ(steel.rows.size(), 2u);
+    EXPECT_EQ(steel.rows[1].size, "6");
+    EXPECT_DOUBLE_EQ(steel.rows[1].od, 6.625);
+    const PipeMaterialTexts boxes = PipeMaterialBoxes(steel);
+    EXPECT_EQ(boxes.density + boxes.modulus + boxes.maxTemp, "");
+    // Without a density the weight stays empty; the other properties stand.
+    const PipePropertyTexts p = PipeProperties(steel.rows[0], steel.density, "10", false);
+    EXPECT_EQ(p.weight, "");
+    EXPECT_EQ(p.wall, ".133");
+    EXPECT_FALSE(p.failed);
+
+    const PipeSection pvc = ParsePipeSection(table, "[PVC PIPE]", false);
+    EXPECT_TRUE(pvc.materialRead);
+    EXPECT_EQ(pvc.rows.size(), 1u);
+    EXPECT_EQ(CheckPipeTable(table).message(kWithoutPipeTable),
+              "PIPETUBE.DAT, line 3: field 2 must be more than 0. 5 lines were left out.");
+    EXPECT_TRUE(CheckPipeTable(kTable).whole());
+}
+
 TEST(PipeDataCalc, SizesPastTheTableAreLeftOut) {
     QByteArray table = "[X]\nm,1,1,0\nS,T,O,I\n";
     for (int i = 1; i <= kPipeSizeCapacity + 3; ++i) table += QByteArray::number(i) + ",t,2,1\n";

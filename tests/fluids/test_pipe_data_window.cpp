@@ -33,8 +33,7 @@ const QByteArray kWorkedTable =
     "[STEEL TUBE]\r\n"
     "\"Carbon steel\",7.85,29000000,0\r\n"
     "\"Size\",\"Wall\",\"O.D.\",\"I.D.\"\r\n"
-    "\"1\",\"bar\",1,0\r\n"
-    "\"1\",\"film\",1,1\r\n";
+    "\"1\",\"bar\",1,0\r\n";
 
 QStringList Properties(const pipedata* w) {
     return {w->txt_wall->text(),
@@ -204,10 +203,18 @@ TEST(PipeDataWindow, ANegativeFlowIsRefused) {
 
 TEST(PipeDataWindow, SizesWithoutABoreOrWithoutMetal) {
     TestRun run;
-    run.writeDataFile("PIPETUBE.DAT", kWorkedTable);
+    // A size without metal (no wall between its diameters) is no size: left out, and told once.
+    run.writeDataFile("PIPETUBE.DAT", kWorkedTable + "\"1\",\"film\",1,1\r\n");
+    run.fake().expectMessage();
     pipedata* w = OpenPipe();
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(
+        run.fake().messages[0].text,
+        "PIPETUBE.DAT, line 10: the inside diameter (field 4) is not below the outside diameter. 1 line "
+        "was left out.");
     Pick(w, kSteelTubeIndex);
     EXPECT_EQ(w->lbl_type->text(), "Wall");
+    EXPECT_EQ(w->Combo2->count(), 1);
     // The solid bar: no velocity, the rest written; one beep.
     EXPECT_EQ(w->txt_fps->text(), "");
     EXPECT_EQ(w->txt_moment_of_inertia->text(), ".0491");
@@ -215,13 +222,7 @@ TEST(PipeDataWindow, SizesWithoutABoreOrWithoutMetal) {
     EnterText(w->txt_gpm, "5");
     EXPECT_EQ(w->txt_fps->text(), "");
     EXPECT_EQ(run.fake().beeps, 2);
-    // The film: no radius of gyration; one beep.
-    w->Combo2->setCurrentIndex(1);
-    w->Combo2_Click();
-    EXPECT_EQ(w->txt_radius_of_gyration->text(), "");
-    EXPECT_EQ(w->txt_fps->text(), "2.04");
-    EXPECT_EQ(run.fake().beeps, 3);
-    EXPECT_TRUE(run.fake().messages.empty());
+    EXPECT_EQ(run.fake().messages.size(), 1u);
 }
 
 TEST(PipeDataWindow, TablesThatCannotBeListed) {
@@ -231,14 +232,15 @@ TEST(PipeDataWindow, TablesThatCannotBeListed) {
         QString message;
     };
     const Case cases[] = {
-        {"no file",
-         {},
-         "The pipe table PIPETUBE.DAT is missing or cannot be read, so the sizes of [STEEL PIPE] cannot be "
-         "listed."},
+        {"no file", {}, "PIPETUBE.DAT cannot be read, so no pipe size can be listed."},
         {"other case", QByteArray(kWorkedTable).replace("[STEEL PIPE]", "[Steel Pipe]"),
          "The section [STEEL PIPE] is not in the pipe table PIPETUBE.DAT."},
         {"no sizes",
          "[STEEL PIPE]\r\n\"Carbon steel\",7.85,29000000,0\r\n\"Size\",\"Schedule\",\"O.D.\",\"I.D.\"\r\n",
+         "PIPETUBE.DAT holds no record, so no pipe size can be listed."},
+        {"a size in another section only",
+         "[STEEL PIPE]\r\n\"Carbon steel\",7.85,29000000,0\r\n\"Size\",\"Schedule\",\"O.D.\",\"I.D.\"\r\n"
+         "[PVC PIPE]\r\n\"PVC\",1.40,400000,140\r\nS,T,O,I\r\n\"1/2\",\"40\",0.840,0.622\r\n",
          "The section [STEEL PIPE] of the pipe table PIPETUBE.DAT holds no sizes."},
     };
     for (const Case& c : cases) {

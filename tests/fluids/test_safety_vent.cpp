@@ -38,7 +38,7 @@ VentTexts WithResults(VentTexts t, std::initializer_list<QString> results) {
 }
 
 // A small list of its own, so the window tests do not hang on the shipped figures.
-const QByteArray kTestList = "Reference,2500\r\n\"Twice, the reference\",5000\r\nLow,0\r\n";
+const QByteArray kTestList = "Reference,2500\r\n\"Twice, the reference\",5000\r\nLow,0.5\r\n";
 
 SAFEVENT* OpenWindow(TestRun& run, const QByteArray& list = kTestList) {
     run.writeDataFile("solvents.dat", list);
@@ -250,28 +250,36 @@ TEST(SafetyVentCalc, ATemperatureAtOrBelowAbsoluteZeroIsRefused) {
 }
 
 TEST(SafetyVentCalc, SolventListReader) {
-    const std::optional<SolventList> list =
+    const SolventList list =
         ReadSolvents("Acetone,1708\r\n\r\n\"1,1,1-Trichloroethane\",390\nXylene , 2938\r\n");
-    ASSERT_TRUE(list.has_value());
-    EXPECT_EQ(list->names, (std::vector<QString>{"Acetone", "1,1,1-Trichloroethane", "Xylene "}));
-    EXPECT_EQ(list->cuft, (std::vector<float>{1708, 390, 2938}));
-    EXPECT_FALSE(list->truncated);
+    EXPECT_EQ(list.names, (std::vector<QString>{"Acetone", "1,1,1-Trichloroethane", "Xylene"}));
+    EXPECT_EQ(list.cuft, (std::vector<float>{1708, 390, 2938}));
+    EXPECT_TRUE(list.report.whole());
 
     // Records beyond 101 are left out.
     QByteArray many;
     for (int i = 0; i < 105; ++i)
         many += "Solvent " + QByteArray::number(i) + "," + QByteArray::number(1000 + i) + "\r\n";
-    const std::optional<SolventList> capped = ReadSolvents(many);
-    ASSERT_TRUE(capped.has_value());
-    EXPECT_EQ(capped->names.size(), 101u);
-    EXPECT_EQ(capped->names.back(), "Solvent 100");
-    EXPECT_TRUE(capped->truncated);
+    const SolventList capped = ReadSolvents(many);
+    EXPECT_EQ(capped.names.size(), 101u);
+    EXPECT_EQ(capped.names.back(), "Solvent 100");
+    EXPECT_EQ(capped.report.message("x"),
+              "solvents.dat holds more records than the 101 the window takes: 4 more were not read.");
 
-    // No record, or a name without its figure: no list.
-    EXPECT_FALSE(ReadSolvents("").has_value());
-    EXPECT_FALSE(ReadSolvents("\r\n\r\n").has_value());
-    EXPECT_FALSE(ReadSolvents("Acetone,1708\r\nToluene\r\n").has_value());
-    EXPECT_FALSE(ReadSolvents("Acetone,1e300\r\n").has_value());
+    // A name without its figure, a figure of none, zero, below zero or beyond a single: each
+    // record left out on its own.
+    const SolventList bad = ReadSolvents(
+        "Acetone,1708\r\nToluene\r\nA,-5\r\nB,0\r\nC,abc\r\nD,1e300\r\nE,1,2\r\nXylene,2938\r\n");
+    EXPECT_EQ(bad.names, (std::vector<QString>{"Acetone", "Xylene"}));
+    EXPECT_EQ(bad.report.message("x"),
+              "solvents.dat, line 2: 1 field where 2 are expected. 6 lines were left out.");
+
+    // No record: the list is empty.
+    for (const char* text : {"", "\r\n\r\n"}) {
+        const SolventList none = ReadSolvents(text);
+        EXPECT_TRUE(none.names.empty());
+        EXPECT_EQ(none.report.message("x"), "solvents.dat holds no record, so x.");
+    }
 }
 
 // The shipped list: every record reads with its name whole and a figure of at least 1; one anchor
@@ -280,8 +288,7 @@ TEST(SafetyVentCalc, ShippedSolventList) {
     QFile f(SourceDataDir() + "/solvents.dat");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const std::optional<SolventList> list = ReadSolvents(f.readAll());
-    ASSERT_TRUE(list.has_value());
-    ASSERT_FALSE(list->truncated);
+    ASSERT_TRUE(list->report.whole());
     EXPECT_LE(list->names.size(), 101u);
     for (size_t i = 0; i < list->names.size(); ++i) {
         EXPECT_FALSE(list->names[i].trimmed().isEmpty()) << i;
@@ -369,7 +376,7 @@ TEST(SafetyVentWindow, WorkedExampleFromTheKeyboard) {
     EXPECT_EQ(Results(w), QStringList({"1.4", "1.434", "532", "763", "1.0", "132,149", "38.7"}));
     EXPECT_EQ(QApplication::focusWidget(), w->txt_gpbatch);
 
-    // The second solvent doubles the LEL factor; the third, with no figure, stands for 2500.
+    // The second solvent doubles the LEL factor; the third, with a figure below 1, stands for 2500.
     w->Combo1->setCurrentIndex(1);
     emit w->Combo1->activated(1);
     EXPECT_EQ(w->txt_cuft->text(), "5000");
@@ -518,7 +525,8 @@ TEST(SafetyVentWindow, WithoutItsSolventList) {
     run.fake().expectMessage();
     SAFEVENT* w = OpenActive<SAFEVENT>(SAFEVENT::kName);  // no solvents.dat in the data folder
     ASSERT_EQ(run.fake().messages.size(), 1u);
-    EXPECT_EQ(run.fake().messages[0].text, "The solvent list solvents.dat could not be read.");
+    EXPECT_EQ(run.fake().messages[0].text,
+              "solvents.dat cannot be read, so no solvent can be picked from the list.");
     EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
     EXPECT_EQ(w->Combo1->count(), 0);
     EXPECT_TRUE(w->txt_cuft->text().isEmpty());
@@ -541,6 +549,6 @@ TEST(SafetyVentWindow, ALongListIsCutAtItsLastPlace) {
     EXPECT_EQ(w->Combo1->count(), 101);
     ASSERT_EQ(run.fake().messages.size(), 1u);
     EXPECT_EQ(run.fake().messages[0].text,
-              "solvents.dat lists more than 101 solvents; the first 101 are offered.");
+              "solvents.dat holds more records than the 101 the window takes: 19 more were not read.");
     EXPECT_EQ(w->txt_cuft->text(), "2000");
 }

@@ -114,5 +114,6 @@ TEST(AngleRows, UnusableRowsAreSkipped) {
     const auto rows = AngleRows(f, false, kSteelWeightInch);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].leg1, 3.0);
-    EXPECT_EQ(f.skippedLines, (std::vector<int>{11, 12, 13, 14}));
+    EXPECT_EQ(f.report.refusedLines(), 4);
+    EXPECT_EQ(f.report.firstRefusedLine(), 11);
 }

@@ -59,7 +59,7 @@ void SelectName(PERIODIC* w, const QString& name) {
 }  // namespace
 
 TEST(PeriodicCalc, ReadsEighteenTextFieldsPerRecordAndAppendsABlankToTheSymbol) {
-    QByteArray bytes = Records(110) + Record(111, "Xx", "Extra");
+    QByteArray bytes = Records(110);
     PeriodicData d = ParsePeriodic(bytes);
     EXPECT_TRUE(PeriodicMessage(d).isEmpty());
     ASSERT_EQ(d.records.size(), 110u);
@@ -69,20 +69,45 @@ TEST(PeriodicCalc, ReadsEighteenTextFieldsPerRecordAndAppendsABlankToTheSymbol) 
     EXPECT_EQ(d.records[0][8], QStringLiteral("2,3"));
     EXPECT_EQ(d.records[0][13], QStringLiteral("Gray, hard metal"));
     EXPECT_EQ(d.records[109][2], QStringLiteral("E110"));
+    EXPECT_TRUE(ReadPeriodic(QStringLiteral("/no/such/PERIODIC.DAT")).report.unreadable());
+}
 
-    // A record that runs over two lines reads the same; an incomplete last record is dropped.
-    bytes = kHeadings + Record(1, "H", "Hydrogen").replace(",2000,", ",2000\r\n") + "2,He,Helium,4.0026\r\n";
-    d = ParsePeriodic(bytes);
-    ASSERT_EQ(d.records.size(), 1u);
-    EXPECT_EQ(d.records[0][4], QStringLiteral("2000"));
-    EXPECT_EQ(d.incompleteFields, 4);
-    EXPECT_EQ(PeriodicMessage(d), QStringLiteral("PERIODIC.DAT holds 1 complete element record of 110; the "
-                                                 "cells of the other elements are empty. Its last record has "
-                                                 "only 4 of its 18 fields and was left out."));
-    EXPECT_EQ(PeriodicMessage(ParsePeriodic(Records(60) + "\r\n")),
-              QStringLiteral("PERIODIC.DAT holds 60 complete element records of 110; the cells of the other "
-                             "elements are empty."));
-    EXPECT_TRUE(ReadPeriodic(QStringLiteral("/no/such/PERIODIC.DAT")).fileMissing);
+// Each record stands on its own line and is placed by its own number: a damaged one empties its
+// own cell and never shifts the elements after it.
+TEST(PeriodicCalc, ABadRecordEmptiesOnlyItsOwnCell) {
+    QByteArray bytes = kHeadings;
+    for (int z = 1; z <= 110; ++z) {
+        const QByteArray n = QByteArray::number(z);
+        QByteArray r = Record(z, ("S" + n).constData(), ("E" + n).constData());
+        if (z == 39) r = "\r\n" + r;                // an extra line: passed over
+        if (z == 40) r.replace(",S40,", ",,S40,");  // a doubled comma: 19 fields
+        if (z == 41) r.replace(",7.5,", ",-7.5,");  // a negative density
+        if (z == 42) r.replace("42,", "forty-two,");
+        if (z == 43) r.replace(",2000,1000,", ",2000\r\n1000,");  // a record over two lines
+        bytes += r;
+    }
+    bytes += Record(111, "Xx", "Extra") + Record(7, "Nn", "Again");
+    const PeriodicData d = ParsePeriodic(bytes);
+    for (int z : {40, 41, 42, 43}) {
+        EXPECT_FALSE(d.holds(z)) << z;
+        EXPECT_TRUE(d.records[z - 1][2].isEmpty()) << z;
+    }
+    for (int z : {1, 7, 39, 44, 110}) {
+        ASSERT_TRUE(d.holds(z)) << z;
+        EXPECT_EQ(d.records[z - 1][0], QString::number(z));
+        EXPECT_EQ(d.records[z - 1][2], QStringLiteral("E%1").arg(z));
+        EXPECT_EQ(d.records[z - 1][17], QStringLiteral("0.1"));
+    }
+    EXPECT_EQ(
+        PeriodicMessage(d),
+        QStringLiteral("PERIODIC.DAT, line 43: 19 fields where 18 are expected. 7 lines were left out. "
+                       "PERIODIC.DAT holds 106 of the 110 elements; the cells of the others are empty."));
+
+    EXPECT_EQ(
+        PeriodicMessage(ParsePeriodic(Records(60) + "\r\n")),
+        QStringLiteral("PERIODIC.DAT holds 60 of the 110 elements; the cells of the others are empty."));
+    EXPECT_EQ(PeriodicMessage(ParsePeriodic(kHeadings)),
+              QStringLiteral("PERIODIC.DAT holds no record, so the chart shows no element data."));
 }
 
 TEST(PeriodicCalc, CellPlacesAndColours) {
@@ -261,7 +286,7 @@ TEST(PeriodicWindow, AShortFileFillsWhatItHoldsWithOneWarning) {
     run.fake().expectMessage();
     PERIODIC* w = Open();
     ASSERT_EQ(run.fake().messages.size(), 1u);
-    EXPECT_TRUE(run.fake().lastMessage().contains(QStringLiteral("60 complete element records")));
+    EXPECT_TRUE(run.fake().lastMessage().contains(QStringLiteral("60 of the 110 elements")));
     EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
     EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
     EXPECT_EQ(w->List1->count(), 60);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "common/numbers.h"
 #include "common/platform.h"
 #include "common/registry.h"
 #include "materials/sched40_calc.h"
@@ -57,16 +58,16 @@ void PressEnter(QLineEdit* box, const QString& text) {
 TEST(Sched40Calc, ReaderTakesQuotedTrimmedFieldsAndKeepsTextsThatAreNoNumbers) {
     const Sched40Table t = ParseSched40(kHeading +
                                         "\"1/2\" ,  0.622 , \"0.840\",0.109,0.85,0.01709,0.04069,"
-                                        "0.2613,14,0.5337,\"-\",\"a, b\",\"1/2\",4\r\n\r\n");
+                                        "0.2613,14,0.5337,\"-\",,\"a, b\",4\r\n\r\n");
     ASSERT_EQ(t.rows.size(), 1u);
-    EXPECT_TRUE(t.malformedLines.empty());
+    EXPECT_TRUE(t.report.whole());
     const Sched40Row& r = t.rows[0];
     EXPECT_EQ(r.size, QStringLiteral("1/2"));
     EXPECT_EQ(r.id().shown(), QStringLiteral("0.622"));
     EXPECT_EQ(r.od().shown(), QStringLiteral("0.84"));  // a number in its shortest form
     EXPECT_EQ(r.fields[9].shown(), QStringLiteral("-"));
-    EXPECT_EQ(r.fields[10].shown(), QStringLiteral("a, b"));
-    EXPECT_EQ(r.fields[11].shown(), QStringLiteral("1/2"));
+    EXPECT_EQ(r.fields[10].shown(), QStringLiteral(""));
+    EXPECT_EQ(r.fields[11].shown(), QStringLiteral("a, b"));
 }
 
 TEST(Sched40Calc, ShowPipeAreasAndVelocityMasks) {
@@ -97,19 +98,25 @@ TEST(Sched40Calc, ShowPipeAreasAndVelocityMasks) {
 }
 
 TEST(Sched40Calc, NoVelocityWithoutAStrictFlowOrAPositiveInsideDiameter) {
-    const Sched40Table t = ParseSched40(kHeading + Row("zero", "0", "1") + Row("neg", "-1", "1") +
-                                        Row("text", "\"n/a\"", "1") + Row("ok", "2", "2.5"));
-    ASSERT_EQ(t.rows.size(), 4u);
-    for (int i = 0; i < 3; ++i) {
-        const Sched40Texts s = ShowPipe(t.rows[i], QStringLiteral("10"));
-        EXPECT_TRUE(s.fpm.isEmpty()) << i;
-        EXPECT_TRUE(s.noVelocity) << i;
-        EXPECT_FALSE(s.annular.isEmpty()) << i;  // the row's fields and areas still show
-        EXPECT_EQ(s.rest[0], QStringLiteral("0.25")) << i;
+    // A table row never holds such an inside diameter (the reader leaves it out); the step itself
+    // still writes no velocity for one.
+    for (const char* id : {"0", "-1", "n/a"}) {
+        Sched40Row row = WorkedRow();
+        row.fields[0] = PipeField{QString::fromLatin1(id), ReadNumberStrict(QString::fromLatin1(id))};
+        const Sched40Texts s = ShowPipe(row, QStringLiteral("10"));
+        EXPECT_TRUE(s.fpm.isEmpty()) << id;
+        EXPECT_TRUE(s.noVelocity) << id;
+        EXPECT_FALSE(s.annular.isEmpty()) << id;  // the row's fields and areas still show
+        EXPECT_EQ(s.rest[0], QStringLiteral("0.25")) << id;
     }
-    EXPECT_EQ(ShowPipe(t.rows[2], QStringLiteral("10")).pid, QStringLiteral("n/a"));
+    const Sched40Table t =
+        ParseSched40(kHeading + Row("zero", "0", "1") + Row("neg", "-1", "1") + Row("text", "\"n/a\"", "1") +
+                     Row("wide", "3", "2.5") + Row("ok", "2", "2.5"));
+    ASSERT_EQ(t.rows.size(), 1u);
+    EXPECT_EQ(t.report.message("x"),
+              "sched-40.dat, line 2: field 2 must be more than 0. 4 lines were left out.");
     for (const char* flow : {"", "ten", "10 gpm", "1e999x"}) {
-        const Sched40Texts s = ShowPipe(t.rows[3], QString::fromLatin1(flow));
+        const Sched40Texts s = ShowPipe(t.rows[0], QString::fromLatin1(flow));
         EXPECT_TRUE(s.fpm.isEmpty()) << flow;
         EXPECT_EQ(s.area, QStringLiteral("3.142")) << flow;
     }
@@ -122,9 +129,9 @@ TEST(Sched40Calc, FaultsOfTheTableAreNamedInOneWarning) {
     Sched40Table t = ParseSched40(bytes);
     ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_EQ(t.rows[1].size, QStringLiteral("d"));
-    EXPECT_EQ(t.malformedLines, (std::vector<int>{3, 4}));
-    EXPECT_EQ(Sched40Message(t),
-              QStringLiteral("sched-40.dat: lines 3, 4 are not a row of 14 fields and were left out."));
+    EXPECT_EQ(
+        Sched40Message(t),
+        QStringLiteral("sched-40.dat, line 3: 13 fields where 14 are expected. 2 lines were left out."));
 
     bytes = kHeading;
     for (int i = 0; i < 25; ++i) bytes += Row(QByteArray::number(i).constData(), "1", "2");
@@ -132,13 +139,13 @@ TEST(Sched40Calc, FaultsOfTheTableAreNamedInOneWarning) {
     EXPECT_EQ(t.rows.size(), 23u);
     EXPECT_EQ(t.rows.back().size, QStringLiteral("22"));
     EXPECT_EQ(Sched40Message(t),
-              QStringLiteral("sched-40.dat: only the first 23 sizes are listed; the other 2 were not read."));
+              QStringLiteral(
+                  "sched-40.dat holds more records than the 23 the window takes: 2 more were not read."));
 
     EXPECT_TRUE(ParseSched40(kHeading + "\r\n").rows.empty());
-    EXPECT_EQ(
-        Sched40Message(ParseSched40(kHeading)),
-        QStringLiteral("sched-40.dat holds no pipe size after its heading line; no pipe size is listed."));
-    EXPECT_TRUE(ReadSched40(QStringLiteral("/no/such/sched-40.dat")).fileMissing);
+    EXPECT_EQ(Sched40Message(ParseSched40(kHeading)),
+              QStringLiteral("sched-40.dat holds no record, so no pipe size is listed."));
+    EXPECT_TRUE(ReadSched40(QStringLiteral("/no/such/sched-40.dat")).report.unreadable());
     EXPECT_TRUE(Sched40Message(ParseSched40(kWorked)).isEmpty());
 }
 

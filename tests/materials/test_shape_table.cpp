@@ -60,7 +60,7 @@ TEST_F(ShapeTableTest, FamilyEndsAtNextSectionAndLastRunsToTheEnd) {
     const QString path = write(kTwoFamilies);
     const ShapeFamily w = ReadShapeFamily(path, QStringLiteral("[STEEL W-BEAMS]"), 9, 200);
     EXPECT_EQ(Designations(w), (QStringList{"W4X13", "W8X31"}));
-    EXPECT_TRUE(w.skippedLines.empty());
+    EXPECT_EQ(w.report.refusedLines(), 0);
     // The headings hold commas and numbers (nine of them) and still never become rows; the last
     // family is a one-row family that runs to the end of the file.
     const ShapeFamily s = ReadShapeFamily(path, QStringLiteral("[STEEL S-BEAMS]"), 9, 200);
@@ -77,7 +77,7 @@ TEST_F(ShapeTableTest, LineEndsAndTrailingBlankLinesReadAlike) {
         const ShapeFamily s = ReadShapeFamily(write(bytes), QStringLiteral("[STEEL S-BEAMS]"), 9, 200);
         ASSERT_EQ(s.rows.size(), 1u);
         EXPECT_EQ(s.rows[0].fields.last(), QStringLiteral("0.447"));
-        EXPECT_TRUE(s.skippedLines.empty());
+        EXPECT_EQ(s.report.refusedLines(), 0);
     }
 }
 
@@ -101,15 +101,24 @@ TEST_F(ShapeTableTest, FaultsOfTheFile) {
         EXPECT_TRUE(f.headingsMissing);
         EXPECT_TRUE(f.rows.empty());
     }
-    // Rows with the wrong number of fields are skipped; the rows around them are kept.
+    // Rows with the wrong number of fields are left out; the rows around them are kept, and one
+    // message names the first line.
     const ShapeFamily f =
         ReadShapeFamily(write("[A]\nh\nh\n1,2\n3\n\n4,5,6\n7,8\n"), QStringLiteral("[A]"), 2, 200);
     EXPECT_EQ(Designations(f), (QStringList{"1", "7"}));
-    EXPECT_EQ(f.skippedLines, (std::vector<int>{5, 6, 7}));
-    const QString msg = ShapeFamilyMessage(f, QStringLiteral("structre.dat"), QStringLiteral("[A]"), 200);
-    EXPECT_TRUE(msg.contains(QStringLiteral("structre.dat")) && msg.contains(QStringLiteral("[A]")) &&
-                msg.contains(QStringLiteral("5, 6, 7")))
-        << msg.toStdString();
+    EXPECT_EQ(ShapeFamilyMessage(f, QStringLiteral("structre.dat"), QStringLiteral("[A]"), 200),
+              "structre.dat, line 5: 1 field where 2 are expected. 2 lines were left out.");
+    // Beams: a missing field, a negative depth, text for the weight; each left out on its own.
+    const ShapeFamily b = ReadShapeFamily(write("[B]\nh\nh\n"
+                                                "W1,13,4.16,0.28,4.06,0.345,3.83,11.3\n"
+                                                "W2,13,-4.16,0.28,4.06,0.345,3.83,11.3,3.86\n"
+                                                "W3,x,4.16,0.28,4.06,0.345,3.83,11.3,3.86\n"
+                                                "W4,13,4.16,0.28,4.06,varies,3.83,0,3.86\n"),
+                                          QStringLiteral("[B]"), kBeamFields, kBeamCapacity);
+    EXPECT_EQ(Designations(b), (QStringList{"W4"}));
+    EXPECT_EQ(ShapeFamilyMessage(b, QStringLiteral("structre.dat"), QStringLiteral("[B]"), kBeamCapacity),
+              "structre.dat, line 4: 8 fields where 9 are expected. 3 lines were left out.");
+    EXPECT_EQ(b.report.firstReason(), "8 fields where 9 are expected");
 }
 
 TEST_F(ShapeTableTest, CapacityHoldsAndTheRestIsReported) {
@@ -119,8 +128,8 @@ TEST_F(ShapeTableTest, CapacityHoldsAndTheRestIsReported) {
     ASSERT_EQ(f.rows.size(), 99u);
     EXPECT_EQ(f.rows.back().fields[0], QStringLiteral("C99"));
     EXPECT_EQ(f.rowsOverCapacity, 2);
-    EXPECT_TRUE(ShapeFamilyMessage(f, QStringLiteral("structre.dat"), QStringLiteral("[C]"), 99)
-                    .contains(QStringLiteral("first 99")));
+    EXPECT_EQ(ShapeFamilyMessage(f, QStringLiteral("structre.dat"), QStringLiteral("[C]"), 99),
+              "structre.dat holds more records than the 99 the window takes: 2 more were not read.");
 }
 
 // ------------------------------------------------------------------------------------- beams
@@ -183,7 +192,8 @@ TEST(BeamCalc, RowsWithTextFiguresAreSkipped) {
     auto rows = BeamRows(f, true);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].designation, QStringLiteral("D"));
-    EXPECT_EQ(f.skippedLines, (std::vector<int>{5, 6}));
+    EXPECT_EQ(f.report.refusedLines(), 2);
+    EXPECT_EQ(f.report.firstRefusedLine(), 5);
 }
 
 TEST(ChannelCalc, BoxesShowNumbersPlainAndTextUnchanged) {

@@ -134,8 +134,8 @@ TEST(ShapeWindows, FaultsGiveOneWarningAndAUsableWindow) {
     w = Request<Wbeams>("[STEEL W-BEAMS]", "Steel W-Beams");
     EXPECT_EQ(w->Combo1->count(), 2);
     ASSERT_EQ(run.fake().messages.size(), 1u);
-    EXPECT_TRUE(run.fake().messages[0].text.contains(QStringLiteral("5, 6")))
-        << run.fake().messages[0].text.toStdString();
+    EXPECT_EQ(run.fake().messages[0].text,
+              "structre.dat, line 5: field 4 is not a number. 2 lines were left out.");
 }
 
 TEST(stl_chan, NinetyNineRowsFillTheListAndAPickRewritesEveryBox) {

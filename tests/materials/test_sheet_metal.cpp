@@ -28,10 +28,10 @@ using kvt::test::TestRun;
 namespace {
 
 const QByteArray kHeading = "\"Gauge\",\"t\",\"w\",\"t\",\"w\",\"t\",\"w\",\"t\",\"w\"\r\n";
-// Two gauges; the second record runs over two lines, as the field stream allows.
+// Two gauges.
 const QByteArray kTwo = kHeading +
                         "\"30\",0.012,0.5,0.0157,0.65625,0.0125,0.5203,0.01,0.1404\r\n"
-                        "\"16\",0.0598,2.5,0.0635\r\n2.65625,0.0625,2.6013,0.0508,0.7132\r\n";
+                        "\"16\",0.0598,2.5,0.0635,2.65625,0.0625,2.6013,0.0508,0.7132\r\n";
 
 SheetMet* Open() { return OpenActive<SheetMet>(SheetMet::kName); }
 
@@ -55,7 +55,7 @@ QByteArray Rows(int n) {
 
 }  // namespace
 
-TEST(SheetMetalCalc, RecordsAreReadAsAFieldStream) {
+TEST(SheetMetalCalc, RecordsAreReadOneALine) {
     const SheetTable t = ParseSheetTable(kTwo + "\r\n");
     EXPECT_TRUE(SheetTableMessage(t).isEmpty());
     ASSERT_EQ(t.rows.size(), 2u);
@@ -67,36 +67,43 @@ TEST(SheetMetalCalc, RecordsAreReadAsAFieldStream) {
     EXPECT_EQ(b.weight, QStringLiteral("0.656"));
 }
 
-TEST(SheetMetalCalc, FaultsStopReadingWhereTheyStandWithOneWarning) {
+TEST(SheetMetalCalc, AFaultyRecordIsLeftOutWithOneWarning) {
+    const QByteArray good = "\"14\",0.0747,3.125,0.0785,3.28125,0.0781,3.2508,0.0641,0.9006\r\n";
     struct Case {
         const char* name;
         QByteArray bytes;
         size_t rows;
         const char* message;
     } cases[] = {
-        {"short last record", kTwo + "\"14\",0.0747,3.125\r\n", 2,
-         "sheetmtl.dat: the last gauge record has only 3 of its 9 fields and was left out."},
+        {"short record", kTwo + "\"14\",0.0747,3.125\r\n" + good, 3,
+         "sheetmtl.dat, line 4: 3 fields where 9 are expected. 1 line was left out."},
+        {"a record over two lines",
+         kHeading + "\"16\",0.0598,2.5,0.0635\r\n2.65625,0.0625,2.6013,0.0508,0.7132\r\n" + good, 1,
+         "sheetmtl.dat, line 2: 4 fields where 9 are expected. 2 lines were left out."},
         {"text among the numbers",
-         kHeading +
-             "\"30\",0.012,0.5,0.0157,0.65625,0.0125,0.5203,0.01,0.1404\r\n"
-             "\"16\",0.0598,heavy,0.0635,2.65625,0.0625,2.6013,0.0508,0.7132\r\n" +
-             kTwo.mid(kHeading.size()),
-         1,
-         "sheetmtl.dat: gauge record 2 holds a thickness or weight that is not a number; it and the records "
-         "after it were not read."},
+         kHeading + "\"16\",0.0598,heavy,0.0635,2.65625,0.0625,2.6013,0.0508,0.7132\r\n" + good, 1,
+         "sheetmtl.dat, line 2: field 3 is not a number. 1 line was left out."},
+        {"a negative thickness",
+         kHeading + "\"16\",-0.0598,2.5,0.0635,2.65625,0.0625,2.6013,0.0508,0.7132\r\n" + good, 1,
+         "sheetmtl.dat, line 2: field 2 must not be negative. 1 line was left out."},
+        {"a weight without a thickness",
+         kHeading + "\"16\",0.0598,2.5,0,2.65625,0.0625,2.6013,0.0508,0.7132\r\n" + good, 1,
+         "sheetmtl.dat, line 2: fields 4 and 5 must both be 0 or both be more than 0. 1 line was left out."},
         {"more than 100", Rows(101), 100,
-         "sheetmtl.dat: only the first 100 gauges are listed; the rest were not read."},
-        {"heading only", kHeading, 0,
-         "sheetmtl.dat holds no gauge after its heading line; no gauge is listed."},
+         "sheetmtl.dat holds more records than the 100 the window takes: 1 more was not read."},
+        {"heading only", kHeading, 0, "sheetmtl.dat holds no record, so no gauge is listed."},
     };
     for (const Case& c : cases) {
         const SheetTable t = ParseSheetTable(c.bytes);
         EXPECT_EQ(t.rows.size(), c.rows) << c.name;
         EXPECT_EQ(SheetTableMessage(t), QString::fromLatin1(c.message)) << c.name;
+        if (c.rows > 0 && c.rows < 100) {
+            EXPECT_EQ(t.rows.back().gauge, QStringLiteral("14")) << c.name;
+        }
     }
     EXPECT_EQ(ParseSheetTable(Rows(100)).rows.size(), 100u);
     EXPECT_TRUE(SheetTableMessage(ParseSheetTable(Rows(100))).isEmpty());
-    EXPECT_TRUE(ReadSheetTable(QStringLiteral("/no/such/sheetmtl.dat")).fileMissing);
+    EXPECT_TRUE(ReadSheetTable(QStringLiteral("/no/such/sheetmtl.dat")).report.unreadable());
 }
 
 TEST(SheetMetalCalc, TotalsAndAreas) {

@@ -45,7 +45,7 @@ TEST(AreasPlot, OffsetsOfWideSectionsAndTheirClamp) {
         {"[T]\n3,0,0\n4,3000,0\n2\n", 0, 1327.5},
         // Taller than the box: it starts at the top edge.
         {"[T]\n3,0,0\n4,0,2000\n2\n", 2047.5, 0},
-        // Negative coordinates never lower the extent, which starts at (0, 0).
+        // Negative coordinates are no record: the extent starts at (0, 0).
         {"[T]\n3,-500,-500\n4,-100,-100\n2\n", 2047.5, 1327.5},
     };
     for (const Case& c : cases) {
@@ -75,8 +75,8 @@ TEST(AreasPlot, ColourRecords) {
 }
 
 TEST(AreasPlot, SkippedRecordsAndUnknownOpcodes) {
-    // 1, 6 and 7 discard one operand (here numbers that would otherwise draw); 9 and 3.5 stand
-    // alone and the next number is read as an opcode.
+    // 1, 6 and 7 discard their operand; 9 and 3.5 are no record and are passed over, as is
+    // anything after the end record.
     const FigurePlot p = Plot("[T]\n3,0,0\n1,4\n6,4\n7,4\n9\n3.5\n4,10,10\n2\n4,99,99\n");
     ASSERT_EQ(p.items.size(), 2u);
     EXPECT_EQ(p.items[1].kind, Kind::Line);
@@ -100,12 +100,16 @@ TEST(AreasPlot, HeadersAndTheEndOfASection) {
     EXPECT_FALSE(missing.found);
     EXPECT_TRUE(missing.items.empty());
 
-    // No end record: drawn to the end of the file, an operand cut off by the end ignored.
+    // No end record: drawn to the end of the file, a record cut off by the end left out.
     EXPECT_EQ(Plot("[T]\n3,0,0\n4,5,5\n4,7").items.size(), 2u);
-    // The next header (a text that is no number) ends an unterminated section.
+    // The next header ends an unterminated section.
     EXPECT_EQ(Plot("[T]\n3,0,0\n4,5,5\n[U]\n4,7,7\n2\n").items.size(), 2u);
-    // Blanks, blank lines and any split over lines carry nothing.
-    EXPECT_EQ(Plot("[T]\n 3 , 0 ,\n\n 0 \n4,\n5,5\n2\n").items.size(), 2u);
+    // Blanks around fields and blank lines carry nothing; a record split over lines is no record,
+    // and never shifts the records after it.
+    EXPECT_EQ(Plot("[T]\n 3 , 0 , 0 \n\n 4 , 5 , 5 \n2\n").items.size(), 2u);
+    const FigurePlot split = Plot("[T]\n 3 , 0 ,\n\n 0 \n4,\n5,5\n4,10,10\n2\n");
+    ASSERT_EQ(split.items.size(), 1u);
+    EXPECT_EQ(split.maxX, 10);
 }
 
 TEST(AreasPlot, ALeadingLineStartsAtTheTopLeftCorner) {
@@ -121,7 +125,7 @@ TEST(AreasPlot, ALeadingLineStartsAtTheTopLeftCorner) {
 TEST(AreasPlot, NumbersBeyondThePictureNeverUpsetIt) {
     // Coordinates at the end of the range of a double: the placement clamps, the points fall far
     // outside (or beyond a float) and the picture paints what it can.
-    const FigurePlot p = Plot("[T]\n3,0,0\n4,1e308,1.7e308\n4,-1.7e308,5\n4,100,100\n5,1e308\n4,0,0\n2\n");
+    const FigurePlot p = Plot("[T]\n3,0,0\n4,1e308,1.7e308\n4,1.7e308,5\n4,100,100\n5,1e308\n4,0,0\n2\n");
     EXPECT_EQ(p.offX, 0);
     EXPECT_EQ(p.offY, 0);
     ASSERT_EQ(p.items.size(), 5u);
@@ -131,4 +135,18 @@ TEST(AreasPlot, NumbersBeyondThePictureNeverUpsetIt) {
     QImage image(picture.size(), QImage::Format_RGB32);
     picture.render(&image);
     EXPECT_EQ(picture.drawings(), 1);
+}
+
+TEST(AreasPlot, TheWholeFileIsCheckedOnceWithTheFirstBadLineNamed) {
+    const QByteArray file =
+        "MAIN.PLT - free text, 3, 4\n"
+        "[A]\n3,0,0\n4,100\n4,100,100\n2\n"    // line 4: a field missing
+        "[B]\n3,0,0\n4,-5,10\n9\n4,x,1\n2\n";  // a negative x, no such record, text
+    const DataFileReport r = CheckPlotFile(file);
+    EXPECT_EQ(r.message("x"), "MAIN.PLT, line 4: 2 fields where 3 are expected. 4 lines were left out.");
+    EXPECT_EQ(r.used(), 5);
+    // Each figure still draws its good records.
+    EXPECT_EQ(Plot(file.constData(), "A").items.size(), 2u);
+    EXPECT_EQ(Plot(file.constData(), "B").items.size(), 1u);
+    EXPECT_EQ(CheckPlotFile("no section at all\n").message("x"), "MAIN.PLT holds no record, so x.");
 }

@@ -117,10 +117,12 @@ TEST(ConstantWindow, FilesThatCannotBeReadInFull) {
         int listed;
         const char* says;
     } cases[] = {
-        {"missing", true, "", 0, "cannot be read"},
-        {"empty", false, "", 0, "holds no constants"},
-        {"a last name without its value", false, "a,1\r\nb\r\n", 1, "entry 2"},
-        {"more than 1001", false, overfull, 1001, "more than 1001 constants"},
+        {"missing", true, "", 0, "CONSTNTS.dat cannot be read, so the list of constants is empty."},
+        {"empty", false, "", 0, "CONSTNTS.dat holds no record, so the list of constants is empty."},
+        {"a last name without its value", false, "a,1\r\nb\r\n", 1,
+         "CONSTNTS.dat, line 2: 1 field where 2 are expected. 1 line was left out."},
+        {"more than 1001", false, overfull, 1001,
+         "CONSTNTS.dat holds more records than the 1001 the window takes: 1 more was not read."},
     };
     for (const Case& c : cases) {
         TestRun run(false);
@@ -130,7 +132,7 @@ TEST(ConstantWindow, FilesThatCannotBeReadInFull) {
         ASSERT_EQ(run.fake().messages.size(), 1u) << c.name;
         const auto& m = run.fake().messages[0];
         EXPECT_TRUE(m.text.contains(QStringLiteral("CONSTNTS.dat"))) << c.name;
-        EXPECT_TRUE(m.text.contains(QString::fromLatin1(c.says))) << c.name << ": " << m.text.toStdString();
+        EXPECT_EQ(m.text, QString::fromLatin1(c.says)) << c.name;
         EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation) << c.name;
         EXPECT_EQ(m.title, QStringLiteral("Kestrand Volmar Tessix")) << c.name;
         // With nothing selected Copy does nothing.

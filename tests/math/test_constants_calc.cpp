@@ -27,7 +27,7 @@ QString ValueOf(const ConstantsTable& t, const QString& name) {
 
 TEST(ConstantsReader, ReadsEntriesAndPutsTheValueAtCharacter45) {
     const ConstantsTable t = ParseConstantsTable("Universal G.,6.67E-11\r\nSecond,2\r\nThird,3 m/s\r\n");
-    EXPECT_EQ(t.read.status, ListFileStatus::Read);
+    EXPECT_TRUE(t.report.whole());
     ASSERT_EQ(t.entries.size(), 3u);
     const QString first = ConstantItem(t.entries[0]);
     EXPECT_EQ(first, QStringLiteral(" Universal G.") + QString(28, u' ') + QStringLiteral("   6.67E-11"));
@@ -40,52 +40,49 @@ TEST(ConstantsReader, LongNamesAreCutAndQuotedValuesKeptWhole) {
     const ConstantsTable t = ParseConstantsTable(
         "\"A name of forty-five characters, cut at forty\",2\r\n"
         "Atmosphere,\"101,325 Pa (exact)\"\r\n"
-        "Over two\r\n  lines  \r\n"
         "\r\n"
         "  \"  Quoted with blanks  \" , x\r\n");
-    ASSERT_EQ(t.read.status, ListFileStatus::Read);
-    ASSERT_EQ(t.entries.size(), 4u);
+    EXPECT_TRUE(t.report.whole());
+    ASSERT_EQ(t.entries.size(), 3u);
     EXPECT_EQ(t.entries[0].constant_name, QStringLiteral("A name of forty-five characters, cut at "));
     const QString item = ConstantItem(t.entries[0]);
     EXPECT_EQ(item.mid(kConstantValueColumn - 1), QStringLiteral("2"));
     EXPECT_EQ(t.entries[1].constant_value, QStringLiteral("101,325 Pa (exact)"));
     EXPECT_TRUE(ConstantItem(t.entries[1]).endsWith(QStringLiteral("   101,325 Pa (exact)")));
-    EXPECT_EQ(t.entries[2].constant_name.trimmed(), QStringLiteral("Over two"));
-    EXPECT_EQ(t.entries[2].constant_value, QStringLiteral("lines"));
-    EXPECT_EQ(t.entries[3].constant_name, QStringLiteral("  Quoted with blanks").leftJustified(40));
-    EXPECT_EQ(t.entries[3].constant_value, QStringLiteral("x"));
+    EXPECT_EQ(t.entries[2].constant_name, QStringLiteral("Quoted with blanks").leftJustified(40));
+    EXPECT_EQ(t.entries[2].constant_value, QStringLiteral("x"));
 }
 
-TEST(ConstantsReader, FilesThatCannotBeReadInFull) {
+TEST(ConstantsReader, LinesThatAreNoEntryAreLeftOutOnTheirOwn) {
     QByteArray overfull;
     for (int i = 0; i < kListFileCapacity + 1; ++i) overfull += "c,1\r\n";
     struct Case {
         const char* name;
         QByteArray bytes;
-        ListFileStatus status;
         size_t listed;
-        int stopRecord;
+        const char* message;
     } cases[] = {
-        {"empty", "", ListFileStatus::Empty, 0, 0},
-        {"a last entry without its value", "a,1\r\nb,2\r\nlonely\r\n", ListFileStatus::CutShort, 2, 3},
-        {"exactly full", overfull.left(overfull.size() - 5), ListFileStatus::Read, 1001, 0},
-        {"more than 1001 entries", overfull, ListFileStatus::OverCapacity, 1001, 0},
+        {"empty", "", 0, "CONSTNTS.dat holds no record, so x."},
+        {"an entry over two lines, a doubled comma, an extra field",
+         "a,1\r\nover two\r\nlines\r\nb,,2\r\nc,3,m\r\nd,4\r\n", 2,
+         "CONSTNTS.dat, line 2: 1 field where 2 are expected. 4 lines were left out."},
+        {"exactly full", overfull.left(overfull.size() - 5), 1001, ""},
+        {"more than 1001 entries", overfull, 1001,
+         "CONSTNTS.dat holds more records than the 1001 the window takes: 1 more was not read."},
     };
     for (const Case& c : cases) {
         const ConstantsTable t = ParseConstantsTable(c.bytes);
-        EXPECT_EQ(t.read.status, c.status) << c.name;
         EXPECT_EQ(t.entries.size(), c.listed) << c.name;
-        EXPECT_EQ(t.read.stopRecord, c.stopRecord) << c.name;
+        EXPECT_EQ(t.report.message("x"), QString::fromLatin1(c.message)) << c.name;
     }
-    EXPECT_EQ(ReadConstantsTable(QStringLiteral("/nonexistent/CONSTNTS.dat")).read.status,
-              ListFileStatus::Missing);
+    EXPECT_TRUE(ReadConstantsTable(QStringLiteral("/nonexistent/CONSTNTS.dat")).report.unreadable());
 }
 
 // ---- The shipped list -------------------------------------------------------------------------
 
 TEST(ConstantsData, LoadsWholeWithNamesThatFitAndValuesThatAreNeverEmpty) {
     const ConstantsTable t = RealConstants();
-    ASSERT_EQ(t.read.status, ListFileStatus::Read);
+    ASSERT_TRUE(t.report.whole()) << t.report.message("x").toStdString();
     EXPECT_GT(t.entries.size(), 20u);
     EXPECT_LE(t.entries.size(), static_cast<size_t>(kListFileCapacity));
     for (const ConstantEntry& c : t.entries)
@@ -94,14 +91,13 @@ TEST(ConstantsData, LoadsWholeWithNamesThatFitAndValuesThatAreNeverEmpty) {
     // The names as the file holds them: none longer than its 40 characters.
     QFile f(QDir(test::SourceDataDir()).filePath(kConstantsFile));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    SeqReader reader(f.readAll());
+    DataLines lines(f.readAll());
     size_t n = 0;
-    for (;; ++n) {
-        reader.skipBlankLines();
-        if (reader.atEnd()) break;
-        const QString name = *ListField(reader);
+    while (const std::optional<QString> line = lines.next()) {
+        if (IsBlankLine(*line)) continue;
+        const QString name = SplitFields(*line).value(0);
         EXPECT_LE(name.size(), kConstantNameWidth) << name.toStdString();
-        ListField(reader);
+        ++n;
     }
     EXPECT_EQ(n, t.entries.size());
 }

@@ -103,10 +103,10 @@ TEST(ConversionTableReader, ReadsRecordsAndBuildsAlignedItems) {
     const ConversionTable t = ParseConversionTable(
         "inches,millimeters,25.4,0,-1\r\n"
         "abcdefghijklmnopqrstuvwxyz1234,\"Celsius, degrees\",1.8,32,0\r\n"
-        "  short ,  x  \r\n 2.5e1 , -1.5, -1\r\n"  // one record over two lines, blanks around fields
-        "\r\n"                                     // a blank line between records
-        "a,b,3,,0.4\r\n\r\n  \r\n");               // an empty offset reads 0; forward rounds to 0
-    EXPECT_EQ(t.read.status, ListFileStatus::Read);
+        "  short ,  x  , 2.5e1 , -1.5, -1\r\n"  // blanks around fields
+        "\r\n"                                  // a blank line between records
+        "a,b,3,,0.4\r\n\r\n  \r\n");            // an empty offset reads 0; forward rounds to 0
+    EXPECT_TRUE(t.report.whole());
     ASSERT_EQ(t.records.size(), 4u);
     EXPECT_EQ(t.records[0].from_name, QStringLiteral("inches").leftJustified(28));
     EXPECT_EQ(t.records[0].factor, 25.4);
@@ -133,63 +133,52 @@ TEST(ConversionTableReader, ReadsRecordsAndBuildsAlignedItems) {
     }
 }
 
-TEST(ConversionTableReader, FilesThatCannotBeReadInFull) {
+TEST(ConversionTableReader, ARecordThatDoesNotFitIsLeftOutOnItsOwn) {
     const QByteArray good = "in,mm,25.4,0,-1\r\n";
     QByteArray overfull;
     for (int i = 0; i < kListFileCapacity + 2; ++i) overfull += good;
     struct Case {
         const char* name;
         QByteArray bytes;
-        ListFileStatus status;
         size_t listed;
-        int stopRecord;
+        const char* message;
     } cases[] = {
-        {"empty", "", ListFileStatus::Empty, 0, 0},
-        {"only blank lines", "\r\n \r\n", ListFileStatus::Empty, 0, 0},
-        {"exactly full, with a final line end", overfull.left(good.size() * kListFileCapacity),
-         ListFileStatus::Read, 1001, 0},
-        {"more than 1001 records", overfull, ListFileStatus::OverCapacity, 1001, 0},
-        {"cut short at the end", good + good + "ft,m,0.3048", ListFileStatus::CutShort, 2, 3},
-        {"factor not a number", good + "ft,m,abc,0,-1\r\n" + good, ListFileStatus::NotANumber, 1, 2},
-        {"offset not a number", "ft,m,0.3048,1x,-1\r\n", ListFileStatus::NotANumber, 0, 1},
-        {"forward not a number", good + good + good + "ft,m,0.3048,0,yes\r\n", ListFileStatus::NotANumber, 3,
-         4},
-        {"forward beyond a 16-bit integer", good + "ft,m,0.3048,0,40000\r\n", ListFileStatus::NotANumber, 1,
-         2},
-        {"a name field out of line", "ft,m,0.3048,0\r\nin,mm,25.4,0,-1\r\n", ListFileStatus::NotANumber, 0,
-         1},
+        {"empty", "", 0, "CONVERSN.dat holds no record, so x."},
+        {"only blank lines", "\r\n \r\n", 0, "CONVERSN.dat holds no record, so x."},
+        {"exactly full, with a final line end", overfull.left(good.size() * kListFileCapacity), 1001, ""},
+        {"more than 1001 records", overfull, 1001,
+         "CONVERSN.dat holds more records than the 1001 the window takes: 2 more were not read."},
+        {"cut short at the end", good + good + "ft,m,0.3048", 2,
+         "CONVERSN.dat, line 3: 3 fields where 5 are expected. 1 line was left out."},
+        {"factor not a number", good + "ft,m,abc,0,-1\r\n" + good, 2,
+         "CONVERSN.dat, line 2: field 3 is not a number. 1 line was left out."},
+        {"a factor of 0 or below", "ft,m,0,0,-1\r\nft,m,-0.3048,0,-1\r\n" + good, 1,
+         "CONVERSN.dat, line 1: field 3 must be more than 0. 2 lines were left out."},
+        {"offset not a number", "ft,m,0.3048,1x,-1\r\n", 0,
+         "CONVERSN.dat, line 1: field 4 is not a number. 1 line was left out. No record is left, so x."},
+        {"forward not a number", good + good + good + "ft,m,0.3048,0,yes\r\n", 3,
+         "CONVERSN.dat, line 4: field 5 is not a number. 1 line was left out."},
+        {"forward beyond a 16-bit integer", good + "ft,m,0.3048,0,40000\r\n", 1,
+         "CONVERSN.dat, line 2: field 5 is not a whole number from -32768 to 32767. 1 line was left out."},
+        {"a field missing, then a good record", "ft,m,0.3048,0\r\nin,mm,25.4,0,-1\r\n", 1,
+         "CONVERSN.dat, line 1: 4 fields where 5 are expected. 1 line was left out."},
+        {"a doubled comma", "ft,,m,0.3048,0,-1\r\n" + good, 1,
+         "CONVERSN.dat, line 1: 6 fields where 5 are expected. 1 line was left out."},
     };
     for (const Case& c : cases) {
         const ConversionTable t = ParseConversionTable(c.bytes);
-        EXPECT_EQ(t.read.status, c.status) << c.name;
         EXPECT_EQ(t.records.size(), c.listed) << c.name;
-        EXPECT_EQ(t.read.listed, static_cast<int>(c.listed)) << c.name;
-        EXPECT_EQ(t.read.stopRecord, c.stopRecord) << c.name;
+        EXPECT_EQ(t.report.message("x"), QString::fromLatin1(c.message)) << c.name;
+        for (const ConversionRecord& r : t.records) EXPECT_EQ(r.factor, 25.4) << c.name;
     }
-    EXPECT_EQ(ReadConversionTable(QStringLiteral("/nonexistent/CONVERSN.dat")).read.status,
-              ListFileStatus::Missing);
-}
-
-TEST(ConversionTableReader, MessagesNameTheFileAndWhereReadingStopped) {
-    ListFileResult r;
-    r.status = ListFileStatus::NotANumber;
-    r.stopRecord = 17;
-    r.listed = 16;
-    const QString text = ListFileMessage(r, kConversionFile, QStringLiteral("/data/"),
-                                         QStringLiteral("conversions"), QStringLiteral("record"));
-    EXPECT_TRUE(text.contains(QStringLiteral("CONVERSN.dat"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("record 17"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("The 16 conversions before it are listed.")))
-        << text.toStdString();
-    r.status = ListFileStatus::Read;
-    EXPECT_EQ(ListFileMessage(r, kConversionFile, QString(), QString(), QString()), QString());
+    EXPECT_TRUE(ReadConversionTable(QStringLiteral("/nonexistent/CONVERSN.dat")).report.unreadable());
 }
 
 // ---- The shipped table ------------------------------------------------------------------------
 
 TEST(ConversionData, LoadsWholeWithSoundRecords) {
     const ConversionTable t = RealTable();
-    ASSERT_EQ(t.read.status, ListFileStatus::Read);
+    ASSERT_TRUE(t.report.whole()) << t.report.message("x").toStdString();
     EXPECT_GT(t.records.size(), 100u);
     EXPECT_LE(t.records.size(), static_cast<size_t>(kListFileCapacity));
     // The window opens on inches to millimeters.
@@ -213,15 +202,14 @@ TEST(ConversionData, NamesFitTheirColumnWithoutBeingCut) {
     // The raw file: each name field is at most 28 characters, so nothing is cut in the list.
     QFile f(QDir(test::SourceDataDir()).filePath(kConversionFile));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    SeqReader reader(f.readAll());
+    DataLines lines(f.readAll());
     int n = 0;
-    for (;;) {
-        reader.skipBlankLines();
-        if (reader.atEnd()) break;
-        const QString from = *ListField(reader), to = *ListField(reader);
+    while (const std::optional<QString> line = lines.next()) {
+        if (IsBlankLine(*line)) continue;
+        const QStringList fields = SplitFields(*line);
+        const QString from = fields.value(0), to = fields.value(1);
         EXPECT_LE(from.size(), kConversionNameWidth) << from.toStdString();
         EXPECT_LE(to.size(), kConversionNameWidth) << to.toStdString();
-        for (int i = 0; i < 3; ++i) reader.field();
         ++n;
     }
     EXPECT_EQ(n, static_cast<int>(RealTable().records.size()));

@@ -183,12 +183,13 @@ TEST(UnitConverterWindow, CopyTakesTheBoxAsItStandsAndFocusSelectsAll) {
 
 TEST(UnitConverterWindow, AConversionWithNoResultEmptiesItsBoxWithOneBeep) {
     TestRun run;
-    UnitConverter* w = OpenWith(run, "a,b,0,5,0\r\nc,d,1E300,0,-1\r\n");
-    // Opening on a factor of 0 that divides: both the pick and the 100 have no result; one beep.
+    UnitConverter* w = OpenWith(run, "a,b,1E-308,5,0\r\nc,d,1E300,0,-1\r\n");
+    // Opening on a factor so small that dividing by it overflows: both the pick and the 100 have
+    // no result; one beep.
     EXPECT_EQ(w->Text1->text(), QStringLiteral("100"));
     EXPECT_EQ(w->Text2->text(), QString());
     EXPECT_EQ(run.fake().beeps, 1);
-    // The other way the factor multiplies: 7 x 0 + 5.
+    // The other way the factor multiplies: 7 x 1E-308 + 5.
     Enter(w->Text2, QStringLiteral("7"));
     EXPECT_EQ(w->Text1->text(), QStringLiteral("5"));
     EXPECT_EQ(run.fake().beeps, 1);
@@ -235,7 +236,7 @@ TEST(UnitConverterWindow, AMissingTableLeavesAnEmptyWindowThatStillWorks) {
     EXPECT_EQ(run.fake().messages.size(), 1u);
 }
 
-TEST(UnitConverterWindow, AFileReadInPartListsWhatWasReadAndSaysWhere) {
+TEST(UnitConverterWindow, ADamagedFileListsItsGoodRecordsAndSaysWhere) {
     QByteArray overfull;
     for (int i = 0; i < kListFileCapacity + 5; ++i) overfull += "in,mm,25.4,0,-1\r\n";
     struct Case {
@@ -244,11 +245,13 @@ TEST(UnitConverterWindow, AFileReadInPartListsWhatWasReadAndSaysWhere) {
         int listed;
         const char* says;
     } cases[] = {
-        {"empty", "", 0, "holds no conversions"},
-        {"more than 1001", overfull, 1001, "more than 1001 conversions"},
-        {"cut short", "in,mm,25.4,0,-1\r\nft,m,0.3048\r\n", 1, "record 2"},
-        {"not a number", "in,mm,25.4,0,-1\r\nin,cm,2.54,0,-1\r\nft,m,x,0,-1\r\nyd,m,0.9144,0,-1\r\n", 2,
-         "record 3"},
+        {"empty", "", 0, "CONVERSN.dat holds no record, so the list of conversions is empty."},
+        {"more than 1001", overfull, 1001,
+         "CONVERSN.dat holds more records than the 1001 the window takes: 5 more were not read."},
+        {"cut short", "in,mm,25.4,0,-1\r\nft,m,0.3048\r\n", 1,
+         "CONVERSN.dat, line 2: 3 fields where 5 are expected. 1 line was left out."},
+        {"not a number", "in,mm,25.4,0,-1\r\nin,cm,2.54,0,-1\r\nft,m,x,0,-1\r\nyd,m,0.9144,0,-1\r\n", 3,
+         "CONVERSN.dat, line 3: field 3 is not a number. 1 line was left out."},
     };
     for (const Case& c : cases) {
         TestRun run;
@@ -258,7 +261,7 @@ TEST(UnitConverterWindow, AFileReadInPartListsWhatWasReadAndSaysWhere) {
         ASSERT_EQ(run.fake().messages.size(), 1u) << c.name;
         const QString text = run.fake().messages[0].text;
         EXPECT_TRUE(text.contains(QStringLiteral("CONVERSN.dat"))) << c.name;
-        EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << c.name << ": " << text.toStdString();
+        EXPECT_EQ(text, QString::fromLatin1(c.says)) << c.name;
         EXPECT_EQ(w->Text1->text(), QString::fromLatin1(c.listed ? "100" : "1")) << c.name;
         EXPECT_EQ(w->Text2->text(), QString::fromLatin1(c.listed ? "2540" : "?")) << c.name;
     }

@@ -40,6 +40,14 @@ TEST(HelpFile, TopicsAreKeyedByIdWithTitleAndBody) {
     EXPECT_EQ(topics[1520].title, QString());
     EXPECT_TRUE(ParseHelpFile("").isEmpty());
     EXPECT_TRUE(ParseHelpFile("no topics at all\n").isEmpty());
+    // The stray text, the topic line without a number and the repeated id are told by line.
+    DataFileReport report(QStringLiteral("quillmrk.hlp"));
+    ParseHelpFile(kSmallHelp, &report);
+    EXPECT_EQ(report.message("x"),
+              "quillmrk.hlp, line 1: text stands before the first topic line. 3 lines were left out.");
+    DataFileReport built(QStringLiteral("quillmrk.hlp"));
+    ParseHelpFile(ReadBytes(QStringLiteral(KVT_HELP_FILE)), &built);
+    EXPECT_TRUE(built.whole()) << built.message("x").toStdString();
 }
 
 TEST(HelpFile, UnknownIdsShowTheContents) {
@@ -87,7 +95,10 @@ class HelpWindowTest : public ShellTest {
 TEST_F(HelpWindowTest, ShowsTheAskedTopicFollowsLinksAndGoesBack) {
     const QString file = appFolder() + QStringLiteral("/quillmrk.hlp");
     WriteBytes(file, kSmallHelp);
+    fake().expectMessage();  // the damaged lines, told once as the file is read
     HelpWindow* w = HelpWindow::open(file, 1510);
+    ASSERT_EQ(fake().messages.size(), 1u);
+    EXPECT_TRUE(fake().messages[0].text.startsWith(QLatin1String("quillmrk.hlp, line 1: ")));
     EXPECT_EQ(w->topicShown(), 1510);
     EXPECT_TRUE(w->windowTitle().endsWith(QLatin1String("Power and Torque")));
     EXPECT_TRUE(browser()->toPlainText().contains(QLatin1String("Power and Torque")));

@@ -1,7 +1,6 @@
 #include "mechanical/drives/screws_calc.h"
 
 #include "common/paths.h"
-#include "common/seq_reader.h"
 
 namespace kvt {
 
@@ -9,29 +8,26 @@ QString ThreadFileName(bool si) {
     return si ? QStringLiteral("screwmet.dat") : QStringLiteral("screwthd.dat");
 }
 
-std::vector<ThreadRow> ParseThreadTable(const QByteArray& bytes) {
+std::vector<ThreadRow> ParseThreadTable(const QByteArray& bytes, DataFileReport* report) {
+    static const RecordLayout layout = {
+        {DataKind::Text}, {DataKind::Positive}, {DataKind::Positive, true}, {DataKind::Positive, true},
+        {DataKind::Text}, {DataKind::Text},     {DataKind::Text},           {DataKind::Positive}};
+    DataFileReport own;
     std::vector<ThreadRow> rows;
-    SeqReader lines(bytes);
-    lines.line();  // the heading
-    while (static_cast<int>(rows.size()) < kMaxThreadRows) {
-        const std::optional<QString> line = lines.line();
-        if (!line) break;
-        if (line->trimmed().isEmpty()) continue;
-        // Each line is read on its own, so that a short or long line cannot shift the rows after it.
-        SeqReader fields(line->toUtf8());
-        ThreadRow row;
-        for (QString* f : {&row.size, &row.majorDia, &row.coarsePitch, &row.finePitch, &row.coarseDrill,
-                           &row.fineDrill, &row.flats, &row.points})
-            *f = fields.field().value_or(QString());
-        rows.push_back(row);
+    for (const DataRecord& r : ReadRecords(bytes, 1, layout, report ? *report : own, {}, kMaxThreadRows)) {
+        const QStringList& f = r.fields;
+        rows.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
     }
     return rows;
 }
 
-std::optional<std::vector<ThreadRow>> ReadThreadTable(const QString& path) {
+std::optional<std::vector<ThreadRow>> ReadThreadTable(const QString& path, DataFileReport* report) {
     const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return ParseThreadTable(*bytes);
+    if (!bytes) {
+        if (report) report->setUnreadable();
+        return std::nullopt;
+    }
+    return ParseThreadTable(*bytes, report);
 }
 
 ShownThread ShowThreadRow(const std::vector<ThreadRow>& rows, int row, bool fine) {

@@ -1,14 +1,18 @@
 #pragma once
 // The machine screw thread tables (Mechanical > Screw Threads): "screwthd.dat" (Unified inch
 // threads) and "screwmet.dat" (ISO metric threads) in the data folder. Each is one heading line,
-// then one line per screw size of eight comma-separated text fields (a field may be quoted):
-// size, major diameter, coarse threads per inch (metric: pitch), fine threads per inch (pitch),
-// coarse tap drill, fine tap drill, hex nut size across flats, hex nut size across corners.
-// A field a size does not have is empty. The texts are shown exactly as the file holds them.
+// then one line per screw size of eight comma-separated fields (a field may be quoted): size,
+// major diameter, coarse threads per inch (metric: pitch), fine threads per inch (pitch), coarse
+// tap drill, fine tap drill, hex nut size across flats, hex nut size across corners. The major
+// diameter and the corners are numbers above zero, the two series numbers above zero or empty
+// for a series the size does not have; the drills and flats are text. The texts are shown
+// exactly as the file holds them.
 #include <QByteArray>
 #include <QString>
 #include <optional>
 #include <vector>
+
+#include "common/data_records.h"
 
 namespace kvt {
 
@@ -31,12 +35,13 @@ struct ThreadRow {
 QString ThreadFileName(bool si);
 
 // The rows of a thread table's text: the heading line skipped, then one row per line, in file
-// order, up to kMaxThreadRows. Blank lines are passed over; a line of fewer than eight fields
-// leaves the rest of its row empty, and fields beyond the eighth are ignored.
-std::vector<ThreadRow> ParseThreadTable(const QByteArray& bytes);
+// order, up to kMaxThreadRows. Blank lines are passed over; a line that does not fit (fewer or
+// more than eight fields, a figure that is no number above zero) is left out on its own and told
+// in `report` when one is given.
+std::vector<ThreadRow> ParseThreadTable(const QByteArray& bytes, DataFileReport* report = nullptr);
 
-// The table in the file at `path`; nullopt when the file cannot be opened.
-std::optional<std::vector<ThreadRow>> ReadThreadTable(const QString& path);
+// The table in the file at `path`; nullopt when the file cannot be read (marked in `report`).
+std::optional<std::vector<ThreadRow>> ReadThreadTable(const QString& path, DataFileReport* report = nullptr);
 
 // What the five boxes show for row `row` (numbered from 1) in the coarse or fine series. A row the
 // table does not hold shows empty boxes.

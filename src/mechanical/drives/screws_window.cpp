@@ -93,8 +93,8 @@ void screws::Form_Activate() {
 
     const QString name = ThreadFileName(si());
     GENERAL().table_file = name;
-    const QString path = DataFilePath(name);
-    const std::optional<std::vector<ThreadRow>> table = ReadThreadTable(path);
+    DataFileReport report(name);
+    const std::optional<std::vector<ThreadRow>> table = ReadThreadTable(DataFilePath(name), &report);
     rows_ = table.value_or(std::vector<ThreadRow>());
 
     Combo1->clear();
@@ -103,14 +103,9 @@ void screws::Form_Activate() {
     current_row_ = 1;
     showRow();
 
-    if (rows_.empty() && !warned_) {
-        // Once per load: the message box takes the activation, and gives it back as it closes.
-        warned_ = true;
-        const QString why = table ? QStringLiteral("it holds no thread sizes.")
-                                  : QStringLiteral("it is missing or cannot be read.");
-        Warn(this, QStringLiteral("The thread table %1 cannot be shown: %2")
-                       .arg(QDir::toNativeSeparators(path), why));
-    }
+    // The table is read at every activation, but told once per load: the message box takes the
+    // activation, and gives it back as it closes.
+    if (!warned_) warned_ = TellDataFile(this, report, QStringLiteral("no thread size can be shown"));
 }
 
 void screws::Combo1_Click() {

@@ -197,30 +197,27 @@ double KeyseatWidth(double bore) {
     return width;
 }
 
-SprocketCatalogue ParseSprocketCatalogue(const QByteArray& bytes) {
+SprocketCatalogue ParseSprocketCatalogue(const QByteArray& bytes, DataFileReport* report) {
+    static const RecordLayout layout = Fields(2, {DataKind::Whole}) + Fields(3, {DataKind::Positive});
+    const auto boreInHub = [](const QStringList& f) {
+        return FieldFigure(f[2]) < FieldFigure(f[4])
+                   ? QString()
+                   : QStringLiteral("the largest bore (field 3) is not below the hub diameter (field 5)");
+    };
+    DataFileReport own(kSprocketCatalogueFile);
     SprocketCatalogue rows;
-    SeqReader lines(bytes);
-    while (std::optional<QString> line = lines.line()) {
-        if (line->trimmed().isEmpty()) continue;
-        SeqReader fields(line->toUtf8());
-        QStringList f;
-        while (f.size() < 5) {
-            std::optional<QString> v = fields.field();
-            if (!v) break;
-            f << *v;
-        }
-        if (f.size() < 5) continue;
-        const std::optional<double> hub = ReadNumberStrict(f[4]);
-        if (!hub) continue;
-        rows.push_back({f[0], f[1], f[2], f[3], *hub});
-    }
+    for (const DataRecord& r : ReadRecords(bytes, 0, layout, report ? *report : own, boreInHub))
+        rows.push_back({r.fields[0], r.fields[1], r.fields[2], r.fields[3], FieldFigure(r.fields[4])});
     return rows;
 }
 
-std::optional<SprocketCatalogue> ReadSprocketCatalogue(const QString& path) {
+std::optional<SprocketCatalogue> ReadSprocketCatalogue(const QString& path, DataFileReport* report) {
     const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes) return std::nullopt;
-    return ParseSprocketCatalogue(*bytes);
+    if (!bytes) {
+        if (report) report->setUnreadable();
+        return std::nullopt;
+    }
+    return ParseSprocketCatalogue(*bytes, report);
 }
 
 const SprocketCatalogueRow* FindSprocketRow(const SprocketCatalogue& catalogue, double chain, double teeth) {

@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/data_records.h"
+
 namespace kvt {
 
 // pi as the pitch and outside diameters take it: the single-precision value.
@@ -105,8 +107,10 @@ extern const std::array<BushingHub, 4> kBushingHubs;
 double KeyseatWidth(double bore);
 
 // ---- The hub catalogue SPROCKET.dat ---------------------------------------------------------------
-// One line per sprocket, no heading: chain number, teeth, largest bore (in), overall length (in),
-// hub diameter (in). A line whose fifth field is not a number is never taken.
+// One line per sprocket, no heading: chain number, teeth (whole numbers), largest bore, overall
+// length and hub diameter (in, numbers above zero, the bore below the hub). A line that does not
+// fit is left out on its own.
+inline const QString kSprocketCatalogueFile = QStringLiteral("SPROCKET.dat");
 struct SprocketCatalogueRow {
     QString chain;
     QString teeth;
@@ -116,9 +120,10 @@ struct SprocketCatalogueRow {
 };
 using SprocketCatalogue = std::vector<SprocketCatalogueRow>;
 
-SprocketCatalogue ParseSprocketCatalogue(const QByteArray& bytes);
-// The catalogue file, or nullopt when it is missing or cannot be read.
-std::optional<SprocketCatalogue> ReadSprocketCatalogue(const QString& path);
+// The rows of the catalogue's text; the lines left out are told in `report` when one is given.
+SprocketCatalogue ParseSprocketCatalogue(const QByteArray& bytes, DataFileReport* report = nullptr);
+// The catalogue file, or nullopt when it is missing or cannot be read (marked in `report`).
+std::optional<SprocketCatalogue> ReadSprocketCatalogue(const QString& path, DataFileReport* report = nullptr);
 // The first row whose chain and tooth numbers (leading numbers) equal the given ones.
 const SprocketCatalogueRow* FindSprocketRow(const SprocketCatalogue& catalogue, double chain, double teeth);
 

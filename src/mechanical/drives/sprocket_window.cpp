@@ -18,7 +18,8 @@ namespace kvt {
 
 namespace {
 
-const QString kCatalogueFile = QStringLiteral("SPROCKET.dat");
+const QString& kCatalogueFile = kSprocketCatalogueFile;
+const QString kWithoutCatalogue = QStringLiteral("the hub data of chains 40 and 50 cannot be shown");
 // The temporary script each writer leaves in the data folder.
 const QString kTempScript = QStringLiteral("T-E-M-P.SCR");
 // How long a writer shows "WORKING..." after the files are written, in milliseconds.
@@ -167,6 +168,12 @@ void SPROCKET::Form_Load() {
                        {LBL_OALENGTH, "Overall Length (in)", "Overall Length (mm)"},
                        {LBL_KEYSEAT, "Keyseat (in)", "Keyseat (mm)"}});
     // Both lists show a text with no entry selected: the first calculation shows no hub data.
+    // The hub catalogue is read at each calculation that needs it; a damaged one is told once, here.
+    {
+        DataFileReport report(kCatalogueFile);
+        (void)ReadSprocketCatalogue(DataFilePath(kCatalogueFile), &report);
+        catalogueWarned_ = TellDataFile(this, report, kWithoutCatalogue);
+    }
     FillUnselected(CMB_SPROCKET_TYPE, SprocketTypeNames(), QStringLiteral("FINISHED BORE"));
     FillUnselected(CMB_RC, RollerChainNumbers(), QStringLiteral("40"));
     btn_calc_click();
@@ -193,7 +200,9 @@ void SPROCKET::btn_calc_click() {
                    r.failed);
     if (r.catalogue_unreadable && !catalogueWarned_) {
         catalogueWarned_ = true;
-        Warn(this, kCatalogueFile + QStringLiteral(" could not be read."));
+        DataFileReport report(kCatalogueFile);
+        report.setUnreadable();
+        TellDataFile(this, report, kWithoutCatalogue);
     }
 }
 

@@ -102,7 +102,8 @@ class SPROCKET : public KitWindow {
     // The half second is over: "FINISHED", then the writer pressed meanwhile.
     void scriptWaitOver();
 
-    // The hub catalogue warns once per opening of the window when it cannot be read.
+    // A damaged hub catalogue is told once per opening of the window: as it opens, or when a
+    // calculation first finds it gone.
     bool catalogueWarned_ = false;
     // Clear runs the calculation once per list it changes: one beep for the action.
     ActionWriter action_;

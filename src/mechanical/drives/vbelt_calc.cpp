@@ -6,7 +6,6 @@
 
 #include "common/numbers.h"
 #include "common/results.h"
-#include "common/seq_reader.h"
 
 namespace kvt {
 
@@ -15,34 +14,27 @@ namespace kvt {
 QString PdMeanText(double pdMin, double pdMax) { return SignSpaceText((pdMin + pdMax) / 2); }
 
 SheaveReading ReadSheaves(const QByteArray& bytes) {
+    static const RecordLayout layout =
+        Fields(2, {DataKind::Text}) + Fields(3, {DataKind::Positive}) + Fields(3, {DataKind::Text});
+    const auto diameters = [](const QStringList& f) {
+        const double pdMin = FieldFigure(f[2]), pdMax = FieldFigure(f[3]), od = FieldFigure(f[4]);
+        if (pdMax < pdMin)
+            return QStringLiteral("the largest pitch diameter (field 4) is below the smallest");
+        if (od < pdMax) return QStringLiteral("the outside diameter (field 5) is below the pitch diameter");
+        return QString();
+    };
     SheaveReading out;
-    SeqReader in(bytes);
-    in.line();
-    in.line();
-    while (!in.atEnd()) {
-        std::optional<QString> f[8];
-        for (auto& field : f) field = in.field();
-        if (!f[7]) break;  // the file ended inside a record
-        const auto pdMin = ReadNumberStrict(*f[2]);
-        const auto pdMax = ReadNumberStrict(*f[3]);
-        const bool good = pdMin && pdMax && *pdMin > 0 && *pdMax > 0 && std::isfinite((*pdMin + *pdMax) / 2);
-        if (!good) {
-            ++out.skipped;
-            continue;
-        }
-        if (out.table.count() >= kSheaveCapacity) {
-            ++out.ignored;
-            continue;
-        }
+    for (const DataRecord& rec : ReadRecords(bytes, 2, layout, out.report, diameters, kSheaveCapacity)) {
+        const QStringList& f = rec.fields;
         SheaveRow r;
-        r.type = *f[0];
-        r.section = *f[1];
-        r.pdMin = *pdMin;
-        r.pdMax = *pdMax;
-        r.od = ReadNumber(*f[4]);
-        r.bore = *f[5];
-        r.keyway = *f[6];
-        r.partNumber = *f[7];
+        r.type = f[0];
+        r.section = f[1];
+        r.pdMin = FieldFigure(f[2]);
+        r.pdMax = FieldFigure(f[3]);
+        r.od = FieldFigure(f[4]);
+        r.bore = f[5];
+        r.keyway = f[6];
+        r.partNumber = f[7];
         r.pdMean = PdMeanText(r.pdMin, r.pdMax);
         out.table.rows.push_back(std::move(r));
     }
@@ -312,21 +304,17 @@ LayoutTexts LayoutForTypedCentre(const QString& centreText, bool kept, double od
 
 // ---- The belt rating ----------------------------------------------------------------------------
 
-std::vector<BeltRecord> ReadBeltData(const QByteArray& bytes) {
+std::vector<BeltRecord> ReadBeltData(const QByteArray& bytes, DataFileReport* report) {
+    static const RecordLayout layout =
+        Fields(1, {DataKind::Text}) + Fields(4, {DataKind::Positive}) + Fields(5, {DataKind::Number});
+    DataFileReport own(kBeltDataFile);
     std::vector<BeltRecord> out;
-    SeqReader in(bytes);
-    while (!in.atEnd()) {
+    for (const DataRecord& rec : ReadRecords(bytes, 0, layout, report ? *report : own)) {
+        const QStringList& f = rec.fields;
         BeltRecord r;
-        const auto section = in.field();
+        r.section = f[0];
         double* values[] = {&r.k1, &r.k2, &r.k3, &r.k4, &r.a4, &r.a3, &r.a2, &r.a1, &r.a0};
-        bool whole = section.has_value();
-        for (double* v : values) {
-            const auto x = in.number();
-            if (!x) whole = false;
-            if (x) *v = *x;
-        }
-        if (!whole) break;
-        r.section = *section;
+        for (int i = 0; i < 9; ++i) *values[i] = FieldFigure(f[i + 1]);
         out.push_back(r);
     }
     return out;

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/data_records.h"
+
 namespace kvt {
 
 // ---- The sheave catalogue ------------------------------------------------------------------------
@@ -47,19 +49,22 @@ struct SheaveCatalogue {
     const SheaveRow& row(int k) const { return rows[static_cast<size_t>(k - 1)]; }
 };
 
+inline const QString kSheaveFile = QStringLiteral("SHEAVES.dat");
+inline const QString kBeltDataFile = QStringLiteral("BELTDATA.DAT");
+
 struct SheaveReading {
     SheaveCatalogue table;
-    int ignored = 0;  // good records beyond the table's capacity, left out
-    int skipped = 0;  // records whose pitch diameters are not numbers above zero
+    DataFileReport report{kSheaveFile};  // records left out, records past the capacity
 };
 
 // The mean pitch diameter as the lists show it.
 QString PdMeanText(double pdMin, double pdMax);
 
-// Reads the file's bytes: two heading lines, then eight-field records in sequence until the end
-// (a record cut short by the end of the file is dropped). A record whose third or fourth field is
-// not a number above zero (or whose mean is no finite number) is skipped; past 250 rows the rest
-// are counted in `ignored`.
+// Reads the file's bytes: two heading lines, then one record of eight fields to a line: type,
+// section, smallest and largest pitch diameter, outside diameter (numbers above zero, the largest
+// pitch diameter not below the smallest nor above the outside diameter), bore, keyway and part
+// number (text). A record that does not fit is left out on its own; past 250 rows the rest are
+// not taken.
 SheaveReading ReadSheaves(const QByteArray& bytes);
 
 // The window's choices the row tests look at.
@@ -225,8 +230,10 @@ struct BeltRecord {
     double k1 = 0, k2 = 0, k3 = 0, k4 = 0;
     double a4 = 0, a3 = 0, a2 = 0, a1 = 0, a0 = 0;
 };
-// Ten-field records in sequence, no heading; a record cut short by the end is dropped.
-std::vector<BeltRecord> ReadBeltData(const QByteArray& bytes);
+// One record of ten fields to a line, no heading: the section (text), K1 to K4 (numbers above
+// zero) and a4 to a0 (numbers). A record that does not fit is left out on its own and told in
+// `report` when one is given.
+std::vector<BeltRecord> ReadBeltData(const QByteArray& bytes, DataFileReport* report = nullptr);
 // The first record whose section equals `section`; nullptr when none.
 const BeltRecord* FindBeltRecord(const std::vector<BeltRecord>& records, const QString& section);
 

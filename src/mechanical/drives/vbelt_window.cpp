@@ -443,15 +443,22 @@ void V_BELT::Form_Load() {
     loading_input_set = false;
     BusyPointer busy;
 
-    // The catalogue, read once for the life of the window.
-    if (const std::optional<QByteArray> bytes = ReadFileBytes(DataFilePath(QStringLiteral("SHEAVES.dat")))) {
-        SheaveReading r = ReadSheaves(*bytes);
+    // The catalogue, read once for the life of the window; the rating constants are read afresh
+    // at every rating, but a damaged file is told once, here.
+    {
+        SheaveReading r;
+        if (const std::optional<QByteArray> bytes = ReadFileBytes(DataFilePath(kSheaveFile)))
+            r = ReadSheaves(*bytes);
+        else
+            r.report.setUnreadable();
         sheave_table = std::move(r.table);
-        if (r.ignored > 0)
-            Warn(this, QStringLiteral("SHEAVES.dat holds more than %1 sheaves; the rest were ignored.")
-                           .arg(kSheaveCapacity));
-    } else {
-        Warn(this, QStringLiteral("SHEAVES.dat could not be read."));
+        TellDataFile(this, r.report, QStringLiteral("the pitch diameter lists stay empty"));
+        DataFileReport belts(kBeltDataFile);
+        if (const std::optional<QByteArray> bytes = ReadFileBytes(DataFilePath(kBeltDataFile)))
+            ReadBeltData(*bytes, &belts);
+        else
+            belts.setUnreadable();
+        TellDataFile(this, belts, QStringLiteral("the V-belt rating (MAX HP / BELT) cannot be shown"));
     }
 
     FillList(CMB_SECTION, kSections, QStringLiteral("A"));
@@ -835,7 +842,7 @@ void V_BELT::BTN_CALCULATE_CLICK() {
     if (loading_input_set) return;
     // The constants are read afresh at every rating.
     std::optional<std::vector<BeltRecord>> records;
-    if (const std::optional<QByteArray> bytes = ReadFileBytes(DataFilePath(QStringLiteral("BELTDATA.DAT"))))
+    if (const std::optional<QByteArray> bytes = ReadFileBytes(DataFilePath(kBeltDataFile)))
         records = ReadBeltData(*bytes);
     const RatingTexts in{CMB_DRIVER_PD->currentText(), CMB_DRIVEN_PD->currentText(), TXT_DRIVER_RPM->text(),
                          TXT_DRIVEN_RPM->text(),       txt_max_rpm->text(),          TXT_CENTER_DIST->text()};

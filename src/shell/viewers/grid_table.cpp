@@ -1,10 +1,10 @@
 #include "shell/viewers/grid_table.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/paths.h"
 #include "common/seq_reader.h"
 
 namespace kvt {
@@ -15,7 +15,8 @@ constexpr int kMaxRows = 20000;
 constexpr int kMaxCols = 400;
 constexpr qint64 kMaxCells = 400000;
 constexpr int kMaxWidth = 60000;  // twips, about 42 inches
-constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
+// The largest table file: the largest file the whole-file read takes.
+constexpr qint64 kMaxFileBytes = kMaxReadFileBytes;
 
 // A count, width or code: one number, rounded half to even.
 std::optional<int> WholeField(SeqReader& in, bool& ended) {
@@ -111,14 +112,10 @@ GridTableResult ReadGridTable(const QString& path) {
     if (!info.exists() || info.isDir()) return {std::nullopt, QStringLiteral("the file was not found.")};
     if (info.size() > kMaxFileBytes)
         return {std::nullopt, QStringLiteral("the file is too large for a table.")};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {std::nullopt, QStringLiteral("the file could not be read.")};
-    const QByteArray bytes = f.read(kMaxFileBytes + 1);
-    if (f.error() != QFileDevice::NoError)
-        return {std::nullopt, QStringLiteral("the file could not be read.")};
-    if (bytes.size() > kMaxFileBytes)
-        return {std::nullopt, QStringLiteral("the file is too large for a table.")};
-    return ParseGridTable(bytes);
+    // The shared whole-file read: a named pipe or a device is refused without blocking.
+    const std::optional<QByteArray> read = ReadFileBytes(path);
+    if (!read) return {std::nullopt, QStringLiteral("the file could not be read.")};
+    return ParseGridTable(*read);
 }
 
 }  // namespace kvt

@@ -15,17 +15,19 @@ using namespace kvt::test;
 
 namespace {
 
-// A thread table of `rows` sizes: "S1" .. "Sn", each field naming its row and column.
+// A thread table of `rows` sizes: "S1" .. "Sn", each field naming its row: the figures of row n
+// are n.1 (major diameter), n.2 and n.3 (the two series) and n.4 (corners), the texts CDn, FDn
+// (drills) and Wn (flats).
 QByteArray Table(int rows) {
     QByteArray text = "Size,Major,Coarse,Fine,Coarse drill,Fine drill,Flats,Corners\r\n";
     for (int i = 1; i <= rows; ++i)
-        text += QStringLiteral("S%1,D%1,C%1,F%1,CD%1,FD%1,W%1,P%1\r\n").arg(i).toLatin1();
+        text += QStringLiteral("S%1,%1.1,%1.2,%1.3,CD%1,FD%1,W%1,%1.4\r\n").arg(i).toLatin1();
     return text;
 }
 
 ThreadRow Row(int i) {
     const QString n = QString::number(i);
-    return {"S" + n, "D" + n, "C" + n, "F" + n, "CD" + n, "FD" + n, "W" + n, "P" + n};
+    return {"S" + n, n + ".1", n + ".2", n + ".3", "CD" + n, "FD" + n, "W" + n, n + ".4"};
 }
 
 }  // namespace
@@ -35,23 +37,33 @@ TEST(ScrewsCalc, ReadsRowsAsTextInFileOrder) {
         const char* name;
         QByteArray text;
         std::vector<ThreadRow> rows;
+        int refused;
     };
     const std::vector<Case> cases = {
         {"heading skipped, texts kept as written, LF line ends",
          "Size,Major\n#7 (.201),.2500,20,28,\"#7 (.201)\",\"a, quoted\",7/16 (.438),.505\n",
-         {{"#7 (.201)", ".2500", "20", "28", "#7 (.201)", "a, quoted", "7/16 (.438)", ".505"}}},
-        {"an empty field stays in its place",
+         {{"#7 (.201)", ".2500", "20", "28", "#7 (.201)", "a, quoted", "7/16 (.438)", ".505"}},
+         0},
+        {"an empty series stays in its place",
          "h\r\nM6,6,1,,5.0,,10,11.05\r\n",
-         {{"M6", "6", "1", "", "5.0", "", "10", "11.05"}}},
-        {"a short line leaves the rest empty and does not shift the next line; blank lines pass",
-         "h\r\nA,1,2\r\n\r\nB,1,2,3,4,5,6,7,extra\r\n",
-         {{"A", "1", "2", "", "", "", "", ""}, {"B", "1", "2", "3", "4", "5", "6", "7"}}},
-        {"a heading alone", "Size,Major\r\n", {}},
-        {"an empty file", "", {}},
+         {{"M6", "6", "1", "", "5.0", "", "10", "11.05"}},
+         0},
+        {"a short or long line is left out and does not shift the next line; blank lines pass",
+         "h\r\nA,1,2\r\n\r\nB,1,2,3,4,5,6,7,extra\r\nC,1,2,3,4,5,6,7\r\n",
+         {{"C", "1", "2", "3", "4", "5", "6", "7"}},
+         2},
+        {"a diameter of text, zero or below zero, or a negative pitch, is left out",
+         "h\r\nA,x,1,,,,,1\r\nB,0,1,,,,,1\r\nC,-2,1,,,,,1\r\nD,2,-1,,,,,1\r\nE,2,1,,,,,1\r\n",
+         {{"E", "2", "1", "", "", "", "", "1"}},
+         4},
+        {"a heading alone", "Size,Major\r\n", {}, 0},
+        {"an empty file", "", {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ParseThreadTable(c.text), c.rows);
+        DataFileReport report(QStringLiteral("screwthd.dat"));
+        EXPECT_EQ(ParseThreadTable(c.text, &report), c.rows);
+        EXPECT_EQ(report.refusedLines(), c.refused);
     }
     // More than 50 sizes: the first 50.
     const std::vector<ThreadRow> rows = ParseThreadTable(Table(51));
@@ -61,8 +73,8 @@ TEST(ScrewsCalc, ReadsRowsAsTextInFileOrder) {
 
 TEST(ScrewsCalc, ShowsTheSeriesOfARowAndNothingBeyondTheTable) {
     const std::vector<ThreadRow> rows = ParseThreadTable(Table(4));
-    EXPECT_EQ(ShowThreadRow(rows, 3, false), (ShownThread{"D3", "C3", "CD3", "W3", "P3"}));
-    EXPECT_EQ(ShowThreadRow(rows, 3, true), (ShownThread{"D3", "F3", "FD3", "W3", "P3"}));
+    EXPECT_EQ(ShowThreadRow(rows, 3, false), (ShownThread{"3.1", "3.2", "CD3", "W3", "3.4"}));
+    EXPECT_EQ(ShowThreadRow(rows, 3, true), (ShownThread{"3.1", "3.3", "FD3", "W3", "3.4"}));
     EXPECT_EQ(ShowThreadRow(rows, 7, false), ShownThread{});
     EXPECT_EQ(ShowThreadRow(rows, 0, false), ShownThread{});
 }
@@ -102,7 +114,7 @@ TEST_F(ScrewsWindow, ListsTheSizesOnceHoweverOftenActivatedAndStartsAtTheFirst) 
         EXPECT_EQ(Entries(w), expected);
         EXPECT_EQ(w->Combo1->currentText(), "S1");
         EXPECT_EQ(w->currentRow(), 1);
-        EXPECT_EQ(Boxes(w), QStringList({"D1", "C1", "CD1", "W1", "P1"}));
+        EXPECT_EQ(Boxes(w), QStringList({"1.1", "1.2", "CD1", "W1", "1.4"}));
         EXPECT_EQ(QApplication::focusWidget(), w->Coarse);
         reactivate(w);
     }
@@ -126,18 +138,18 @@ TEST_F(ScrewsWindow, APickedSizeAndTheFineSeries) {
     QTest::keyClick(w->Combo1, Qt::Key_Down);
     QTest::keyClick(w->Combo1, Qt::Key_Down);
     EXPECT_EQ(w->currentRow(), 3);
-    EXPECT_EQ(Boxes(w), QStringList({"D3", "C3", "CD3", "W3", "P3"}));
+    EXPECT_EQ(Boxes(w), QStringList({"3.1", "3.2", "CD3", "W3", "3.4"}));
     w->Fine->click();
-    EXPECT_EQ(Boxes(w), QStringList({"D3", "F3", "FD3", "W3", "P3"}));
+    EXPECT_EQ(Boxes(w), QStringList({"3.1", "3.3", "FD3", "W3", "3.4"}));
     w->Coarse->click();
-    EXPECT_EQ(Boxes(w), QStringList({"D3", "C3", "CD3", "W3", "P3"}));
+    EXPECT_EQ(Boxes(w), QStringList({"3.1", "3.2", "CD3", "W3", "3.4"}));
 
     // Coming back to the window reads the table again and starts at the first size; a table
     // changed meanwhile shows its new sizes.
     run_.writeDataFile("screwthd.dat", Table(2));
     reactivate(w);
     EXPECT_EQ(Entries(w), QStringList({"S1", "S2"}));
-    EXPECT_EQ(Boxes(w), QStringList({"D1", "C1", "CD1", "W1", "P1"}));
+    EXPECT_EQ(Boxes(w), QStringList({"1.1", "1.2", "CD1", "W1", "1.4"}));
 }
 
 TEST_F(ScrewsWindow, MetricUnitsReadTheMetricTable) {
@@ -174,13 +186,17 @@ TEST_F(ScrewsWindow, ShortAndLongTables) {
     // Four sizes: the first is shown (there is no seventh to start at).
     run_.writeDataFile("screwthd.dat", Table(4));
     screws* w = open();
-    EXPECT_EQ(Boxes(w), QStringList({"D1", "C1", "CD1", "W1", "P1"}));
-    // 51 sizes: the list holds the first 50.
+    EXPECT_EQ(Boxes(w), QStringList({"1.1", "1.2", "CD1", "W1", "1.4"}));
+    // 51 sizes: the list holds the first 50, and says so once.
     run_.writeDataFile("screwthd.dat", Table(51));
+    run_.fake().expectMessage();
     reactivate(w);
     EXPECT_EQ(w->Combo1->count(), 50);
     EXPECT_EQ(w->Combo1->itemText(49), "S50");
-    EXPECT_TRUE(run_.fake().messages.empty());
+    EXPECT_EQ(run_.fake().lastMessage(),
+              "screwthd.dat holds more records than the 50 the window takes: 1 more was not read.");
+    reactivate(w);
+    EXPECT_EQ(run_.fake().messages.size(), 1u);
 }
 
 TEST_F(ScrewsWindow, AMissingTableWarnsOncePerLoad) {
@@ -234,10 +250,10 @@ TEST_F(ScrewsWindow, ASizePickedInTheDropDownStaysShown) {
         if (popupTakesActivation) QApplication::sendEvent(w, &activate);
         EXPECT_EQ(w->Combo1->currentText(), "S3");
         EXPECT_EQ(w->currentRow(), 3);
-        EXPECT_EQ(Boxes(w), QStringList({"D3", "C3", "CD3", "W3", "P3"}));
+        EXPECT_EQ(Boxes(w), QStringList({"3.1", "3.2", "CD3", "W3", "3.4"}));
     }
     // Away to another window and back: the table is read again from its first size.
     reactivate(w);
     EXPECT_EQ(w->currentRow(), 1);
-    EXPECT_EQ(Boxes(w), QStringList({"D1", "C1", "CD1", "W1", "P1"}));
+    EXPECT_EQ(Boxes(w), QStringList({"1.1", "1.2", "CD1", "W1", "1.4"}));
 }

@@ -221,15 +221,16 @@ TEST(SprocketWindow, ClearResetsTheInputs) {
 TEST(SprocketWindow, MissingCatalogueWarnsOncePerOpening) {
     TestRun run;
     QFile::remove(run.dataFolder() + QStringLiteral("SPROCKET.dat"));
-    SPROCKET* w = Open();
-    EXPECT_TRUE(run.fake().messages.empty());  // the opening calculation needs no hub data
     run.fake().expectMessage();
-    Pick(w->CMB_SPROCKET_TYPE, kTypeBMinBore);
-    for (const char* teeth : {"18", "20", "9"}) EnterText(w->TXT_TEETH, teeth);
-    ASSERT_EQ(run.fake().messages.size(), 1u);
-    EXPECT_EQ(run.fake().messages[0].text, "SPROCKET.dat could not be read.");
+    SPROCKET* w = Open();
+    ASSERT_EQ(run.fake().messages.size(), 1u);  // told as the window opens
+    EXPECT_EQ(run.fake().messages[0].text,
+              "SPROCKET.dat cannot be read, so the hub data of chains 40 and 50 cannot be shown.");
     EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
     EXPECT_EQ(run.fake().messages[0].title, "Kestrand Volmar Tessix");
+    Pick(w->CMB_SPROCKET_TYPE, kTypeBMinBore);
+    for (const char* teeth : {"18", "20", "9"}) EnterText(w->TXT_TEETH, teeth);
+    EXPECT_EQ(run.fake().messages.size(), 1u);
     // Still usable: everything but the hub is shown.
     EXPECT_EQ(w->TXT_PITCHDIA->text(), "1.462");
     EXPECT_EQ(w->TXT_HUBDIA->text(), "");
@@ -237,10 +238,21 @@ TEST(SprocketWindow, MissingCatalogueWarnsOncePerOpening) {
     w->BTN_QUIT->click();
     Settle();
     EXPECT_FALSE(WindowRegistry::instance().isLoaded(SPROCKET::kName));
-    w = Open();
     run.fake().expectMessage();
+    w = Open();
     Pick(w->CMB_SPROCKET_TYPE, kFinishedBore);
     EXPECT_EQ(run.fake().messages.size(), 2u);
+}
+
+TEST(SprocketWindow, CatalogueGoneAfterOpeningIsToldOnce) {
+    TestRun run;
+    SPROCKET* w = Open();
+    EXPECT_TRUE(run.fake().messages.empty());
+    QFile::remove(run.dataFolder() + QStringLiteral("SPROCKET.dat"));
+    run.fake().expectMessage();
+    Pick(w->CMB_SPROCKET_TYPE, kTypeBMinBore);
+    for (const char* teeth : {"18", "20"}) EnterText(w->TXT_TEETH, teeth);
+    EXPECT_EQ(run.fake().messages.size(), 1u);
 }
 
 TEST(SprocketWindow, SkipBoxesAndScriptButtons) {

@@ -43,35 +43,44 @@ const QStringList kDrivenShafts = kDriverShafts + QStringList{"1-3/4", "2", "2-1
 
 // ---- Reading the catalogue --------------------------------------------------------------------
 
-TEST(SheaveCatalogue, ReadsRecordsInSequenceAfterTwoHeadings) {
+TEST(SheaveCatalogue, ReadsOneRecordALineAfterTwoHeadings) {
     const SheaveReading r = ReadSheaves(Catalogue({
-        R"(FIXED,A,3.0,3.4,3.45,5/8,"3/16 x 3/32",P1)", "BUSHING,,1,1,1,1,1/4 x 1/8,BSH1",
-        // Two records on one line: the reader takes fields in order.
+        R"(FIXED,A,3.0,3.4,3.45,5/8,"3/16 x 3/32",P1)",  // line 3
+        "BUSHING,,1,1,1,1,1/4 x 1/8,BSH1", "",
+        // Two records on one line are one bad record: nothing shifts into the next line.
         "FIXED,B,5.4,5.4,5.75,H,in bushing,P3,VARIABLE,A,2.4,3.4,3.65,1/2,1/8 x 1/16,P4",
+        "VARIABLE,A,2.4,3.4,3.65,1/2,1/8 x 1/16,P5",
         "FIXED,A,4,4,4.25,H",  // cut short by the end of the file
     }));
-    ASSERT_EQ(r.table.count(), 4);
+    ASSERT_EQ(r.table.count(), 3);
     const SheaveRow& first = r.table.row(1);
     EXPECT_EQ(first.type, "FIXED");
     EXPECT_EQ(first.section, "A");
     EXPECT_EQ(first.keyway, "3/16 x 3/32");
     EXPECT_EQ(first.partNumber, "P1");
     EXPECT_EQ(first.pdMean, " 3.2");  // listed at the mean of 3.0 and 3.4
-    EXPECT_EQ(r.table.row(3).partNumber, "P3");
-    EXPECT_EQ(r.table.row(4).pdMean, " 2.9");
-    EXPECT_DOUBLE_EQ(r.table.row(4).od, 3.65);
+    EXPECT_EQ(r.table.row(3).partNumber, "P5");
+    EXPECT_EQ(r.table.row(3).pdMean, " 2.9");
+    EXPECT_DOUBLE_EQ(r.table.row(3).od, 3.65);
+    EXPECT_EQ(r.report.message("x"),
+              "SHEAVES.dat, line 6: 16 fields where 8 are expected. 2 lines were left out.");
 }
 
-TEST(SheaveCatalogue, RecordsWithoutPositivePitchDiametersAreSkipped) {
+TEST(SheaveCatalogue, RecordsWithImpossibleDiametersAreLeftOut) {
     const SheaveReading r = ReadSheaves(Catalogue({
         "FIXED,A,0,3,3.25,5/8,k,ZERO",
         "FIXED,A,3,abc,3.25,5/8,k,TEXT",
         "FIXED,A,-3,3,3.25,5/8,k,NEG",
+        "FIXED,A,3,2,3.25,5/8,k,MAX BELOW MIN",
+        "FIXED,A,3,3,2.25,5/8,k,OD BELOW PD",
+        "FIXED,A,3,3,-3.25,5/8,k,NEGATIVE OD",
         "FIXED,A,3,3,3.25,5/8,k,GOOD",
     }));
     ASSERT_EQ(r.table.count(), 1);
     EXPECT_EQ(r.table.row(1).partNumber, "GOOD");
-    EXPECT_EQ(r.skipped, 3);
+    EXPECT_EQ(r.report.refusedLines(), 6);
+    EXPECT_EQ(r.report.firstRefusedLine(), 3);
+    EXPECT_EQ(r.report.firstReason(), "field 3 must be more than 0");
 }
 
 TEST(SheaveCatalogue, KeepsTheFirst250Rows) {
@@ -80,7 +89,8 @@ TEST(SheaveCatalogue, KeepsTheFirst250Rows) {
     const SheaveReading r = ReadSheaves(bytes);
     EXPECT_EQ(r.table.count(), 250);
     EXPECT_EQ(r.table.row(250).partNumber, "P250");
-    EXPECT_EQ(r.ignored, 1);
+    EXPECT_EQ(r.report.message("x"),
+              "SHEAVES.dat holds more records than the 250 the window takes: 1 more was not read.");
 }
 
 // ---- Row tests, lists and pickers ---------------------------------------------------------------
@@ -536,11 +546,16 @@ TEST(BeltRating, MissingInputsAndSections) {
 }
 
 TEST(BeltRating, ReadsTheConstantsFile) {
-    const auto records = ReadBeltData("A,1,2,3,4,5,6,7,8,9\r\nB,1,2,3,4,5,6,7,8,9.5\r\nC,1,2");
+    DataFileReport report(kBeltDataFile);
+    const auto records =
+        ReadBeltData("A,1,2,3,4,5,6,7,8,9\r\nB,-1,2,3,4,5,6,7,8,9\nB,1,2,3,4,5,-6,7,8,9.5\r\nC,1,2", &report);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].section, "B");
     EXPECT_DOUBLE_EQ(records[1].a0, 9.5);
+    EXPECT_DOUBLE_EQ(records[1].a3, -6);  // the speed-ratio coefficients take any sign
     EXPECT_DOUBLE_EQ(records[0].k3, 3);
+    EXPECT_EQ(report.message("x"),
+              "BELTDATA.DAT, line 2: field 2 must be more than 0. 2 lines were left out.");
     EXPECT_EQ(FindBeltRecord(kFixture, "A"), &kFixture[0]);
     EXPECT_EQ(FindBeltRecord(kFixture, "Z"), nullptr);
 }
@@ -548,8 +563,10 @@ TEST(BeltRating, ReadsTheConstantsFile) {
 // ---- The shipped files --------------------------------------------------------------------------
 
 TEST(ShippedBeltData, ConstantsOfTheClassicalSections) {
-    const auto records = ReadBeltData(ShippedFile("BELTDATA.DAT"));
+    DataFileReport report(kBeltDataFile);
+    const auto records = ReadBeltData(ShippedFile("BELTDATA.DAT"), &report);
     ASSERT_EQ(records.size(), 4u);
+    EXPECT_TRUE(report.whole()) << report.message("x").toStdString();
     // K1 to K4 as the standard publishes them.
     struct Published {
         const char* section;
@@ -596,8 +613,7 @@ TEST(ShippedSheaves, CatalogueIsComplete) {
     const SheaveReading r = ReadSheaves(ShippedFile("SHEAVES.dat"));
     ASSERT_GT(r.table.count(), 0);
     EXPECT_LE(r.table.count(), kSheaveCapacity);
-    EXPECT_EQ(r.ignored, 0);
-    EXPECT_EQ(r.skipped, 0);
+    EXPECT_TRUE(r.report.whole()) << r.report.message("x").toStdString();
     std::set<QString> bushed;
     const double groove[] = {0.25, 0.35};  // 2a of A and B
     for (const SheaveRow& s : r.table.rows) {

@@ -351,7 +351,8 @@ TEST(VBeltWindow, CatalogueFaults) {
         run.fake().expectMessage();
         V_BELT* w = Open();
         ASSERT_EQ(run.fake().messages.size(), 1u);
-        EXPECT_EQ(run.fake().messages[0].text, "SHEAVES.dat could not be read.");
+        EXPECT_EQ(run.fake().messages[0].text,
+                  "SHEAVES.dat cannot be read, so the pitch diameter lists stay empty.");
         EXPECT_EQ(run.fake().messages[0].style, Msg::Exclamation);
         EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
         EXPECT_EQ(w->CMB_DRIVER_PD->count(), 0);
@@ -372,8 +373,11 @@ TEST(VBeltWindow, CatalogueFaults) {
     {
         TestRun run;
         run.writeDataFile("SHEAVES.dat", Catalogue({}));  // headings only
+        run.fake().expectMessage();
         V_BELT* w = Open();
-        EXPECT_EQ(run.fake().messages.size(), 0u);
+        ASSERT_EQ(run.fake().messages.size(), 1u);
+        EXPECT_EQ(run.fake().messages[0].text,
+                  "SHEAVES.dat holds no record, so the pitch diameter lists stay empty.");
         EXPECT_EQ(w->List1->count(), 0);
         EXPECT_EQ(w->TXT_SPEED_RATIO->text(), "");
         EXPECT_EQ(w->TXT_DRIVER_PART_NUMBER->text(), "");
@@ -388,7 +392,7 @@ TEST(VBeltWindow, CatalogueFaults) {
         V_BELT* w = Open();
         ASSERT_EQ(run.fake().messages.size(), 1u);
         EXPECT_EQ(run.fake().messages[0].text,
-                  "SHEAVES.dat holds more than 250 sheaves; the rest were ignored.");
+                  "SHEAVES.dat holds more records than the 250 the window takes: 1 more was not read.");
         EXPECT_EQ(w->sheave_table.count(), 250);
         EXPECT_EQ(w->CMB_DRIVER_PD->count(), 250);
         EXPECT_EQ(w->TXT_DRIVER_PART_NUMBER->text(), "P250");
@@ -500,7 +504,7 @@ TEST(VBeltRating, ConstantsFileAndSections) {
     TestRun run;
     V_BELT* w = Open();
     // Constants that make the rating negative: red with a beep.
-    run.writeDataFile("BELTDATA.DAT", "A,-1,1.652,1.547e-4,0.2126,0,0,0,0,0\r\n");
+    run.writeDataFile("BELTDATA.DAT", "A,1.004,100,1.547e-4,0.2126,0,0,0,0,0\r\n");
     run.fake().beeps = 0;
     w->Command1_Click();
     EXPECT_EQ(Base(w->TXT_HP_CORR), QColor(255, 0, 0));

@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "shell/viewers/grid_table.h"
 #include "support/test_run.h"
@@ -125,6 +131,15 @@ TEST(GridTableTest, ReadsFilesAndRefusesFolders) {
     EXPECT_EQ(ReadGridTable(dir.path() + QStringLiteral("/none.dat")).error,
               QStringLiteral("the file was not found."));
     EXPECT_EQ(ReadGridTable(dir.path()).error, QStringLiteral("the file was not found."));
+#ifdef Q_OS_UNIX
+    // A named pipe and a link to an endless device are refused at once, never waited on.
+    const QString fifo = dir.path() + QStringLiteral("/pipe.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.path() + QStringLiteral("/zero.dat")));
+    for (const QString& path : {fifo, dir.path() + QStringLiteral("/zero.dat")})
+        EXPECT_EQ(ReadGridTable(path).error, QStringLiteral("the file could not be read."))
+            << path.toStdString();
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,473 @@
+// Every reader family through the window that reads it, over the damaged forms a data file takes
+// on a disk or in an editor: a named pipe, a link to an endless device, an empty file, a file cut
+// in the middle of a record, a record with a field missing, an extra field or a doubled comma, text
+// or a negative figure where a number above zero belongs, a line of a megabyte, and binary junk.
+// For each: the window opens without hanging or crashing, shows the good records exactly as it
+// shows them from a file that lacks the damaged line, and gives one message naming the file (and
+// the damaged line where there is one).
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QtGlobal>
+#include <chrono>
+#include <functional>
+
+#include "common/paths.h"
+#include "common/registry.h"
+#include "fluids/blower_window.h"
+#include "fluids/pipe_data_window.h"
+#include "fluids/safety_vent_window.h"
+#include "materials/periodic_window.h"
+#include "materials/sched40_window.h"
+#include "materials/sheet_metal_window.h"
+#include "materials/wbeams_window.h"
+#include "math/areas_window.h"
+#include "math/constant_window.h"
+#include "math/unit_converter_window.h"
+#include "mechanical/drives/screws_window.h"
+#include "mechanical/drives/sprocket_window.h"
+#include "mechanical/drives/vbelt_window.h"
+#include "shell/general.h"
+#include "shell/help_window.h"
+#include "support/test_run.h"
+#include "support/window_helpers.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace kvt::test {
+namespace {
+
+// ---- The damaged forms ----------------------------------------------------------------------------
+
+enum class Form {
+    Fifo,
+    DevZero,
+    Empty,
+    Truncated,
+    MissingField,
+    ExtraField,
+    DoubledComma,
+    TextInNumber,
+    Negative,
+    MegabyteLine,
+    Junk,
+};
+
+struct FormRow {
+    Form form;
+    const char* name;
+    bool namesLine;  // the message names the damaged line
+};
+
+const FormRow kForms[] = {
+    {Form::Fifo, "a named pipe", false},
+    {Form::DevZero, "a link to /dev/zero", false},
+    {Form::Empty, "an empty file", false},
+    {Form::Truncated, "cut in the middle of its last record", true},
+    {Form::MissingField, "a field missing", true},
+    {Form::ExtraField, "an extra field", true},
+    {Form::DoubledComma, "a doubled comma", true},
+    {Form::TextInNumber, "text in a number field", true},
+    {Form::Negative, "a negative figure", true},
+    {Form::MegabyteLine, "a line of a megabyte", true},
+    {Form::Junk, "binary junk", false},
+};
+
+QList<QByteArray> Lines(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (QByteArray& l : lines)
+        if (l.endsWith('\r')) l.chop(1);
+    return lines;
+}
+
+QByteArray Join(const QList<QByteArray>& lines) {
+    QByteArray out;
+    for (const QByteArray& l : lines) out += l + "\r\n";
+    return out;
+}
+
+// Bytes that hold no line end, comma, quote or bracket: one line of one field of no use.
+QByteArray Junk() {
+    QByteArray junk;
+    unsigned x = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        x = x * 1103515245u + 12345u;
+        junk += static_cast<char>(0x80 + (x >> 16) % 0x80);
+    }
+    return junk;
+}
+
+// ---- The reader families ----------------------------------------------------------------------------
+
+struct Family {
+    const char* name;
+    QString file;
+    QByteArray fixture;  // a good file, CR LF line ends
+    int line;            // the record line (from 1) that the line forms damage; not the last line
+    int field;           // a field (from 0) of that record that must hold a number above zero
+    std::function<QWidget*()> open;
+    std::function<QStringList(QWidget*)> shown;
+    // Messages from the file of the good records alone: the element data tells the elements it
+    // lacks.
+    int goodOnlyMessages = 0;
+};
+
+QStringList Items(const QComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    return out;
+}
+
+QStringList Items(const QListWidget* l) {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+}
+
+template <class W>
+std::function<QWidget*()> Opens() {
+    return [] { return OpenActive<W>(QString::fromLatin1(W::kName)); };
+}
+
+QByteArray PeriodicFixture() {
+    QByteArray b = "heading one\r\nheading, two\r\n";
+    for (int z = 1; z <= 110; ++z) {
+        const QByteArray n = QByteArray::number(z);
+        b += n + ",S" + n + ",E" + n + ",\"" + n + ".5\",2000,1000,0.5,7.5,\"2,3\",\"[Ar] 3d" + n +
+             "\",8,Metal,cubic,\"Gray, hard metal\",0.4,300,12,0.1\r\n";
+    }
+    return b;
+}
+
+std::vector<Family> Families() {
+    std::vector<Family> f;
+    f.push_back({"sheave catalogue", "SHEAVES.dat",
+                 "Type,Section,PD min,PD max,OD,Bore,Keyway,Part\r\nheading two\r\n"
+                 "FIXED,A,3,3,3.25,H,in bushing,P3\r\nFIXED,A,4,4,4.25,H,in bushing,P4\r\n"
+                 "FIXED,A,5,5,5.25,H,in bushing,P5\r\nFIXED,A,6,6,6.25,H,in bushing,P6\r\n"
+                 "FIXED,A,7,7,7.25,H,in bushing,P7\r\n",
+                 4, 2, Opens<V_BELT>(), [](QWidget* w) {
+                     auto* v = static_cast<V_BELT*>(w);
+                     return Items(v->CMB_DRIVER_PD) + Items(v->CMB_DRIVEN_PD)
+                            << v->TXT_DRIVEN_PART_NUMBER->text();
+                 }});
+    f.push_back({"belt rating constants", "BELTDATA.DAT",
+                 "A,1.004,1.652,0.0001547,0.2126,-0.0238699,0.268018,-1.10276,1.97151,-1.1129\r\n"
+                 "B,1.769,4.372,0.0003081,0.3658,-0.0631715,0.709308,-2.91845,5.21759,-2.94528\r\n"
+                 "C,3.325,12.07,0.0005828,0.6886,-0.174401,1.95822,-8.0571,14.4045,-8.13119\r\n",
+                 1, 1, Opens<V_BELT>(), [](QWidget* w) {
+                     // The rating of section A stands on the first record, that of B on the second.
+                     auto* v = static_cast<V_BELT*>(w);
+                     QStringList out = {v->TXT_HP_CORR->text()};
+                     v->CMB_SECTION->setEditText(QStringLiteral("B"));
+                     v->Command1_Click();
+                     out << v->TXT_HP_CORR->text();
+                     return out;
+                 }});
+    f.push_back({"sprocket hub catalogue", "SPROCKET.dat",
+                 "40,9,0.4375,0.625,0.8125\r\n40,10,0.5625,0.625,1\r\n40,11,0.6875,0.6875,1.125\r\n"
+                 "40,12,0.8125,0.6875,1.3125\r\n",
+                 2, 4, Opens<SPROCKET>(), [](QWidget* w) {
+                     auto* s = static_cast<SPROCKET*>(w);
+                     s->CMB_SPROCKET_TYPE->setCurrentIndex(0);
+                     s->CMB_SPROCKET_TYPE_Click();
+                     QStringList out;
+                     for (const char* teeth : {"9", "10", "12"}) {
+                         EnterText(s->TXT_TEETH, QString::fromLatin1(teeth));
+                         out << s->TXT_HUBDIA->text() << s->TXT_MAXBORE->text() << s->TXT_OALENGTH->text();
+                     }
+                     return out;
+                 }});
+    f.push_back({"screw thread table", "screwthd.dat",
+                 "Size,Major,UNC,UNF,UNC drill,UNF drill,Flats,Corners\r\n"
+                 "#4,.1120,40,48,#43 (.089),#42 (.0935),1/4 (.250),.289\r\n"
+                 "#6,.1380,32,40,#36 (.1065),#33 (.113),5/16 (.312),.361\r\n"
+                 "#8,.1640,32,36,#29 (.136),#29 (.136),11/32 (.344),.397\r\n"
+                 "#10,.1900,24,32,#25 (.1495),#21 (.159),3/8 (.375),.433\r\n",
+                 3, 1, Opens<screws>(), [](QWidget* w) {
+                     auto* s = static_cast<screws*>(w);
+                     return Items(s->Combo1) << s->mdia->text();
+                 }});
+    f.push_back({"blower wheel catalogue", "BLOWERS.dat",
+                 "Wheel,A4,A3,A2,A1,A0,B4,B3,B2,B1,B0\r\n"
+                 "One,0,0,-5E-7,0,2,0,0,0,0.0002,0.1\r\nTwo,0,0,-5E-7,0,3,0,0,0,0.0002,0.2\r\n"
+                 "Three,0,0,-5E-7,0,4,0,0,0,0.0002,0.3\r\n",
+                 3, 5, Opens<BLOWERS>(),
+                 [](QWidget* w) { return Items(static_cast<BLOWERS*>(w)->CMB_WHEEL); }});
+    f.push_back({"solvent list", "solvents.dat",
+                 "Acetone,1708\r\nToluene,2212\r\nXylene,2938\r\nHexane,2150\r\n", 2, 1, Opens<SAFEVENT>(),
+                 [](QWidget* w) { return Items(static_cast<SAFEVENT*>(w)->Combo1); }});
+    f.push_back(
+        {"pipe table", "PIPETUBE.DAT",
+         "Pipe and tubing\r\n[STEEL PIPE]\r\n\"Carbon steel\",7.85,29000000,0\r\n"
+         "\"Size\",\"Schedule\",\"O.D.\",\"I.D.\"\r\n\"1\",\"40\",1.315,1.049\r\n\"2\",\"40\",2.375,2.067\r\n"
+         "\"3\",\"40\",3.5,3.068\r\n\"4\",\"40\",4.5,4.026\r\n",
+         6, 2, Opens<pipedata>(), [](QWidget* w) { return Items(static_cast<pipedata*>(w)->Combo2); }});
+    f.push_back(
+        {"structural shape table", "structre.dat",
+         "[STEEL W-BEAMS]\r\nDesignation,Weight,d,tw,bf,tf,A,Ix,Iy\r\n\"\",lb/ft,in,in,in,in,in2,in4,in4\r\n"
+         "W4X13,13.0,4.16,0.280,4.06,0.345,3.83,11.3,3.86\r\nW5X16,16.0,5.01,0.240,5.00,0.360,4.71,21.4,7."
+         "51\r\n"
+         "W5X19,19.0,5.15,0.270,5.03,0.430,5.56,26.3,9.13\r\nW6X9,9.0,5.90,0.170,3.94,0.215,2.68,16.4,2."
+         "20\r\n",
+         5, 2,
+         [] {
+             General& g = GENERAL();
+             g.shape_section = QStringLiteral("[STEEL W-BEAMS]");
+             g.shape_title = QStringLiteral("Steel W-Beams");
+             return OpenActive<Wbeams>(QString::fromLatin1(Wbeams::kName));
+         },
+         [](QWidget* w) { return Items(static_cast<Wbeams*>(w)->Combo1); }});
+    f.push_back({"schedule-40 pipe table", "sched-40.dat",
+                 "Size,ID,OD,Wall,Wt,I,S,r,TPI,L2,FOD,BC,Bolt,N\r\n"
+                 "\"1/2\",0.622,0.840,0.109,0.85,0.01709,0.04069,0.2613,14,0.5337,3.50,2.38,\"1/2\",4\r\n"
+                 "\"3/4\",0.824,1.050,0.113,1.13,0.03704,0.07055,0.3337,14,0.5457,3.88,2.75,\"1/2\",4\r\n"
+                 "\"1\",1.049,1.315,0.133,1.68,0.08734,0.1328,0.4205,11.5,0.6828,4.25,3.12,\"1/2\",4\r\n"
+                 "\"2\",2.067,2.375,0.154,3.65,0.6657,0.5606,0.7871,11.5,0.7565,6.00,4.75,\"5/8\",4\r\n",
+                 3, 2, Opens<Sched40>(), [](QWidget* w) { return Items(static_cast<Sched40*>(w)->Combo1); }});
+    f.push_back({"sheet-metal gauge table", "sheetmtl.dat",
+                 "Gauge,t,w,t,w,t,w,t,w\r\n\"10\",0.1345,5.625,0.1382,5.78125,0.1406,5.8515,0.1019,1.4376\r\n"
+                 "\"12\",0.1046,4.375,0.1084,4.53125,0.1094,4.5531,0.0808,1.1399\r\n"
+                 "\"14\",0.0747,3.125,0.0785,3.28125,0.0781,3.2508,0.0641,0.9006\r\n"
+                 "\"16\",0.0598,2.5,0.0635,2.65625,0.0625,2.6013,0.0508,0.7132\r\n",
+                 3, 1, Opens<SheetMet>(),
+                 [](QWidget* w) { return Items(static_cast<SheetMet*>(w)->Combo1); }});
+    f.push_back({"element data", "PERIODIC.DAT", PeriodicFixture(), 42, 7, Opens<PERIODIC>(),
+                 [](QWidget* w) {
+                     auto* p = static_cast<PERIODIC*>(w);
+                     QStringList out = Items(p->List1);
+                     for (int i : {39, 40, 41, 110}) out << p->Text1[i]->text();
+                     return out;
+                 },
+                 1});
+    f.push_back({"conversion table", "CONVERSN.dat",
+                 "inches,millimeters,25.4,0,-1\r\nmillimeters,inches,25.4,0,0\r\nfeet,meters,0.3048,0,-1\r\n"
+                 "meters,feet,0.3048,0,0\r\n",
+                 2, 2, Opens<UnitConverter>(),
+                 [](QWidget* w) { return Items(static_cast<UnitConverter*>(w)->List1); }});
+    f.push_back({"constants list", "CONSTNTS.dat",
+                 "Speed of light c,299792458 m/s\r\nPlanck constant h,6.62607015E-34 J s\r\n"
+                 "Elementary charge e,1.602176634E-19 C\r\nBoltzmann constant k,1.380649E-23 J/K\r\n",
+                 2, -1, Opens<CONSTANT>(),
+                 [](QWidget* w) { return Items(static_cast<CONSTANT*>(w)->List1); }});
+    f.push_back({"figure drawings", "MAIN.PLT",
+                 "MAIN.PLT - figure drawings\r\n[SQUARE]\r\n3,0,0\r\n4,1000,0\r\n4,1000,1000\r\n4,0,1000\r\n"
+                 "4,0,0\r\n",
+                 4, 1, Opens<Areas>(), [](QWidget* w) {
+                     QStringList out;
+                     for (const PlotItem& i : static_cast<Areas*>(w)->PIC->items())
+                         out << QStringLiteral("%1 %2 %3").arg(static_cast<int>(i.kind)).arg(i.x).arg(i.y);
+                     return out;
+                 }});
+    return f;
+}
+
+// The file as each form leaves it, and the file of the good records alone.
+struct Damaged {
+    QByteArray bytes;
+    QByteArray goodOnly;
+    int line = 0;
+};
+
+Damaged Damage(const Family& f, Form form) {
+    const QList<QByteArray> lines = Lines(f.fixture);
+    QList<QByteArray> bad = lines, good = lines;
+    const int i = f.line - 1;
+    good.removeAt(i);
+    QList<QByteArray> fields = lines[i].split(',');
+    switch (form) {
+        case Form::Truncated: {
+            QList<QByteArray> cut = lines;
+            QByteArray last = cut.takeLast();
+            QList<QByteArray> kept = lines;
+            kept.removeLast();
+            return {Join(cut) + last.left(last.size() / 2), Join(kept), static_cast<int>(lines.size())};
+        }
+        case Form::MissingField:
+            fields.removeLast();
+            break;
+        case Form::ExtraField:
+            fields << "9";
+            break;
+        case Form::DoubledComma:
+            fields.insert(1, QByteArray());
+            break;
+        case Form::TextInNumber:
+            if (f.field < 0) return {};  // the constants hold no figure
+            fields[f.field] = "abc";
+            break;
+        case Form::Negative:
+            if (f.field < 0) return {};
+            fields[f.field] = "-" + fields[f.field];
+            break;
+        case Form::MegabyteLine:
+            fields = {QByteArray(1 << 20, '7')};
+            break;
+        default:
+            return {};
+    }
+    bad[i] = fields.join(',');
+    return {Join(bad), Join(good), f.line};
+}
+
+void Unload(const QString& name) {
+    UnloadWindow(name);
+    Settle();
+}
+
+QString WindowName(const QWidget* w) { return w->objectName(); }
+
+// Opens the family's window on the file put in place, expecting `messages` messages; returns what
+// it shows.
+QStringList ShownWith(TestRun& run, const Family& f, int messages) {
+    run.fake().expectMessages(messages);
+    QWidget* w = f.open();
+    EXPECT_NE(w, nullptr);
+    if (!w) return {};
+    const QStringList shown = f.shown(w);
+    Unload(WindowName(w));
+    EXPECT_EQ(static_cast<int>(run.fake().messages.size()), messages);
+    return shown;
+}
+
+TEST(DamagedFiles, EveryReaderFamilyThroughItsWindow) {
+    for (const Family& f : Families()) {
+        SCOPED_TRACE(f.name);
+        // What the window shows from the good file, and with no file at all.
+        QStringList whole, none;
+        {
+            TestRun run;
+            run.writeDataFile(f.file, f.fixture);
+            whole = ShownWith(run, f, 0);
+            EXPECT_FALSE(whole.isEmpty());
+        }
+        {
+            TestRun run;
+            QFile::remove(run.dataFolder() + f.file);
+            none = ShownWith(run, f, 1);
+            EXPECT_TRUE(run.fake().lastMessage().startsWith(f.file + QStringLiteral(" cannot be read, so ")))
+                << run.fake().lastMessage().toStdString();
+        }
+        for (const FormRow& row : kForms) {
+            SCOPED_TRACE(row.name);
+            TestRun run;
+            const QString path = run.dataFolder() + f.file;
+            QFile::remove(path);
+            Damaged d = Damage(f, row.form);
+            switch (row.form) {
+                case Form::Fifo:
+#ifdef Q_OS_UNIX
+                    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                    break;
+#else
+                    continue;
+#endif
+                case Form::DevZero:
+#ifdef Q_OS_UNIX
+                    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+                    break;
+#else
+                    continue;
+#endif
+                case Form::Empty:
+                    run.writeDataFile(f.file, QByteArray());
+                    break;
+                case Form::Junk:
+                    run.writeDataFile(f.file, Junk());
+                    break;
+                default:
+                    if (d.bytes.isEmpty()) continue;  // the form does not apply to this family
+                    run.writeDataFile(f.file, d.bytes);
+                    break;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            const QStringList shown = ShownWith(run, f, 1);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+            ASSERT_EQ(run.fake().messages.size(), 1u);
+            const QString message = run.fake().messages[0].text;
+            EXPECT_TRUE(message.startsWith(f.file)) << message.toStdString();
+            EXPECT_EQ(run.fake().messages[0].title, QStringLiteral("Kestrand Volmar Tessix"));
+            if (row.namesLine) {
+                EXPECT_TRUE(message.startsWith(QStringLiteral("%1, line %2: ").arg(f.file).arg(d.line)))
+                    << message.toStdString();
+                // The good records, exactly as the window shows them from a file without the
+                // damaged line.
+                TestRun clean;
+                clean.writeDataFile(f.file, d.goodOnly);
+                EXPECT_EQ(shown, ShownWith(clean, f, f.goodOnlyMessages));
+            } else {
+                EXPECT_EQ(shown, none);
+            }
+        }
+    }
+}
+
+// The help file, through the help window: its records are the topic lines.
+TEST(DamagedFiles, TheHelpFileThroughTheHelpWindow) {
+    const QByteArray good =
+        "#TOPIC 1000 Contents\r\n<p>contents</p>\r\n#TOPIC 1510 Power and Torque\r\n<p>power</p>\r\n"
+        "#TOPIC 1520 Torsion\r\n<p>torsion</p>\r\n";
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // empty: the case makes its own file
+        int line;          // the line named; 0: none
+        bool shows1520;
+    };
+    const Case cases[] = {
+        {"a topic line without its number", QByteArray(good).replace("#TOPIC 1510", "#TOPIC x1510"), 3, true},
+        {"a topic given twice", good + "#TOPIC 1520 Again\r\n<p>again</p>\r\n", 7, true},
+        {"a line of a megabyte before the topics", QByteArray(1 << 20, '7') + "\r\n" + good, 1, true},
+        {"binary junk", Junk(), 1, false},
+        {"cut in the middle of a topic line", good.left(good.indexOf("#TOPIC 1520") + 7), 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestRun run;
+        const QString file = run.appFolder() + QStringLiteral("/quillmrk.hlp");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(c.bytes) == c.bytes.size());
+        out.close();
+        const bool told = c.line > 0;
+        if (told) run.fake().expectMessage();
+        HelpWindow* w = HelpWindow::open(file, 1520);
+        ASSERT_EQ(run.fake().messages.size(), told ? 1u : 0u);
+        if (c.line > 0) {
+            EXPECT_TRUE(
+                run.fake().messages[0].text.startsWith(QStringLiteral("quillmrk.hlp, line %1: ").arg(c.line)))
+                << run.fake().messages[0].text.toStdString();
+        }
+        EXPECT_EQ(w->topicShown() == 1520, c.shows1520);
+        w->close();
+        Settle();
+    }
+#ifdef Q_OS_UNIX
+    // A named pipe and a link to an endless device: the window says it cannot read the file.
+    for (const char* form : {"fifo", "zero"}) {
+        SCOPED_TRACE(form);
+        TestRun run;
+        const QString file = run.appFolder() + QStringLiteral("/quillmrk.hlp");
+        if (form == std::string("fifo"))
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), file));
+        HelpWindow* w = HelpWindow::open(file, 1000);
+        EXPECT_EQ(w->topicShown(), 0);
+        EXPECT_TRUE(
+            w->findChild<QTextBrowser*>("txt_help")->toPlainText().contains(QStringLiteral("quillmrk.hlp")));
+        w->close();
+        Settle();
+    }
+#endif
+}
+
+}  // namespace
+}  // namespace kvt::test

@@ -1,0 +1,136 @@
+// The shared record checks of the data files, the one message about a damaged file, and the
+// bounded whole-file read.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <chrono>
+
+#include "common/data_records.h"
+#include "common/paths.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace kvt;
+
+TEST(DataRecords, FieldsAgainstTheirRules) {
+    struct Case {
+        const char* field;
+        FieldRule rule;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"abc", {DataKind::Text}, ""},
+        {"", {DataKind::Text}, ""},
+        {"1.5", {DataKind::Number}, ""},
+        {"-1.5e3", {DataKind::Number}, ""},
+        {"nan", {DataKind::Number}, "is not a number"},
+        {"abc", {DataKind::Number}, "is not a number"},
+        {"", {DataKind::Number}, "is not a number"},
+        {"", {DataKind::Number, true}, ""},
+        {"-", {DataKind::Positive, true}, ""},
+        {"0", {DataKind::Positive}, "must be more than 0"},
+        {"-0.1", {DataKind::Positive}, "must be more than 0"},
+        {"0", {DataKind::NotNegative}, ""},
+        {"-1", {DataKind::NotNegative}, "must not be negative"},
+        {"40", {DataKind::Whole}, ""},
+        {"40.5", {DataKind::Whole}, "must be a whole number above 0"},
+        {"0", {DataKind::Whole}, "must be a whole number above 0"},
+        {"varies", {DataKind::PositiveOrText}, ""},
+        {"-3", {DataKind::PositiveOrText}, "must be more than 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FieldFault(QString::fromLatin1(c.field), c.rule), QString::fromLatin1(c.fault)) << c.field;
+
+    const RecordLayout layout = Fields(1, {DataKind::Text}) + Fields(2, {DataKind::Positive});
+    EXPECT_EQ(RecordFault({"a", "1", "2"}, layout), "");
+    EXPECT_EQ(RecordFault({"a", "1"}, layout), "2 fields where 3 are expected");
+    EXPECT_EQ(RecordFault({"a"}, layout), "1 field where 3 are expected");
+    EXPECT_EQ(RecordFault({"a", "1", "x"}, layout), "field 3 is not a number");
+    EXPECT_EQ(RecordFault({"a", "1"}, Fields(1, {DataKind::Text})), "2 fields where 1 is expected");
+}
+
+TEST(DataRecords, EachLineIsARecordAndABadOneShiftsNothing) {
+    const RecordLayout layout = Fields(1, {DataKind::Text}) + Fields(1, {DataKind::Positive});
+    DataFileReport report(QStringLiteral("T.dat"));
+    const auto records =
+        ReadRecords("heading\r\na,1\r\nb\r\n\r\n  \r\nc,,2\rd,-4\ne,5\r\nf,6,7\n", 1, layout, report);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields, (QStringList{"a", "1"}));
+    EXPECT_EQ(records[1].fields, (QStringList{"e", "5"}));
+    EXPECT_EQ(records[1].line, 8);  // CR LF, CR and LF each end one line
+    EXPECT_EQ(report.message("x"), "T.dat, line 3: 1 field where 2 are expected. 4 lines were left out.");
+
+    // A rule across fields, and a capacity.
+    DataFileReport capped(QStringLiteral("T.dat"));
+    const auto firstTwo = ReadRecords(
+        "a,1\nb,2\nc,3\nd,4\n", 0, layout, capped,
+        [](const QStringList& f) { return f[0] == "b" ? QStringLiteral("no b") : QString(); }, 2);
+    ASSERT_EQ(firstTwo.size(), 2u);
+    EXPECT_EQ(firstTwo[1].fields[0], "c");
+    EXPECT_EQ(capped.message("x"),
+              "T.dat, line 2: no b. 1 line was left out. T.dat holds more records than the 2 the window "
+              "takes: 1 more was not read.");
+}
+
+TEST(DataRecords, OneMessagePerFile) {
+    struct Case {
+        const char* name;
+        bool unreadable;
+        int used;
+        int refused;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"whole", false, 3, 0, ""},
+        {"missing", true, 0, 0, "F.dat cannot be read, so the list stays empty."},
+        {"empty", false, 0, 0, "F.dat holds no record, so the list stays empty."},
+        {"one bad line", false, 3, 1, "F.dat, line 7: why. 1 line was left out."},
+        {"nothing good", false, 0, 2,
+         "F.dat, line 7: why. 2 lines were left out. No record is left, so the list stays empty."},
+    };
+    for (const Case& c : cases) {
+        DataFileReport r(QStringLiteral("F.dat"));
+        if (c.unreadable) r.setUnreadable();
+        for (int i = 0; i < c.refused; ++i)
+            r.refuse(7 + i, i == 0 ? QStringLiteral("why") : QStringLiteral("later"));
+        r.setUsed(c.used);
+        EXPECT_EQ(r.message(QStringLiteral("the list stays empty")), QString::fromLatin1(c.message))
+            << c.name;
+        EXPECT_EQ(r.whole(), QByteArray(c.message).isEmpty()) << c.name;
+    }
+}
+
+// The whole-file read takes plain files only, up to its limit, and never blocks.
+TEST(ReadFileBytes, PlainFilesUpToTheLimitAndNothingElse) {
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        return f.fileName();
+    };
+    const QByteArray atLimit(kMaxReadFileBytes, 'x');
+    EXPECT_EQ(ReadFileBytes(write("limit.dat", atLimit))->size(), kMaxReadFileBytes);
+    EXPECT_FALSE(ReadFileBytes(write("over.dat", atLimit + 'x')).has_value());
+    EXPECT_EQ(ReadFileBytes(write("empty.dat", QByteArray())), QByteArray());
+    EXPECT_FALSE(ReadFileBytes(dir.path()).has_value());
+    EXPECT_FALSE(ReadFileBytes(dir.filePath("missing.dat")).has_value());
+    EXPECT_FALSE(ReadFileBytes(QString()).has_value());
+#ifdef Q_OS_UNIX
+    // A named pipe nobody writes to, a link to an endless device, a link to a plain file.
+    const QString fifo = dir.filePath("pipe.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("zero.dat")));
+    ASSERT_TRUE(QFile::link(dir.filePath("limit.dat"), dir.filePath("linked.dat")));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ReadFileBytes(fifo).has_value());
+    EXPECT_FALSE(ReadFileBytes(dir.filePath("zero.dat")).has_value());
+    EXPECT_FALSE(ReadFileBytes(QStringLiteral("/dev/null")).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(ReadFileBytes(dir.filePath("linked.dat"))->size(), kMaxReadFileBytes);
+#endif
+}
