@@ -1,7 +1,6 @@
 #include "mechanical/drives/vbelt_window.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
@@ -48,13 +47,6 @@ void FillList(QComboBox* list, const QStringList& items, const QString& text) {
     list->addItems(items);
     list->setCurrentIndex(-1);
     list->setEditText(text);
-}
-
-// Selects entry `index` of a list as a click does: the entry becomes the list's text even where it
-// was already the current entry and the user had typed over it.
-void SelectEntry(QComboBox* list, int index) {
-    list->setCurrentIndex(index);
-    list->setEditText(index >= 0 ? list->itemText(index) : QString());
 }
 
 // The mouse-up of the combination list, after the list has taken the click.
@@ -320,7 +312,7 @@ void V_BELT::wireFields() {
     // picked entry's text is the list's text even where the entry was already the current one.
     auto onPick = [this](QComboBox* list, void (V_BELT::*handler)()) {
         connect(list, &QComboBox::activated, this, [this, list, handler](int index) {
-            if (index >= 0) list->setEditText(list->itemText(index));
+            PickEntry(list, index);
             (this->*handler)();
         });
     };
@@ -403,7 +395,7 @@ void V_BELT::describeInputSet() {
             },
             [list, handler](int pos) {
                 if (pos < -1 || pos >= list->count()) return false;
-                SelectEntry(list, pos);
+                PickEntry(list, pos);
                 handler();
                 return true;
             });
@@ -577,11 +569,11 @@ void V_BELT::FillPitchDiameters() {
     FillList(CMB_DRIVEN_PD, items.driven, QString());
     // Selecting the last entry runs its picker, as a click would.
     if (CMB_DRIVER_PD->count() > 0) {
-        SelectEntry(CMB_DRIVER_PD, CMB_DRIVER_PD->count() - 1);
+        PickEntry(CMB_DRIVER_PD, CMB_DRIVER_PD->count() - 1);
         cmb_driver_pd_click();
     }
     if (CMB_DRIVEN_PD->count() > 0) {
-        SelectEntry(CMB_DRIVEN_PD, CMB_DRIVEN_PD->count() - 1);
+        PickEntry(CMB_DRIVEN_PD, CMB_DRIVEN_PD->count() - 1);
         cmb_driven_pd_click();
     }
     txt_loading->hide();
@@ -730,18 +722,18 @@ void V_BELT::btn_select_sheaves_click() {
     // While the search runs the closest speed so far shows in its box, and the window is painted
     // again every few hundredths of a second (painted, not handed events: nothing the user does
     // runs before the search ends).
-    QElapsedTimer sincePaint;
-    sincePaint.start();
+    const std::unique_ptr<PlatformTimer> paintTimer = platform().createTimer();
+    paintTimer->setInterval(kSearchPaintMs);
+    paintTimer->start();
     SearchWatch watch;
     watch.best = [this](double rpm) {
         if (std::isfinite(rpm)) TXT_BEST_MATCH_RPM->setText(NumberText(rpm));
     };
-    watch.tried = [this, &sincePaint] {
-        if (sincePaint.elapsed() < kSearchPaintMs) return;
-        repaint();
-        sincePaint.restart();
+    watch.tried = [this, &paintTimer] {
+        if (paintTimer->due()) repaint();
     };
     const SearchOutcome out = SearchPairs(sheave_table, in, kept, watch);
+    paintTimer->stop();
     kept = out.kept;
     List1->addItems(out.appended);
 
@@ -818,7 +810,7 @@ void V_BELT::CMB_MOTOR_FRAME_SIZE_Click() {
         CMB_MOTOR_FRAME_SIZE->setEditText(QStringLiteral("56"));
         group = 2;
     } else {
-        SelectEntry(CMB_DRIVER_SHAFT, FrameDriverShaftPosition(CMB_MOTOR_FRAME_SIZE->currentText()));
+        PickEntry(CMB_DRIVER_SHAFT, FrameDriverShaftPosition(CMB_MOTOR_FRAME_SIZE->currentText()));
         CMB_DRIVER_SHAFT_Click();
     }
     if (const auto entry = CentreDistanceEntry(group, CMB_DRIVEN_SHAFT->currentText()))
