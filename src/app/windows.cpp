@@ -66,8 +66,8 @@ namespace kvt {
 // it, where one does (the menu itself names no window).
 template <class W>
 static void Add(const char* menuItem = "") {
-    WindowRegistry::instance().add(QString::fromLatin1(W::kName), [] { return new W(); },
-                                   QString::fromLatin1(menuItem));
+    WindowRegistry::instance().add(
+        QString::fromLatin1(W::kName), [] { return new W(); }, QString::fromLatin1(menuItem));
 }
 
 void RegisterAllWindows() {

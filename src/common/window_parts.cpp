@@ -186,6 +186,14 @@ void OneChoice(std::initializer_list<QRadioButton*> options) {
     for (QRadioButton* o : options) group->addButton(o);
 }
 
+QFrame* NewFrame(QWidget* parent, const char* name, int frameStyle, int lineWidth) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameStyle(frameStyle);
+    f->setLineWidth(lineWidth);
+    return f;
+}
+
 QGroupBox* NewGroupBox(QWidget* parent, const char* name, const QString& caption, int helpId) {
     auto* g = new QGroupBox(caption, parent);
     SetNameAndHelp(g, QString::fromLatin1(name), helpId);
@@ -211,7 +219,8 @@ QListWidget* NewList(QWidget* parent, const char* name, int helpId) {
     return l;
 }
 
-QListWidget* NewList(QWidget* parent, const char* name, int helpId, const QColor& background, const QFont& font) {
+QListWidget* NewList(QWidget* parent, const char* name, int helpId, const QColor& background,
+                     const QFont& font) {
     QListWidget* l = NewList(parent, name, helpId);
     SetColours(l, {{QPalette::Base, background}});
     l->setFont(font);
@@ -413,7 +422,8 @@ class RuledFrame : public QWidget {
 
 }  // namespace
 
-QWidget* NewRuledFrame(QWidget* parent, const QMargins& margins, int spacing, int ruleBelow, LayoutEntries rows) {
+QWidget* NewRuledFrame(QWidget* parent, const QMargins& margins, int spacing, int ruleBelow,
+                       LayoutEntries rows) {
     auto* frame = new RuledFrame(parent, ruleBelow);
     QVBoxLayout* column = Column(spacing, rows);
     column->setContentsMargins(margins);

@@ -42,7 +42,8 @@ namespace kvt {
 // Gives a control its name (the objectName tests find it by) and the help id F1 opens on it.
 void SetNameAndHelp(QWidget* control, const QString& name, int helpId);
 
-// A control named `name` at its place in twips, inside its parent.
+// A control named `name` at its place in twips, inside its parent: the older form, control by
+// control, of the PlaceInTwips table below, which a window's layOut() uses instead.
 template <class W>
 W* Place(W* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QLatin1String(name));
@@ -131,6 +132,10 @@ void OneChoice(std::initializer_list<QRadioButton*> options);
 
 // A group box (frame) named `name` with a vertical layout its options are added to.
 QGroupBox* NewOptionGroup(QWidget* parent, const char* name, const QString& caption);
+// A frame named `name` drawn `frameStyle` (QFrame::Panel | QFrame::Raised: a raised panel that
+// holds controls placed on it; QFrame::Box: a plain border, filled with PaintFace for a legend's
+// key), `lineWidth` pixels thick.
+QFrame* NewFrame(QWidget* parent, const char* name, int frameStyle, int lineWidth = 1);
 // A group box (frame) named `name` around other controls: captioned `caption`, carrying the help
 // id (0: the window's), with no layout yet; layOut() gives it one (group->setLayout(CaptionGrid(...))).
 QGroupBox* NewGroupBox(QWidget* parent, const char* name, const QString& caption, int helpId = 0);
@@ -142,7 +147,8 @@ QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& caption, i
 QListWidget* NewList(QWidget* parent, const char* name, int helpId);
 // A list box named `name` with the help id, painted `background` with its entries in `font` (a
 // fixed-pitch font where the entries' columns must line up).
-QListWidget* NewList(QWidget* parent, const char* name, int helpId, const QColor& background, const QFont& font);
+QListWidget* NewList(QWidget* parent, const char* name, int helpId, const QColor& background,
+                     const QFont& font);
 
 // A combo box named `name` with the help id; `editable` lets the user type into it.
 QComboBox* NewCombo(QWidget* parent, const char* name, int helpId, bool editable = false);
@@ -265,7 +271,8 @@ QLayout* Inset(QLayout* layout, const QMargins& margins);
 // each row and the next. The rows stand `margins` inside the border and `spacing` pixels apart; each
 // rule stands `ruleBelow` pixels under the last pixel of the row above it. A Stretch() among the
 // rows takes the height to spare and has no rule above it.
-QWidget* NewRuledFrame(QWidget* parent, const QMargins& margins, int spacing, int ruleBelow, LayoutEntries rows);
+QWidget* NewRuledFrame(QWidget* parent, const QMargins& margins, int spacing, int ruleBelow,
+                       LayoutEntries rows);
 
 // A fraction in a formula: the numerator over its bar (a NewLine across) over the denominator, each
 // centred, 2 pixels apart.

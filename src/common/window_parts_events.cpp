@@ -1,6 +1,4 @@
 // The window parts that answer the user's clicks and picks: options, lists, clickable labels.
-#include "common/window_parts.h"
-
 #include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -8,6 +6,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <memory>
+
+#include "common/window_parts.h"
 
 namespace kvt {
 

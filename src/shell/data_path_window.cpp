@@ -11,8 +11,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "common/paths.h"
 #include "common/fields.h"
+#include "common/paths.h"
 #include "common/platform.h"
 #include "common/window_parts.h"
 #include "shell/general.h"

@@ -23,7 +23,8 @@ TEST(PlaceInTwips, PlacesEachControlAndKeepsTheOwnSizeWhereNoneIsGiven) {
     QLineEdit* box = NewBox(&window, "box", 0);
     QLabel* label = NewLabel(&window, "label", QStringLiteral("Leg 1 (in)"));
     QLabel* pixelled = NewLabel(&window, "pixelled", QStringLiteral("x"));
-    PlaceInTwips({{box, 2340, 180, 1815, 315}, {label, 120, 240}, {pixelled, Twips(37), Twips(11), 0, Twips(9)}});
+    PlaceInTwips(
+        {{box, 2340, 180, 1815, 315}, {label, 120, 240}, {pixelled, Twips(37), Twips(11), 0, Twips(9)}});
     EXPECT_EQ(box->geometry(), QRect(156, 12, 121, 21));
     EXPECT_EQ(label->pos(), QPoint(8, 16));
     EXPECT_EQ(label->size(), label->sizeHint());
@@ -34,7 +35,7 @@ TEST(PlaceInTwips, PlacesEachControlAndKeepsTheOwnSizeWhereNoneIsGiven) {
     EXPECT_EQ(window.maximumSize(), QSize(404, 274));
 }
 
-TEST(NewTwipLine, ALinePixelThickWithBothEndsIncluded) {
+TEST(NewTwipLine, ALinePixelThickWithBothEndsIncludedAndAFrameOfTheStyleGiven) {
     QWidget window;
     QFrame* across = NewTwipLine(&window, "Line1", 3480, 4260, 4380, 4260);
     QFrame* down = NewTwipLine(&window, "Line2", 3480, 4260, 3480, 4380);
@@ -44,6 +45,11 @@ TEST(NewTwipLine, ALinePixelThickWithBothEndsIncluded) {
     EXPECT_EQ(across->frameShape(), QFrame::HLine);
     EXPECT_EQ(down->frameShape(), QFrame::VLine);
     EXPECT_EQ(ArrayName("Text1", 3), QByteArray("Text1(3)"));
+
+    QFrame* panel = NewFrame(&window, "Panel3D1", QFrame::Panel | QFrame::Raised, 2);
+    EXPECT_EQ(panel->objectName(), "Panel3D1");
+    EXPECT_EQ(panel->frameStyle(), QFrame::Panel | QFrame::Raised);
+    EXPECT_EQ(panel->lineWidth(), 2);
 }
 
 TEST(PickEntry, TheEntryBecomesCurrentAndTheTextEvenOverTypedText) {
@@ -119,8 +125,9 @@ TEST(OneChoice, OptionsWithoutAFrameAreOneChoiceAmongThemselvesAlone) {
 TEST(Registry, TheMenuItemThatShowsAWindowIsTheRegisteredOne) {
     test::TestRun run(false);
     WindowRegistry& reg = WindowRegistry::instance();
-    reg.add(QStringLiteral("KIT_PROBE"), [] { return new ToolWindow(QStringLiteral("KIT_PROBE")); },
-            QStringLiteral("ProbeItem"));
+    reg.add(
+        QStringLiteral("KIT_PROBE"), [] { return new ToolWindow(QStringLiteral("KIT_PROBE")); },
+        QStringLiteral("ProbeItem"));
     EXPECT_EQ(reg.shownBy(QStringLiteral("ProbeItem")), "KIT_PROBE");
     EXPECT_EQ(reg.shownBy(QStringLiteral("NoSuchItem")), "");
     reg.remove(QStringLiteral("KIT_PROBE"));

@@ -52,7 +52,8 @@ class FakeWindow : public ToolWindow {
 // menu item shows.
 inline void RegisterFake(const QString& name, std::function<void(FakeWindow*)> onLoad = {},
                          const QString& menuItem = QString()) {
-    WindowRegistry::instance().add(name, [name, onLoad] { return new FakeWindow(name, onLoad); }, menuItem);
+    WindowRegistry::instance().add(
+        name, [name, onLoad] { return new FakeWindow(name, onLoad); }, menuItem);
 }
 
 // A stand-in start-up window that closes itself as soon as it is shown modally.

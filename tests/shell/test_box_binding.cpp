@@ -26,8 +26,7 @@ struct Form {
     QLineEdit* B = NewBox(&window, "B", 0);
     QLineEdit* C = NewBox(&window, "C", 0);
     QComboBox* list = NewCombo(&window, "list", 0, true);
-    BoxBinding<Texts> boxes{
-        {A, &Texts::a}, {B, &Texts::b}, {C, &Texts::c}, {list, &Texts::picked}};
+    BoxBinding<Texts> boxes{{A, &Texts::a}, {B, &Texts::b}, {C, &Texts::c}, {list, &Texts::picked}};
 };
 
 struct Result {

@@ -149,11 +149,15 @@ Help [Help]
 // The items that show a window (MenuKind::Show): the window is the one registered as shown by the
 // item. A Show item missing here fails EveryShowItemIsListed.
 const char* const kShowItems[] = {
-    "Set_Path", "Triangles", "VolumeSurface", "DecFracMet", "EngConst", "OrderMag", "Conversion",
-    "TempConv", "FanLaws", "OrificeFlow", "Perf_pd", "Psychrometrics", "blower_w", "SafetyVent", "convect",
-    "Steam_pipe", "Fluid_flow", "Horsepower", "CriticalSpeed", "Moment", "beam_str", "column", "twist",
-    "Lineshaft", "Conveyors", "BeltDrives", "ChainDrives", "fastener_torque", "ScrewThreads", "OhmsLaw",
-    "inductor_design", "NEMA", "IP", "SheetMetal", "pipetube", "Sched40pipe",
+    "Set_Path",     "Triangles",   "VolumeSurface",   "DecFracMet",
+    "EngConst",     "OrderMag",    "Conversion",      "TempConv",
+    "FanLaws",      "OrificeFlow", "Perf_pd",         "Psychrometrics",
+    "blower_w",     "SafetyVent",  "convect",         "Steam_pipe",
+    "Fluid_flow",   "Horsepower",  "CriticalSpeed",   "Moment",
+    "beam_str",     "column",      "twist",           "Lineshaft",
+    "Conveyors",    "BeltDrives",  "ChainDrives",     "fastener_torque",
+    "ScrewThreads", "OhmsLaw",     "inductor_design", "NEMA",
+    "IP",           "SheetMetal",  "pipetube",        "Sched40pipe",
 };
 
 // The window an item shows: the registry's for a Show item; the periodic chart's item shows its
@@ -290,7 +294,8 @@ TEST_F(MenuTest, ItemsLightUpOnlyForWindowsThatArePartOfTheProgram) {
     // Left out of the program: the power window, the periodic chart, the start-up window.
     const QString power = WindowOf(QStringLiteral("Horsepower"));
     ASSERT_FALSE(power.isEmpty());
-    for (const QString& name : {power, QStringLiteral("PERIODIC"), QStringLiteral("Splash")}) reg.remove(name);
+    for (const QString& name : {power, QStringLiteral("PERIODIC"), QStringLiteral("Splash")})
+        reg.remove(name);
     ASSERT_TRUE(startMain());
     openAllMenus();
     EXPECT_FALSE(item("Horsepower")->isEnabled());
@@ -339,16 +344,19 @@ TEST_F(MenuTest, ShowItemsOpenTheirWindowOnceAndRaiseItAfterwards) {
 
 // Every item of the strip that shows a window is in kShowItems, so that the tests above reach it.
 TEST(MenuTree, EveryShowItemIsListed) {
-    const std::function<void(const std::vector<MenuItemDef>&)> check = [&](const std::vector<MenuItemDef>& items) {
-        for (const MenuItemDef& m : items) {
-            if (m.kind == MenuKind::Show) {
-                const bool listed = std::any_of(std::begin(kShowItems), std::end(kShowItems),
-                                                [&](const char* name) { return m.name == QLatin1String(name); });
-                EXPECT_TRUE(listed) << m.name.toStdString() << " shows a window but is missing from kShowItems";
+    const std::function<void(const std::vector<MenuItemDef>&)> check =
+        [&](const std::vector<MenuItemDef>& items) {
+            for (const MenuItemDef& m : items) {
+                if (m.kind == MenuKind::Show) {
+                    const bool listed =
+                        std::any_of(std::begin(kShowItems), std::end(kShowItems),
+                                    [&](const char* name) { return m.name == QLatin1String(name); });
+                    EXPECT_TRUE(listed)
+                        << m.name.toStdString() << " shows a window but is missing from kShowItems";
+                }
+                check(m.children);
             }
-            check(m.children);
-        }
-    };
+        };
     check(MenuTree());
 }
 

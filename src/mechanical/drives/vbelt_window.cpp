@@ -41,32 +41,6 @@ const QStringList kFrames = {QStringLiteral("48"),   QStringLiteral("56"),   QSt
                              QStringLiteral("145T"), QStringLiteral("182T"), QStringLiteral("184T"),
                              QStringLiteral("213T"), QStringLiteral("215T")};
 
-// Fills a list: emptied, its text set, the items added, with no entry selected.
-void FillList(QComboBox* list, const QStringList& items, const QString& text) {
-    list->clear();
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    list->setEditText(text);
-}
-
-// The mouse-up of the combination list, after the list has taken the click.
-class MouseUpFilter : public QObject {
-  public:
-    MouseUpFilter(QObject* parent, std::function<void()> onUp) : QObject(parent), onUp_(std::move(onUp)) {}
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            QMetaObject::invokeMethod(
-                this, [f = onUp_] { f(); }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-  private:
-    std::function<void()> onUp_;
-};
-
 }  // namespace
 
 V_BELT::V_BELT() : KitWindow(kName, kHelpId) {
@@ -338,7 +312,7 @@ void V_BELT::wireFields() {
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) List1_Click();
     });
-    List1->viewport()->installEventFilter(new MouseUpFilter(List1, [this] { List1_MouseUp(); }));
+    OnMouseUp(List1->viewport(), [this] { List1_MouseUp(); });
 
     SetTabOrder({TXT_DRIVER_RPM,
                  CMB_DRIVER_SHAFT,
@@ -453,15 +427,15 @@ void V_BELT::Form_Load() {
         TellDataFile(this, belts, QStringLiteral("the V-belt rating (MAX HP / BELT) cannot be shown"));
     }
 
-    FillList(CMB_SECTION, kSections, QStringLiteral("A"));
+    FillUnselected(CMB_SECTION, kSections, QStringLiteral("A"));
     belt_section = QStringLiteral("A");
     driver_type = kFixed;
     driver_row = 0;
     driven_type = kFixed;
     driven_row = 0;
-    FillList(CMB_DRIVER_SHAFT, kDriverShafts, QStringLiteral("5/8"));
-    FillList(CMB_DRIVEN_SHAFT, kDriverShafts + kDrivenExtra, QStringLiteral("1"));
-    FillList(CMB_MOTOR_FRAME_SIZE, kFrames, QStringLiteral("56"));
+    FillUnselected(CMB_DRIVER_SHAFT, kDriverShafts, QStringLiteral("5/8"));
+    FillUnselected(CMB_DRIVEN_SHAFT, kDriverShafts + kDrivenExtra, QStringLiteral("1"));
+    FillUnselected(CMB_MOTOR_FRAME_SIZE, kFrames, QStringLiteral("56"));
     FillPitchDiameters();
     list_clicked = false;
     Command1_Click();
@@ -565,8 +539,8 @@ void V_BELT::FillPitchDiameters() {
     driver_row = 0;
     driven_row = 0;
     const PitchDiameterLists items = PitchDiameterItems(sheave_table, keys());
-    FillList(CMB_DRIVER_PD, items.driver, QString());
-    FillList(CMB_DRIVEN_PD, items.driven, QString());
+    FillUnselected(CMB_DRIVER_PD, items.driver, QString());
+    FillUnselected(CMB_DRIVEN_PD, items.driven, QString());
     // Selecting the last entry runs its picker, as a click would.
     if (CMB_DRIVER_PD->count() > 0) {
         PickEntry(CMB_DRIVER_PD, CMB_DRIVER_PD->count() - 1);

@@ -70,12 +70,12 @@ void HP_TORQUE::layOut() {
 
     // Middle: the formulas in their ruled frame, one row each, inset from the rules.
     const QMargins inset(12, 8, 12, 8);
-    QWidget* formulas = NewRuledFrame(
-        this, QMargins(1, 1, 1, 1), 0, 1,
-        {Inset(Row({Label1, Stretch()}), inset),
-         Inset(Row(10, {Label4, Fraction(Label5, Line2, Label6), Stretch()}), inset),
-         Inset(Row(10, {Label12, Fraction(Label13, Line3, Label14), Stretch()}), inset),
-         Inset(Column(3, {Label15, Label2, Label18, Label17, Label16}), inset)});
+    QWidget* formulas =
+        NewRuledFrame(this, QMargins(1, 1, 1, 1), 0, 1,
+                      {Inset(Row({Label1, Stretch()}), inset),
+                       Inset(Row(10, {Label4, Fraction(Label5, Line2, Label6), Stretch()}), inset),
+                       Inset(Row(10, {Label12, Fraction(Label13, Line3, Label14), Stretch()}), inset),
+                       Inset(Column(3, {Label15, Label2, Label18, Label17, Label16}), inset)});
 
     // Right: the sketch.
     LayOutWindow(this, Row(20, {left, {formulas, Qt::AlignTop}, Column({sketch_, Stretch()})}),

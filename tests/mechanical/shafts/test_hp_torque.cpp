@@ -103,11 +103,7 @@ std::vector<Case> EnterCases() {
          kHp,
          {"", "2", "100", "", "10"},
          {"50.00", "2", "100", "", "10"}},
-        {"letters read as zero",
-         false,
-         kForce,
-         {"abc", "2", "", "1750", ""},
-         {"abc", "2", "", "1750", ""}},
+        {"letters read as zero", false, kForce, {"abc", "2", "", "1750", ""}, {"abc", "2", "", "1750", ""}},
         {"a leading number is read",
          false,
          kForce,
@@ -147,11 +143,19 @@ std::vector<Case> EnterCases() {
 std::vector<Case> OverflowCases() {
     return {
         // The torque overflows: the power is not computed from the emptied box.
-        {"torque from force", false, kForce, {"1e300", "1e300", "5", "1750", "9"}, {"1e300", "1e300", "", "1750", ""}},
+        {"torque from force",
+         false,
+         kForce,
+         {"1e300", "1e300", "5", "1750", "9"},
+         {"1e300", "1e300", "", "1750", ""}},
         // The power overflows; the torque stands.
         {"power from torque", false, kRpm, {"", "", "1e300", "1e300", "9"}, {"", "", "1e300", "1e300", ""}},
         // The torque from power overflows, and so the force that would come from it.
-        {"torque from power", false, kHp, {"7", "2", "5", "1e-300", "1e300"}, {"", "2", "", "1e-300", "1e300"}},
+        {"torque from power",
+         false,
+         kHp,
+         {"7", "2", "5", "1e-300", "1e300"},
+         {"", "2", "", "1e-300", "1e300"}},
     };
 }
 
