@@ -3,6 +3,7 @@
 
 #include "common/registry.h"
 #include "fluids/fan_law_calc.h"
+#include "fluids/fan_law_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -11,8 +12,8 @@ namespace {
 void BM_OpenFanLaw(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("FanLawCalc")));
-        kvt::UnloadWindow(QStringLiteral("FanLawCalc"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::FanLawCalc::kName));
+        kvt::UnloadWindow(kvt::FanLawCalc::kName);
         kvt::test::Settle();
     }
 }

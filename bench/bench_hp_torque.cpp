@@ -3,6 +3,7 @@
 
 #include "common/registry.h"
 #include "mechanical/shafts/hp_torque_calc.h"
+#include "mechanical/shafts/hp_torque_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -11,8 +12,8 @@ namespace {
 void BM_OpenHpTorque(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("HP_TORQUE")));
-        kvt::UnloadWindow(QStringLiteral("HP_TORQUE"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::HP_TORQUE::kName));
+        kvt::UnloadWindow(kvt::HP_TORQUE::kName);
         kvt::test::Settle();
     }
 }

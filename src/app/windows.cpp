@@ -62,69 +62,71 @@
 
 namespace kvt {
 
-// A window registered under its header's name constant.
+// A window registered under its header's name constant; `menuItem` names the menu item that shows
+// it, where one does (the menu itself names no window).
 template <class W>
-static void Add() {
-    WindowRegistry::instance().add(QString::fromLatin1(W::kName), [] { return new W(); });
+static void Add(const char* menuItem = "") {
+    WindowRegistry::instance().add(
+        QString::fromLatin1(W::kName), [] { return new W(); }, QString::fromLatin1(menuItem));
 }
 
 void RegisterAllWindows() {
     // -- shell
     Add<MAINFORM>();
     Add<Splash>();
-    Add<frm_get_data_path>();
+    Add<frm_get_data_path>("Set_Path");
     // -- table viewers
     Add<DISPLAY>();
     Add<DISPLAY2>();
     // -- print
     Add<Page_Setup>();
     // -- math
-    Add<TRIANGLE>();
-    Add<Areas>();
-    Add<DecFract>();
-    Add<CONSTANT>();
-    Add<OrderofMag>();
-    Add<UnitConverter>();
+    Add<TRIANGLE>("Triangles");
+    Add<Areas>("VolumeSurface");
+    Add<DecFract>("DecFracMet");
+    Add<CONSTANT>("EngConst");
+    Add<OrderofMag>("OrderMag");
+    Add<UnitConverter>("Conversion");
     // -- shafts, beams and sections
-    Add<HP_TORQUE>();
-    Add<torsion>();
-    Add<linshaft>();
-    Add<beams>();
-    Add<MOMENT_I>();
-    Add<columns2>();
-    Add<crit_spd>();
+    Add<HP_TORQUE>("Horsepower");
+    Add<torsion>("twist");
+    Add<linshaft>("Lineshaft");
+    Add<beams>("beam_str");
+    Add<MOMENT_I>("Moment");
+    Add<columns2>("column");
+    Add<crit_spd>("CriticalSpeed");
     // -- drives, conveyors and fasteners
-    Add<CONVEYOR>();
-    Add<V_BELT>();
-    Add<SPROCKET>();
+    Add<CONVEYOR>("Conveyors");
+    Add<V_BELT>("BeltDrives");
+    Add<SPROCKET>("ChainDrives");
     Add<keyways>();
-    Add<fastener>();
-    Add<screws>();
+    Add<fastener>("fastener_torque");
+    Add<screws>("ScrewThreads");
     // -- fluid flow and HVAC
-    Add<steamflo>();
-    Add<TEMP_CVT>();
-    Add<FanLawCalc>();
-    Add<FlowCalc>();
-    Add<perfloss>();
-    Add<Psychro>();
-    Add<BLOWERS>();
-    Add<SAFEVENT>();
-    Add<convectn>();
-    Add<flow_2>();
+    Add<steamflo>("Steam_pipe");
+    Add<TEMP_CVT>("TempConv");
+    Add<FanLawCalc>("FanLaws");
+    Add<FlowCalc>("OrificeFlow");
+    Add<perfloss>("Perf_pd");
+    Add<Psychro>("Psychrometrics");
+    Add<BLOWERS>("blower_w");
+    Add<SAFEVENT>("SafetyVent");
+    Add<convectn>("convect");
+    Add<flow_2>("Fluid_flow");
     // -- materials
     Add<PERIODIC>();
-    Add<SheetMet>();
-    Add<pipedata>();
-    Add<Sched40>();
+    Add<SheetMet>("SheetMetal");
+    Add<pipedata>("pipetube");
+    Add<Sched40>("Sched40pipe");
     // -- structural shapes
     Add<SteelAng>();
     Add<stl_chan>();
     Add<Wbeams>();
     // -- electrical
-    Add<OHMS_LAW>();
-    Add<inductor>();
-    Add<Nema_box>();
-    Add<IP_Codes>();
+    Add<OHMS_LAW>("OhmsLaw");
+    Add<inductor>("inductor_design");
+    Add<Nema_box>("NEMA");
+    Add<IP_Codes>("IP");
 }
 
 }  // namespace kvt

@@ -11,6 +11,13 @@
 
 namespace kvt {
 
+bool IsEnterKey(const QEvent* e, EnterHeld held) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    return held == EnterHeld::Any || !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 FieldFilter::FieldFilter(QLineEdit* box, FieldKind kind, std::function<void()> onEnter, AfterEnter after)
     : QObject(box), box_(box), kind_(kind), onEnter_(std::move(onEnter)), after_(after) {}
 
@@ -55,9 +62,7 @@ bool FieldFilter::eventFilter(QObject* obj, QEvent* e) {
             }
             return false;
         case QEvent::KeyPress: {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-            if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+            if (!IsEnterKey(e)) return false;
             if (onEnter_) onEnter_();
             // The Tab is queued: the focus moves on only after every result is written.
             if (after_ == AfterEnter::Tab) platform().postKey(Qt::Key_Tab);
@@ -87,10 +92,7 @@ class ListEnterFilter : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        if (!IsEnterKey(e)) return false;
         if (onEnter_) onEnter_();
         if (after_ == AfterEnter::Tab) platform().postKey(Qt::Key_Tab);
         return true;

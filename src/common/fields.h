@@ -11,10 +11,17 @@
 #include <utility>
 
 class QComboBox;
+class QEvent;
 class QLineEdit;
 class QWidget;
 
 namespace kvt {
+
+// Whether `e` is the press of Enter: Return or the keypad's Enter. With Ctrl or Alt held it is no
+// Enter for a box (those keys are left to the control); EnterHeld::Any counts them as Enter too,
+// for a filter that must keep every Enter from the control it watches.
+enum class EnterHeld { None, Any };
+bool IsEnterKey(const QEvent* e, EnterHeld held = EnterHeld::None);
 
 // Numeric: selects its whole text on arrival. Skip: passes the focus on. Plain: keeps its caret
 // and selects nothing on arrival, whatever brings the focus.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -36,12 +37,21 @@ class QtTimer : public PlatformTimer {
     }
     void setInterval(int ms) override { timer_.setInterval(ms); }
     int interval() const override { return timer_.interval(); }
-    void start() override { timer_.start(); }
+    void start() override {
+        timer_.start();
+        since_.start();
+    }
     void stop() override { timer_.stop(); }
     bool isActive() const override { return timer_.isActive(); }
+    bool due() override {
+        if (!timer_.isActive() || since_.elapsed() < timer_.interval()) return false;
+        since_.restart();
+        return true;
+    }
 
   private:
     QTimer timer_;
+    QElapsedTimer since_;
 };
 
 // "Data files (*.dta)|*.dta|All Files (*.*)|*.*" -> Qt's "Data files (*.dta);;All Files (*)"

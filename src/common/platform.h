@@ -55,6 +55,11 @@ class PlatformTimer {
     virtual void stop() = 0;
     virtual bool isActive() const = 0;
     void setCallback(std::function<void()> cb) { callback_ = std::move(cb); }
+    // For work that runs to its end without returning to the event loop, where no timer can fire
+    // (a long search that repaints its window now and then): whether the interval has passed since
+    // the timer started or was last found due; a due timer starts its interval again. The callback
+    // does not run for it.
+    virtual bool due() = 0;
 
   protected:
     void fire() {

@@ -51,8 +51,14 @@ WindowRegistry& WindowRegistry::instance() {
     return r;
 }
 
-void WindowRegistry::add(const QString& name, Factory factory) {
+void WindowRegistry::add(const QString& name, Factory factory, const QString& menuItem) {
     factories_.insert(name, std::move(factory));
+    if (!menuItem.isEmpty()) menuItems_.insert(menuItem, name);
+}
+
+QString WindowRegistry::shownBy(const QString& menuItem) const {
+    const QString name = menuItems_.value(menuItem);
+    return knows(name) ? name : QString();
 }
 
 QStringList WindowRegistry::names() const {
@@ -153,6 +159,7 @@ void WindowRegistry::remove(const QString& name) {
     unload(name);
     factories_.remove(name);
     states_.remove(name);
+    menuItems_.removeIf([&name](const auto& item) { return item.value() == name; });
 }
 
 void WindowRegistry::resetForTests() {

@@ -21,7 +21,12 @@ class WindowRegistry {
     static WindowRegistry& instance();
 
     // Registers a window by its name; the factory creates its controls (not yet loaded).
-    void add(const QString& name, Factory factory);
+    // `menuItem` names the menu item that shows the window (empty: no item shows it), so that the
+    // menu needs no window's name: it asks shownBy().
+    void add(const QString& name, Factory factory, const QString& menuItem = QString());
+    // The name of the window the menu item `menuItem` shows; empty when no registered window is
+    // shown by that item.
+    QString shownBy(const QString& menuItem) const;
     bool knows(const QString& name) const { return factories_.contains(name); }
     QStringList names() const;
 
@@ -59,6 +64,7 @@ class WindowRegistry {
     void placeInsideScreen(QWidget* w);
 
     QHash<QString, Factory> factories_;
+    QHash<QString, QString> menuItems_;  // menu item -> the window it shows
     QHash<QString, QPointer<ToolWindow>> windows_;
     QHash<QString, std::shared_ptr<void>> states_;
     QStringList loading_;

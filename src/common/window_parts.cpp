@@ -1,6 +1,7 @@
 #include "common/window_parts.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,6 +33,35 @@ namespace kvt {
 void SetNameAndHelp(QWidget* control, const QString& name, int helpId) {
     control->setObjectName(name);
     SetHelpContextId(control, helpId);
+}
+
+void PlaceInTwips(std::initializer_list<TwipPlace> places) {
+    for (const TwipPlace& p : places) {
+        QSize own;
+        if (p.width == 0 || p.height == 0) {
+            p.control->adjustSize();
+            own = p.control->size();
+        }
+        p.control->setGeometry(Px(p.left), Px(p.top), p.width ? Px(p.width) : own.width(),
+                               p.height ? Px(p.height) : own.height());
+    }
+}
+
+void FixedTwipSize(QWidget* window, int width, int height) { window->setFixedSize(Px(width), Px(height)); }
+
+QFrame* NewTwipLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) {
+    const bool down = x1 == x2;
+    QFrame* line = NewLine(parent, name, down ? Qt::Vertical : Qt::Horizontal, QFrame::Plain);
+    line->setLineWidth(1);
+    if (down)
+        line->setGeometry(Px(x1), Px(y1), 1, Px(y2) - Px(y1) + 1);
+    else
+        line->setGeometry(Px(x1), Px(y1), Px(x2) - Px(x1) + 1, 1);
+    return line;
+}
+
+QByteArray ArrayName(const char* name, int index) {
+    return QByteArray(name) + '(' + QByteArray::number(index) + ')';
 }
 
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption) {
@@ -144,6 +174,32 @@ QRadioButton* NewOption(QGroupBox* group, const char* name, const QString& capti
     return o;
 }
 
+QRadioButton* NewOption(QWidget* parent, const char* name, const QString& caption, int helpId) {
+    auto* o = new QRadioButton(caption, parent);
+    SetNameAndHelp(o, QString::fromLatin1(name), helpId);
+    return o;
+}
+
+void OneChoice(std::initializer_list<QRadioButton*> options) {
+    if (options.size() == 0) return;
+    auto* group = new QButtonGroup((*options.begin())->parentWidget());
+    for (QRadioButton* o : options) group->addButton(o);
+}
+
+QFrame* NewFrame(QWidget* parent, const char* name, int frameStyle, int lineWidth) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameStyle(frameStyle);
+    f->setLineWidth(lineWidth);
+    return f;
+}
+
+QGroupBox* NewGroupBox(QWidget* parent, const char* name, const QString& caption, int helpId) {
+    auto* g = new QGroupBox(caption, parent);
+    SetNameAndHelp(g, QString::fromLatin1(name), helpId);
+    return g;
+}
+
 QGroupBox* NewOptionGroup(QWidget* parent, const char* name, const QString& caption) {
     auto* g = new QGroupBox(caption, parent);
     g->setObjectName(QString::fromLatin1(name));
@@ -160,6 +216,14 @@ QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& caption, i
 QListWidget* NewList(QWidget* parent, const char* name, int helpId) {
     auto* l = new QListWidget(parent);
     SetNameAndHelp(l, QString::fromLatin1(name), helpId);
+    return l;
+}
+
+QListWidget* NewList(QWidget* parent, const char* name, int helpId, const QColor& background,
+                     const QFont& font) {
+    QListWidget* l = NewList(parent, name, helpId);
+    SetColours(l, {{QPalette::Base, background}});
+    l->setFont(font);
     return l;
 }
 
@@ -242,6 +306,12 @@ void SetUnselectedText(QComboBox* list, const QString& text) {
     list->setEditText(text);
 }
 
+void PickEntry(QComboBox* list, int index) {
+    if (index < 0 || index >= list->count()) index = -1;
+    list->setCurrentIndex(index);
+    list->setEditText(index >= 0 ? list->itemText(index) : QString());
+}
+
 QScrollBar* NewScrollBar(QWidget* parent, const char* name, int helpId) {
     auto* s = new QScrollBar(Qt::Horizontal, parent);
     s->installEventFilter(new HorizontalArrows(s));
@@ -279,6 +349,7 @@ QGridLayout* CaptionGrid(CaptionRows rows, int hSpacing, int vSpacing) {
             grid->addWidget(r.caption, row, 0);
         else
             grid->setRowMinimumHeight(row, r.gap);
+        if (r.unit) grid->addWidget(r.unit, row, 2);
         ++row;
     }
     return grid;
@@ -314,6 +385,57 @@ QHBoxLayout* Row(int spacing, LayoutEntries entries) { return Fill(new QHBoxLayo
 QHBoxLayout* Row(LayoutEntries entries) { return Row(-1, entries); }
 QVBoxLayout* Column(int spacing, LayoutEntries entries) { return Fill(new QVBoxLayout, spacing, entries); }
 QVBoxLayout* Column(LayoutEntries entries) { return Column(-1, entries); }
+
+QLayout* Inset(QLayout* layout, const QMargins& margins) {
+    layout->setContentsMargins(margins);
+    return layout;
+}
+
+namespace {
+
+// The frame of NewRuledFrame: its rows in a column, a border and the rules painted over them.
+class RuledFrame : public QWidget {
+  public:
+    RuledFrame(QWidget* parent, int ruleBelow) : QWidget(parent), ruleBelow_(ruleBelow) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        const QLayout* rows = layout();
+        QLayoutItem* above = nullptr;
+        for (int i = 0; i < rows->count(); ++i) {
+            QLayoutItem* item = rows->itemAt(i);
+            if (item->spacerItem()) continue;
+            if (above) {
+                const int y = above->geometry().bottom() + ruleBelow_;
+                p.drawLine(0, y, width() - 1, y);
+            }
+            above = item;
+        }
+    }
+
+  private:
+    int ruleBelow_;
+};
+
+}  // namespace
+
+QWidget* NewRuledFrame(QWidget* parent, const QMargins& margins, int spacing, int ruleBelow,
+                       LayoutEntries rows) {
+    auto* frame = new RuledFrame(parent, ruleBelow);
+    QVBoxLayout* column = Column(spacing, rows);
+    column->setContentsMargins(margins);
+    frame->setLayout(column);
+    return frame;
+}
+
+QVBoxLayout* Fraction(QLabel* numerator, QFrame* bar, QLabel* denominator) {
+    numerator->setAlignment(Qt::AlignHCenter);
+    denominator->setAlignment(Qt::AlignHCenter);
+    return Column(2, {numerator, bar, denominator});
+}
 
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons, int minWidth) {
     auto* row = new QHBoxLayout;
@@ -356,6 +478,11 @@ void SetColours(QWidget* control, std::initializer_list<std::pair<QPalette::Colo
     QPalette p = control->palette();
     for (const auto& [role, colour] : colours) p.setColor(role, colour);
     control->setPalette(p);
+}
+
+void PaintFace(QWidget* window, const QColor& colour) {
+    SetColours(window, {{QPalette::Window, colour}});
+    window->setAutoFillBackground(true);
 }
 
 void FitToFontHeight(QWidget* control) {
@@ -443,130 +570,5 @@ void KeepPlaceWhenHidden(QWidget* control) {
 BusyPointer::BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 BusyPointer::~BusyPointer() { QApplication::restoreOverrideCursor(); }
-
-namespace {
-
-// The click of a control without a click signal: the left button released over the control it
-// was pressed on.
-class ClickFilter : public QObject {
-  public:
-    ClickFilter(QWidget* control, std::function<void()> handler)
-        : QObject(control), control_(control), handler_(std::move(handler)) {}
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o != control_) return false;
-        if (e->type() == QEvent::MouseButtonPress) {
-            pressed_ = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
-        } else if (e->type() == QEvent::MouseButtonRelease) {
-            auto* m = static_cast<QMouseEvent*>(e);
-            const bool click = pressed_ && m->button() == Qt::LeftButton &&
-                               control_->rect().contains(m->position().toPoint());
-            pressed_ = false;
-            if (click) handler_();
-        }
-        return false;
-    }
-
-  private:
-    QWidget* control_;
-    std::function<void()> handler_;
-    bool pressed_ = false;
-};
-
-// A mouse button pressed on a control, whichever button.
-class MouseDownFilter : public QObject {
-  public:
-    MouseDownFilter(QWidget* control, std::function<void(Qt::MouseButton)> handler)
-        : QObject(control), control_(control), handler_(std::move(handler)) {}
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == control_ && e->type() == QEvent::MouseButtonPress)
-            handler_(static_cast<QMouseEvent*>(e)->button());
-        return false;
-    }
-
-  private:
-    QWidget* control_;
-    std::function<void(Qt::MouseButton)> handler_;
-};
-
-// A click on the entry of a list box that is already current: the list reports no change, but
-// the user picked the entry all the same. The entry under the press is noted before the list
-// makes it current, and the click that follows on the same entry counts only when it was current
-// then (a click that changes the entry is reported as a change).
-class RePickFilter : public QObject {
-  public:
-    RePickFilter(QListWidget* list, std::function<void()> handler)
-        : QObject(list), list_(list), handler_(std::move(handler)) {
-        QObject::connect(list, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-            const bool again = pressedCurrent_ && index.row() == pressedRow_;
-            pressedCurrent_ = false;
-            if (again) handler_();
-        });
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress) {
-            auto* m = static_cast<QMouseEvent*>(e);
-            pressedRow_ = list_->indexAt(m->position().toPoint()).row();
-            pressedCurrent_ =
-                m->button() == Qt::LeftButton && pressedRow_ >= 0 && pressedRow_ == list_->currentRow();
-        }
-        return false;
-    }
-
-  private:
-    QListWidget* list_;
-    std::function<void()> handler_;
-    int pressedRow_ = -1;
-    bool pressedCurrent_ = false;
-};
-
-}  // namespace
-
-void OnPicked(QComboBox* list, QObject* context, std::function<void()> handler) {
-    // A pick from the drop-down (or by a key) that changes the entry reports the change and then,
-    // within the same call, the activation; the window's own selection reports the change alone.
-    // `changed` marks a change whose activation may still follow, until the pending events run.
-    auto changed = std::make_shared<bool>(false);
-    QPointer<QComboBox> guard(list);
-    QObject::connect(list, &QComboBox::currentIndexChanged, context, [guard, changed, handler](int index) {
-        if (index < 0) return;
-        handler();
-        *changed = true;
-        if (guard) QTimer::singleShot(0, guard.data(), [changed] { *changed = false; });
-    });
-    QObject::connect(list, &QComboBox::activated, context, [changed, handler](int index) {
-        if (*changed) {
-            *changed = false;
-            return;
-        }
-        if (index >= 0) handler();
-    });
-}
-
-void OnPicked(QListWidget* list, QObject* context, std::function<void()> handler) {
-    QObject::connect(list, &QListWidget::currentRowChanged, context, [handler](int row) {
-        if (row >= 0) handler();
-    });
-    list->viewport()->installEventFilter(new RePickFilter(list, std::move(handler)));
-}
-
-void OnClick(QWidget* control, std::function<void()> handler) {
-    control->installEventFilter(new ClickFilter(control, std::move(handler)));
-}
-
-void OnMouseDown(QWidget* control, std::function<void(Qt::MouseButton)> handler) {
-    control->installEventFilter(new MouseDownFilter(control, std::move(handler)));
-}
-
-void TabToSelectedOption(QRadioButton* option) {
-    auto follow = [option](bool on) { option->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); };
-    follow(option->isChecked());
-    QObject::connect(option, &QRadioButton::toggled, option, follow);
-}
 
 }  // namespace kvt

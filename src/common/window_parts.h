@@ -4,6 +4,7 @@
 // the row of buttons along the bottom and the layout that stacks them, options that run their
 // handler when they become selected, and the hourglass during long work.
 #include <QAbstractButton>
+#include <QByteArray>
 #include <QColor>
 #include <QComboBox>
 #include <QFrame>
@@ -19,7 +20,9 @@
 
 #include "common/tool_window.h"
 
+class QButtonGroup;
 class QCheckBox;
+class QFont;
 class QGridLayout;
 class QGroupBox;
 class QListWidget;
@@ -39,7 +42,8 @@ namespace kvt {
 // Gives a control its name (the objectName tests find it by) and the help id F1 opens on it.
 void SetNameAndHelp(QWidget* control, const QString& name, int helpId);
 
-// A control named `name` at its place in twips, inside its parent.
+// A control named `name` at its place in twips, inside its parent: the older form, control by
+// control, of the PlaceInTwips table below, which a window's layOut() uses instead.
 template <class W>
 W* Place(W* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QLatin1String(name));
@@ -53,6 +57,32 @@ W* Place(W* w, int left, int top, int width, int height) {
     return w;
 }
 
+// ---- A window whose controls stand at fixed places ----------------------------------------------
+// Where a window's design gives every control its place (a chart of cells, a drawing with boxes
+// at its parts, a card), layOut() places them all with one table in twips instead of layouts.
+
+// One control's place in twips: its left, top, width and height within its parent. A width or
+// height of 0 keeps the control's own, the size its text needs (as adjustSize gives it).
+struct TwipPlace {
+    QWidget* control;
+    int left;
+    int top;
+    int width = 0;
+    int height = 0;
+};
+// Puts each control at its place. A place worked out in pixels (beside a point of a drawing, after
+// a text's width) is given as Twips(pixels), which lands on that very pixel.
+void PlaceInTwips(std::initializer_list<TwipPlace> places);
+// The window keeps the size `width` by `height` twips (FixedSizeShowingTitle below for a window
+// whose caption bar would cut its title short).
+void FixedTwipSize(QWidget* window, int width, int height);
+// A plain line one pixel thick named `name`, from (x1, y1) to (x2, y2) in twips, both ends
+// included: across where y1 == y2, down where x1 == x2.
+QFrame* NewTwipLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
+
+// The name of element `index` of a control array, as the window writes it: "Text1(3)".
+QByteArray ArrayName(const char* name, int index);
+
 // A label named `name` showing `caption`.
 QLabel* NewLabel(QWidget* parent, const char* name, const QString& caption = QString());
 
@@ -65,7 +95,9 @@ QLabel* NewCaption(QWidget* parent, const char* name, const QString& text);
 // the pointing hand over it. Its click is wired with OnClick.
 QLabel* NewClickLabel(QWidget* parent, const char* name, const QString& text, int helpId);
 
-// A line named `name` across (Qt::Horizontal) or down its place, drawn `shadow`.
+// A line named `name` across (Qt::Horizontal) or down its place, drawn `shadow` (QFrame::Plain: a
+// plain line; QFrame::Sunken: the etched rule between parts of a window). Its place comes from the
+// layout, or from PlaceInTwips.
 QFrame* NewLine(QWidget* parent, const char* name, Qt::Orientation orientation, QFrame::Shadow shadow);
 
 // A text box named `name` with the help id `helpId`; with a `width` (pixels) it keeps that width,
@@ -91,15 +123,32 @@ int WrappedBoxHeight(const QLineEdit* box, const QString& text);
 // An option button named `name` in its group box `group` (added to the group's layout when it has
 // one), carrying the help id.
 QRadioButton* NewOption(QGroupBox* group, const char* name, const QString& caption, int helpId);
+// An option button that stands in the window without a frame of its own; OneChoice makes it and
+// its fellows one choice.
+QRadioButton* NewOption(QWidget* parent, const char* name, const QString& caption, int helpId);
+// Options without a frame of their own that are one choice: selecting one clears the others, and
+// no other option of the window takes part.
+void OneChoice(std::initializer_list<QRadioButton*> options);
 
 // A group box (frame) named `name` with a vertical layout its options are added to.
 QGroupBox* NewOptionGroup(QWidget* parent, const char* name, const QString& caption);
+// A frame named `name` drawn `frameStyle` (QFrame::Panel | QFrame::Raised: a raised panel that
+// holds controls placed on it; QFrame::Box: a plain border, filled with PaintFace for a legend's
+// key), `lineWidth` pixels thick.
+QFrame* NewFrame(QWidget* parent, const char* name, int frameStyle, int lineWidth = 1);
+// A group box (frame) named `name` around other controls: captioned `caption`, carrying the help
+// id (0: the window's), with no layout yet; layOut() gives it one (group->setLayout(CaptionGrid(...))).
+QGroupBox* NewGroupBox(QWidget* parent, const char* name, const QString& caption, int helpId = 0);
 
 // A check box named `name` with the help id.
 QCheckBox* NewCheck(QWidget* parent, const char* name, const QString& caption, int helpId);
 
 // A list box named `name` with the help id.
 QListWidget* NewList(QWidget* parent, const char* name, int helpId);
+// A list box named `name` with the help id, painted `background` with its entries in `font` (a
+// fixed-pitch font where the entries' columns must line up).
+QListWidget* NewList(QWidget* parent, const char* name, int helpId, const QColor& background,
+                     const QFont& font);
 
 // A combo box named `name` with the help id; `editable` lets the user type into it.
 QComboBox* NewCombo(QWidget* parent, const char* name, int helpId, bool editable = false);
@@ -120,6 +169,11 @@ void FillUnselected(QComboBox* list, const QStringList& entries, const QString& 
 // Shows `text` in an editable list with no entry selected, as text typed into it; its handlers
 // do not run.
 void SetUnselectedText(QComboBox* list, const QString& text);
+// Selects entry `index` of a list as a click on it does: the entry becomes the current one and
+// the list's text, even where it already was the current entry and the user had typed over it;
+// -1 (or a position the list does not hold) selects none and empties the text. The list's
+// handlers run as for any change of its selection (none where the entry already was current).
+void PickEntry(QComboBox* list, int index);
 
 // A horizontal scroll bar named `name` with the help id. It takes the focus by Tab and by a click
 // (Qt's takes none by default), so a window can act when it gets the focus, and its keys move it:
@@ -155,12 +209,15 @@ QPushButton* NewButton(W* window, const char* name, const QString& caption, int 
 // A caption and its box in one row of a grid: the caption in `column` (0 unless given) names the
 // box (its buddy), the box stands in the next column.
 void AddCaptionRow(QGridLayout* grid, int row, QLabel* caption, QWidget* box, int column = 0);
-// One row of a column of captions: a caption and its box (or a caption alone, its box nullptr), or
-// RowGap(pixels), an empty row at least that high (between a window's entries and its results).
+// One row of a column of captions: a caption and its box (or a caption alone, its box nullptr),
+// with the box's unit after it where given ({caption, box, unit}), or RowGap(pixels), an empty row
+// at least that high (between a window's entries and its results).
 struct CaptionRow {
-    CaptionRow(QLabel* rowCaption, QWidget* rowBox) : caption(rowCaption), box(rowBox) {}
+    CaptionRow(QLabel* rowCaption, QWidget* rowBox, QLabel* rowUnit = nullptr)
+        : caption(rowCaption), box(rowBox), unit(rowUnit) {}
     QLabel* caption = nullptr;
     QWidget* box = nullptr;
+    QLabel* unit = nullptr;
     int gap = 0;
 };
 inline CaptionRow RowGap(int pixels) {
@@ -170,7 +227,8 @@ inline CaptionRow RowGap(int pixels) {
 }
 using CaptionRows = std::initializer_list<CaptionRow>;
 // A column of captions before their boxes, one row each from row 0, `hSpacing` pixels between
-// caption and box and `vSpacing` between rows.
+// caption and box (and unit) and `vSpacing` between rows; the units, where rows have them, stand
+// in a third column.
 QGridLayout* CaptionGrid(CaptionRows rows, int hSpacing, int vSpacing);
 // The same, standing at the top of the room it is given: any height to spare goes below its last
 // row.
@@ -206,6 +264,20 @@ QHBoxLayout* Row(LayoutEntries entries);
 QVBoxLayout* Column(int spacing, LayoutEntries entries);
 QVBoxLayout* Column(LayoutEntries entries);
 
+// The layout `layout` with `margins` round it (a row inside a ruled frame, inset from its rules).
+QLayout* Inset(QLayout* layout, const QMargins& margins);
+
+// A frame round rows of controls, ruled as a printed form is: a border all round and a rule between
+// each row and the next. The rows stand `margins` inside the border and `spacing` pixels apart; each
+// rule stands `ruleBelow` pixels under the last pixel of the row above it. A Stretch() among the
+// rows takes the height to spare and has no rule above it.
+QWidget* NewRuledFrame(QWidget* parent, const QMargins& margins, int spacing, int ruleBelow,
+                       LayoutEntries rows);
+
+// A fraction in a formula: the numerator over its bar (a NewLine across) over the denominator, each
+// centred, 2 pixels apart.
+QVBoxLayout* Fraction(QLabel* numerator, QFrame* bar, QLabel* denominator);
+
 // The row of buttons along the bottom of a window: left to right, 10 pixels apart, each at least
 // `minWidth` wide, with the free space on the right.
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons, int minWidth);
@@ -229,8 +301,13 @@ inline const QColor kEntryColour{192, 255, 255};  // light cyan: a box the user 
 inline const QColor kFaceGrey{192, 192, 192};     // light grey: a window's face, a box not in use
 
 // Gives a control's palette each colour for its role (QPalette::Base: a box's background;
-// QPalette::WindowText: a label's text; QPalette::Window: a label's or window's face).
+// QPalette::Text: a box's text; QPalette::Button: a drop-down list's face; QPalette::WindowText: a
+// label's text; QPalette::Window: a label's or window's face). The one way a window colours a
+// control: no window edits a palette itself. A box whose colour tells something (an entry in use,
+// a case's inputs) also takes PaletteStyle(), so that every desktop shows the colour.
 void SetColours(QWidget* control, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours);
+// A window (or a label) filled with `colour` behind its controls.
+void PaintFace(QWidget* window, const QColor& colour);
 
 // Controls placed in twips whose text needs more room than their place gives it (the fonts here are
 // not those the twip sizes were laid out for):
@@ -309,6 +386,11 @@ void OnClick(QWidget* control, std::function<void()> handler);
 // (the second press of a double click is no press here, as it is no click for OnClick). For
 // pictures that show a pressed look while a button is held.
 void OnMouseDown(QWidget* control, std::function<void(Qt::MouseButton)> handler);
+
+// Runs `handler` each time a mouse button is released over `control`, once the control itself has
+// handled the release (a list box has made the entry under the pointer current by then). For a
+// list box, pass its viewport().
+void OnMouseUp(QWidget* control, std::function<void()> handler);
 
 // Tab reaches an option group at its selected option, so one Tab passes the whole group; the
 // arrow keys still move within the group, and a click still selects any option.

@@ -151,7 +151,7 @@ void BLOWERS::wireFields() {
 
     // A pick from the list, by the mouse or by the arrow keys.
     connect(CMB_WHEEL, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0) CMB_WHEEL->setEditText(CMB_WHEEL->itemText(index));
+        PickEntry(CMB_WHEEL, index);
         CMB_WHEEL_Click();
     });
 
@@ -183,8 +183,7 @@ void BLOWERS::describeInputSet() {
                     // No entry selected; the name shown stays.
                     SetUnselectedText(CMB_WHEEL, CMB_WHEEL->currentText());
                 } else {
-                    CMB_WHEEL->setCurrentIndex(*pos);
-                    CMB_WHEEL->setEditText(CMB_WHEEL->itemText(*pos));
+                    PickEntry(CMB_WHEEL, *pos);
                 }
                 return true;
             }),

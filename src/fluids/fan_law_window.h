@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "fluids/fan_law_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -62,6 +63,8 @@ class FanLawCalc : public KitWindow {
     QLineEdit* txt_degf2;
     QLineEdit* txt_degc2;
     QLineEdit* txt_atr;
+    // The 17 boxes bound to their fields: the handlers read and write through it, tests too.
+    BoxBinding<FanLawTexts> boxes;
 
     QLabel* Label1;  // "Initial Conditions"
     QLabel* Label6;  // "Adjusted Conditions"
@@ -94,7 +97,7 @@ class FanLawCalc : public KitWindow {
     void layOut();
     void wireFields();
 
-    FanLawTexts texts() const;
+    // Writes a result back, or shows why the Enter was refused.
     void writeBack(const FanLawResult& r);
 };
 

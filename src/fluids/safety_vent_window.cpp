@@ -268,14 +268,8 @@ void SAFEVENT::loadSolvents() {
 }
 
 void SAFEVENT::selectSolvent(int index) {
-    if (index < 0 || index >= Combo1->count()) {
-        Combo1->setCurrentIndex(-1);
-        Combo1->setEditText(QString());
-        return;
-    }
-    Combo1->setCurrentIndex(index);
-    Combo1->setEditText(Combo1->itemText(index));
-    Combo1_Click();
+    PickEntry(Combo1, index);
+    if (Combo1->currentIndex() >= 0) Combo1_Click();
 }
 
 int SAFEVENT::solventIndex() const {

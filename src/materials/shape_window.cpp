@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/fields.h"
 #include "common/platform.h"
 #include "common/window_parts.h"
 #include "shell/general.h"
@@ -23,13 +23,7 @@ class SwallowEnter : public QObject {
     using QObject::QObject;
 
   protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-        }
-        return false;
-    }
+    bool eventFilter(QObject*, QEvent* e) override { return IsEnterKey(e, EnterHeld::Any); }
 };
 
 }  // namespace

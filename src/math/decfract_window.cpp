@@ -40,8 +40,7 @@ class ConverterBoxFilter : public QObject {
         }
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-                           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool enter = IsEnterKey(e);
         if (!enter && !IsCharacter(k)) return false;
         return handler_(enter);
     }

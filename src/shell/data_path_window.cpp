@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "common/fields.h"
 #include "common/paths.h"
 #include "common/platform.h"
 #include "common/window_parts.h"
@@ -300,12 +300,9 @@ void frm_get_data_path::btnCancel_Click() { unloadSelf(); }
 
 bool frm_get_data_path::eventFilter(QObject* obj, QEvent* e) {
     // Enter opens the highlighted folder, as a double click does.
-    if (obj == Dir1 && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Dir1_Open(Dir1->currentRow());
-            return true;
-        }
+    if (obj == Dir1 && IsEnterKey(e, EnterHeld::Any)) {
+        Dir1_Open(Dir1->currentRow());
+        return true;
     }
     return ToolWindow::eventFilter(obj, e);
 }

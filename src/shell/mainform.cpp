@@ -111,6 +111,7 @@ bool MAINFORM::itemAvailable(const MenuItemDef& def) const {
     const WindowRegistry& reg = WindowRegistry::instance();
     if (def.name == QLatin1String("Keys"))
         return reg.knows(GENERAL().units_si ? FindTableItem(def.name)->viewer : QStringLiteral("keyways"));
+    if (def.kind == MenuKind::Show) return !reg.shownBy(def.name).isEmpty();
     if (def.kind == MenuKind::Submenu || def.target.isEmpty()) return true;
     return reg.knows(def.target);
 }
@@ -126,7 +127,7 @@ void MAINFORM::choose(const MenuItemDef& def) {
     if (!itemAvailable(def)) return;
     switch (def.kind) {
         case MenuKind::Show:
-            ShowWindow(def.target);
+            ShowWindow(WindowRegistry::instance().shownBy(def.name));
             return;
         case MenuKind::Table:
             requestTable(def.name);

@@ -9,7 +9,7 @@ namespace kvt {
 
 enum class MenuKind {
     Submenu,  // opens its children, does nothing itself
-    Show,     // shows the window named by `target`
+    Show,     // shows the window the registry says the item shows (WindowRegistry::shownBy)
     Table,    // requests a table from a table viewer (see TableItems)
     Shape,    // requests a shape family from a shape window (see ShapeItems)
     Action,   // acts by itself; `target` names the window it needs, if any
@@ -19,7 +19,7 @@ struct MenuItemDef {
     QString name;
     QString caption;
     MenuKind kind = MenuKind::Action;
-    QString target;  // the window the item shows or needs
+    QString target;  // the window a table, shape or action item needs (a Show item's is the registry's)
     int helpId = 0;
     bool hidden = false;  // hidden and disabled for good
     std::vector<MenuItemDef> children;

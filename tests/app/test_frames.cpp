@@ -133,9 +133,10 @@ struct UnitStep {
     const char* metricCaption = nullptr;
 };
 
-// One window's row. Rows read as a chain: Row(name, how it opens).help(...).print(...)...
+// One window's row. Rows read as a chain: Row<W>(how it opens).help(...).print(...)...
 struct FrameRow {
-    const char* window = nullptr;
+    const char* window = nullptr;  // the window's kName
+    int ownHelpId = 0;             // its kHelpId, where it has one
     OpenBy open;
     int helpId = 0;
     const char* helpButton = nullptr;
@@ -145,11 +146,14 @@ struct FrameRow {
     Keeps kept;
     std::optional<UnitStep> units;
 
+    // F1 opens topic `id`; with `button`, its Help button opens it too.
     FrameRow& help(int id, const char* button = nullptr) {
         helpId = id;
         helpButton = button;
         return *this;
     }
+    // The same with the window's own topic, its kHelpId.
+    FrameRow& help(const char* button = nullptr) { return help(ownHelpId, button); }
     FrameRow& print(PrintBy by) {
         printBy = std::move(by);
         return *this;
@@ -172,9 +176,12 @@ struct FrameRow {
     }
 };
 
-FrameRow Row(const char* window, OpenBy open) {
+// The row of window W: its name and help topic come from its header (kName, kHelpId).
+template <class W>
+FrameRow Row(OpenBy open) {
     FrameRow row;
-    row.window = window;
+    row.window = W::kName;
+    if constexpr (requires { W::kHelpId; }) row.ownHelpId = W::kHelpId;
     row.open = std::move(open);
     return row;
 }
@@ -299,11 +306,11 @@ const std::vector<FrameRow>& FrameRows() {
     static const std::vector<FrameRow> rows =
         {
             // -- shell
-            Row(MAINFORM::kName, Request([] { ShowWindow(MAINFORM::kName); }))
+            Row<MAINFORM>(Request([] { ShowWindow(MAINFORM::kName); }))
                 .help(1000)
                 .exit({nullptr, [](ToolWindow* w) { static_cast<MAINFORM*>(w)->item("Exit")->trigger(); },
                        true}),
-            Row(Splash::kName, ModalItem("About"))
+            Row<Splash>(ModalItem("About"))
                 .exit(ExitButton("btn_agree"))
                 .change(Doing([](ToolWindow*) { static_cast<FakePlatform&>(platform()).advance(60000); }))
                 .keeps(KeepsWhat([](ToolWindow* w) {
@@ -316,7 +323,7 @@ const std::vector<FrameRow>& FrameRows() {
                     static_cast<FakePlatform&>(platform()).advance(4 * kSplashTickMs);
                     EXPECT_EQ(Titles(w), std::vector<int>({1, 8, 0, 8}));
                 })),
-            Row(frm_get_data_path::kName, Item("Set_Path"))
+            Row<frm_get_data_path>(Item("Set_Path"))
                 .exit(ExitButton("btnCancel"))
                 .change(Doing([](ToolWindow* w) {
                     static_cast<frm_get_data_path*>(w)->comboFileTypes->setCurrentIndex(1);
@@ -327,15 +334,15 @@ const std::vector<FrameRow>& FrameRows() {
                     EXPECT_EQ(d->lblFolders->text(), GENERAL().data_path);
                     EXPECT_EQ(d->comboFileTypes->currentText(), QStringLiteral("*.dat"));
                 })),
-            Row(DISPLAY::kName, Item("CuWire"))
+            Row<DISPLAY>(Item("CuWire"))
                 .help(1730)
                 .print({nullptr, RightClickYes})
                 .exit(CloseBox()),
-            Row(DISPLAY2::kName, Item("AC_MOTOR"))
+            Row<DISPLAY2>(Item("AC_MOTOR"))
                 .help(1760)
                 .print({nullptr, RightClickYes})
                 .exit(CloseBox()),
-            Row(Page_Setup::kName, Request(RequestPrint))
+            Row<Page_Setup>(Request(RequestPrint))
                 .exit(ExitButton("Command2"))
                 .change(Typed({{"txt_top_margin", "2"}}))
                 .keeps({{{"txt_percent", "100"}, {"txt_top_margin", "0"}, {"txt_left_margin", "0"}},
@@ -345,8 +352,8 @@ const std::vector<FrameRow>& FrameRows() {
                             EXPECT_FLOAT_EQ(GENERAL().print_layout.print_top, 0);
                         }}),
             // -- math
-            Row(TRIANGLE::kName, Item("Triangles"))
-                .help(1220)
+            Row<TRIANGLE>(Item("Triangles"))
+                .help()
                 .print(PrintButton("Command3"))
                 .exit(ExitButton("Command2"))
                 .change({{}, {{"B", "10"}, {"ALPHA", "120"}, {"C", "6"}}, [](ToolWindow* w) {
@@ -357,43 +364,43 @@ const std::vector<FrameRow>& FrameRows() {
                 .keeps({{{"A", ""}, {"B", ""}, {"C", ""}, {"Combo1", "ALL THREE SIDES"}},
                         {},
                         [](ToolWindow* w) { EXPECT_EQ(static_cast<TRIANGLE*>(w)->solve_case, 1); }}),
-            Row(Areas::kName, Item("VolumeSurface"))
-                .help(1210)
+            Row<Areas>(Item("VolumeSurface"))
+                .help()
                 .print(PrintButton("btn_print"))
                 .exit(ExitButton("btn_exit"))
                 .change(Typed({{"T(0)", "10"}}))
                 .keeps(KeepsTexts({{"T(0)", ""}})),
-            Row(DecFract::kName, Item("DecFracMet"))
-                .help(1230)
+            Row<DecFract>(Item("DecFracMet"))
+                .help()
                 .exit(CloseBox())
                 .change(Doing([](ToolWindow* w) {
                     QTest::mouseClick(static_cast<DecFract*>(w)->Spin1up, Qt::LeftButton);
                     EXPECT_EQ(static_cast<DecFract*>(w)->dec->text(), QStringLiteral("0.1"));
                 }))
                 .keeps(KeepsTexts({{"dec", "0"}, {"FRACTION", "0"}, {"METRIC", "0"}})),
-            Row(CONSTANT::kName, Item("EngConst"))
-                .help(CONSTANT::kHelpId, "Command2")
+            Row<CONSTANT>(Item("EngConst"))
+                .help("Command2")
                 .print(PrintButton("Command3"))
                 .exit(ExitButton("Command1"))
                 .change(Doing([](ToolWindow* w) { static_cast<CONSTANT*>(w)->List1->setCurrentRow(3); }))
                 .keeps(KeepsWhat([](ToolWindow* w) { EXPECT_EQ(static_cast<CONSTANT*>(w)->List1->currentRow(), 0); })),
-            Row(OrderofMag::kName, Item("OrderMag")).help(OrderofMag::kHelpId).exit(ExitButton("Command1")),
-            Row(UnitConverter::kName, Item("Conversion"))
-                .help(UnitConverter::kHelpId)
+            Row<OrderofMag>(Item("OrderMag")).help().exit(ExitButton("Command1")),
+            Row<UnitConverter>(Item("Conversion"))
+                .help()
                 .exit(CloseBox())
                 .change(Typed({{"Text1", "5"}}))
                 .keeps(KeepsTexts({{"Text1", "100"}, {"Text2", "2540"}})),
             // -- shafts, beams and sections
-            Row(HP_TORQUE::kName, Item("Horsepower"))
-                .help(1510)
+            Row<HP_TORQUE>(Item("Horsepower"))
+                .help()
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
                 .change(Typed({{"RPM", "1750"}, {"TORQUE", "10"}}))
                 .keeps(KeepsTexts({{"FORCE", ""}, {"RADIUS", ""}, {"TORQUE", ""}, {"RPM", ""}, {"HP", ""}}))
                 .unitRule({Typed({{"RPM", "1750"}, {"TORQUE", "10"}}), "HP", "0.28", "1837.5", "txtHP",
                            "Power (hp)", "Power (W)"}),
-            Row(torsion::kName, Item("twist"))
-                .help(1560, "Command3")
+            Row<torsion>(Item("twist"))
+                .help("Command3")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("Command1"))
                 .change(Typed({{"txt_d", "2"}, {"txt_g", "1"}}))
@@ -410,8 +417,8 @@ const std::vector<FrameRow>& FrameRows() {
                 .unitRule({Typed({{"txt_d", "1"}, {"txt_torque", "360"}}), "txt_max_stress", "1836.735",
                            "1837057.914", "Label8", "Maximum Shear Stress (psi)",
                            "Maximum Shear Stress (MPa)"}),
-            Row(linshaft::kName, Item("Lineshaft"))
-                .help(1570, "Command3")
+            Row<linshaft>(Item("Lineshaft"))
+                .help("Command3")
                 .print(PrintButton("Command5"))
                 .exit(ExitButton("Command1"))
                 .change(Typed({{"txt_side_load", "500"}, {"txt_e_tensile", "1"}}))
@@ -419,8 +426,8 @@ const std::vector<FrameRow>& FrameRows() {
                 .unitRule({Typed({{"txt_d", "1.5"}, {"txt_torque", "1000"}}), "txt_max_stress", "1508.296",
                            "1508561.049", "Label8", "Maximum Shear Stress (psi)",
                            "Maximum Shear Stress (MPa)"}),
-            Row(beams::kName, Item("beam_str"))
-                .help(1540, "Command3")
+            Row<beams>(Item("beam_str"))
+                .help("Command3")
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
                 .change(Clicked({"cantilevered"}, {{"L", "120"}}))
@@ -429,8 +436,8 @@ const std::vector<FrameRow>& FrameRows() {
                                    {{"L", "120"}, {"W", "1000"}, {"I", "10"}, {"Z", "5"}, {"E", "30000000"}}),
                            "TORQUE", "60000", "60", "lbl_deflection", "Deflection at Free End (in)",
                            "Deflection at Free End (mm)"}),
-            Row(MOMENT_I::kName, Item("Moment"))
-                .help(1530, "Command3")
+            Row<MOMENT_I>(Item("Moment"))
+                .help("Command3")
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
                 .change(Clicked({"Option8"}))
@@ -441,16 +448,16 @@ const std::vector<FrameRow>& FrameRows() {
                                     }))
                 .unitRule({Typed({{"T2", "4"}, {"T1", "2"}}), "txt_I", "10.666667", "10.666667", "L7",
                            "Moment of Inertia (I)  (in4)", "Moment of Inertia (I)  (mm4)"}),
-            Row(columns2::kName, Item("column"))
-                .help(1550, "btn_help")
+            Row<columns2>(Item("column"))
+                .help("btn_help")
                 .print(PrintButton("btn_print"))
                 .exit(ExitButton("btn_exit"))
                 .change(Clicked({"opt_secant", "opt_both_fixed"}, {{"txt_length", "50"}}))
                 .keeps(KeepsTexts({{"txt_length", "102"}}, {"opt_euler", "opt_both_rounded"}))
                 .unitRule({Clicked({"opt_area"}), "txt_crit_stress", "6036.9",
                            "41.6", "Label14", "Critical Unit Stress (psi)", "Critical Unit Stress (MPa)"}),
-            Row(crit_spd::kName, Item("CriticalSpeed"))
-                .help(1520, "Command3")
+            Row<crit_spd>(Item("CriticalSpeed"))
+                .help("Command3")
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
                 .change(Typed({{"txt_brg_spacing", "12"}}))
@@ -458,8 +465,8 @@ const std::vector<FrameRow>& FrameRows() {
                 .unitRule({Typed({{"txt_impeller_wt", "50"}}), "txt_critical_rpm", "2085", "1473", "Label22",
                            "(lb/in)", "(N/mm)"}),
             // -- drives, conveyors and fasteners
-            Row(V_BELT::kName, Item("BeltDrives"))
-                .help(1590, "Command2")
+            Row<V_BELT>(Item("BeltDrives"))
+                .help("Command2")
                 .print(PrintButton("BTN_PRINT_FORM"))
                 .exit(ExitButton("BTN_QUIT"))
                 .change(Typed({{"TXT_DRIVER_RPM", "1750"}, {"TXT_CENTER_DIST", "12"}}))
@@ -467,25 +474,25 @@ const std::vector<FrameRow>& FrameRows() {
                     {{"TXT_DRIVER_RPM", "1725"}, {"TXT_DRIVEN_RPM", "1725"}, {"TXT_CENTER_DIST", "8.84"}}))
                 .unitRule({Typed({{"TXT_DRIVEN_RPM", "870"}}), "TXT_SPEED_RATIO", "2.000", "2.000", nullptr,
                            nullptr, nullptr}),
-            Row(CONVEYOR::kName, Item("Conveyors"))
-                .help(1580, "Command4")
+            Row<CONVEYOR>(Item("Conveyors"))
+                .help("Command4")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("Command3"))
                 .change(Typed({{"txt_Conveyor_Length", "100"}}))
                 .keeps(KeepsTexts({{"txt_Conveyor_Length", "216"}}))
                 .unitRule({Typed({{"txt_Conveyor_Length", "216"}}), "txt_belt_length", "451.35", "903.24", "Label1",
                            "Conveyor Length (in)", "Conveyor Length (mm)"}),
-            Row(SPROCKET::kName, Item("ChainDrives"))
-                .help(1600)
+            Row<SPROCKET>(Item("ChainDrives"))
+                .help()
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("BTN_QUIT"))
                 .change(Typed({{"TXT_TEETH", "18"}}))
                 .keeps(KeepsTexts({{"TXT_TEETH", "9"}}))
                 .unitRule({Typed({{"TXT_BORE", "1"}}), "TXT_PITCH", "0.500", "12.7", "LBL_BORE", "Bore Diameter (in)",
                            "Bore Diameter (mm)"}),
-            Row(keyways::kName, Item("Keys")).help(keyways::kHelpId).exit(CloseBox()),
-            Row(fastener::kName, Item("fastener_torque"))
-                .help(1630, "Command1")
+            Row<keyways>(Item("Keys")).help().exit(CloseBox()),
+            Row<fastener>(Item("fastener_torque"))
+                .help("Command1")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("btn_exit"))
                 .change(Typed({{"txt_stress", "20000"}, {"txt_dia", "1"}}))
@@ -493,8 +500,8 @@ const std::vector<FrameRow>& FrameRows() {
                                   {"opt_coarse"}))
                 .unitRule({Typed({{"txt_dia", "0.5"}}), "txt_force", "4212.4", "19.6", "Label5",
                            "Max. Clamping Force (lb)", "Max. Clamping Force (N)"}),
-            Row(screws::kName, Item("ScrewThreads"))
-                .help(1640)
+            Row<screws>(Item("ScrewThreads"))
+                .help()
                 .exit(CloseBox())
                 .change({{"Fine"}, {}, [](ToolWindow* w) {
                              auto* list = static_cast<screws*>(w)->Combo1;
@@ -504,8 +511,8 @@ const std::vector<FrameRow>& FrameRows() {
                 .keeps(KeepsChecked({"Coarse"},
                                     [](ToolWindow* w) { EXPECT_EQ(static_cast<screws*>(w)->currentRow(), 1); })),
             // -- electrical
-            Row(OHMS_LAW::kName, Item("OhmsLaw"))
-                .help(1710, "btn_help")
+            Row<OHMS_LAW>(Item("OhmsLaw"))
+                .help("btn_help")
                 .print(PrintButton("btn_print"))
                 .exit(ExitButton("Command1"))
                 .change(Doing([](ToolWindow* w) { QTest::mouseClick(static_cast<OHMS_LAW*>(w)->Label[1], Qt::LeftButton); }))
@@ -514,31 +521,31 @@ const std::vector<FrameRow>& FrameRows() {
                     EXPECT_TRUE(static_cast<OHMS_LAW*>(w)->unknown_quantity.isEmpty());
                     EXPECT_FALSE(static_cast<OHMS_LAW*>(w)->Text3->isHidden());
                 })),
-            Row(inductor::kName, Item("inductor_design"))
-                .help(1720)
+            Row<inductor>(Item("inductor_design"))
+                .help()
                 .exit(CloseBox())
                 .change(Typed({{"txt_coil_length", "20"}}))
                 .keeps(KeepsTexts({{"txt_coil_length", ""}, {"txt_inductance", ""}}))
                 .unitRule({Typed({{"txt_coil_length", "20"}, {"txt_coil_dia", "10"}, {"txt_turns", "45"}}),
                            "txt_inductance", "206.632653", "8.135144", "Label1", "Coil Length (in)", "Coil Length (mm)"}),
-            Row(Nema_box::kName, Item("NEMA"))
-                .help(1790)
+            Row<Nema_box>(Item("NEMA"))
+                .help()
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("Command1")),
-            Row(IP_Codes::kName, Item("IP"))
-                .help(1790)
+            Row<IP_Codes>(Item("IP"))
+                .help()
                 .print(PrintButton("Command2"))
                 .exit(CloseBox()),
             // -- fluid flow and HVAC
-            Row(TEMP_CVT::kName, Item("TempConv"))
-                .help(1310)
+            Row<TEMP_CVT>(Item("TempConv"))
+                .help()
                 .exit(CloseBox())
                 .change(Typed({{"C", "37.5"}}))
                 .keeps({{{"F", "212"}, {"C", "100"}, {"R", "671.67"}, {"K", "373.15"}},
                         {},
                         [](ToolWindow* w) { EXPECT_EQ(static_cast<TEMP_CVT*>(w)->CSlider->value(), 100); }}),
-            Row(flow_2::kName, Item("Fluid_flow"))
-                .help(1430, "btn_help")
+            Row<flow_2>(Item("Fluid_flow"))
+                .help("btn_help")
                 .print(PrintButton("btn_print"))
                 .exit(ExitButton("btn_exit"))
                 .change(
@@ -557,54 +564,54 @@ const std::vector<FrameRow>& FrameRows() {
                         }})
                 .unitRule({Doing([](ToolWindow* w) { TypePipe(w, "6", "100"); }), "txt_velocity", "1.133333",
                            "58.875", "Label3", "Inside Diameter (in)", "Inside Diameter (mm)"}),
-            Row(FanLawCalc::kName, Item("FanLaws"))
-                .help(1320, "Command3")
+            Row<FanLawCalc>(Item("FanLaws"))
+                .help("Command3")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("Command1"))
                 .change(Typed({{"rpm1", "1000"}}))
                 .keeps(KeepsTexts({{"rpm1", "1725"}})),
-            Row(FlowCalc::kName, Item("OrificeFlow"))
-                .help(1330, "Command3")
+            Row<FlowCalc>(Item("OrificeFlow"))
+                .help("Command3")
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
                 .change(Typed({{"dia", "3"}}))
                 .keeps(KeepsTexts({{"dia", "0"}, {"flow", "0"}}, {"ideal"}))
                 .unitRule({Typed({{"pressure", "1"}, {"dia", "1"}}), "flow", "21.843882", "1.01328", "Label3", "Flow Rate (CFM)",
                            "Flow Rate (m3/s)"}),
-            Row(perfloss::kName, Item("Perf_pd"))
-                .help(1335, "Command2")
+            Row<perfloss>(Item("Perf_pd"))
+                .help("Command2")
                 .print(PrintButton("Command3"))
                 .exit(ExitButton("Command1"))
                 .change(Typed({{"txt_cfm", "600"}}))
                 .keeps(KeepsTexts({{"txt_cfm", "1000"}, {"txt_sqft", "1"}})),
-            Row(Psychro::kName, Item("Psychrometrics"))
-                .help(1340, "Command3")
+            Row<Psychro>(Item("Psychrometrics"))
+                .help("Command3")
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
                 .change(Typed({{"DryBulbF", "80"}}))
                 .keeps(KeepsTexts({{"DryBulbF", "70.0"}, {"rh", "50.0"}})),
-            Row(BLOWERS::kName, Item("blower_w"))
-                .help(1350, "Command1")
+            Row<BLOWERS>(Item("blower_w"))
+                .help("Command1")
                 .print(PrintButton("BTN_PRINT_FORM"))
                 .exit(ExitButton("BTN_QUIT"))
                 .change(Typed({{"txt_cfm", "1500"}}))
                 .keeps(KeepsTexts({{"txt_cfm", "1000"}})),
-            Row(SAFEVENT::kName, Item("SafetyVent"))
-                .help(1360, "cmd_help")
+            Row<SAFEVENT>(Item("SafetyVent"))
+                .help("cmd_help")
                 .print(PrintButton("cmd_prt"))
                 .exit(ExitButton("cmd_quit"))
                 .change(Typed({{"txt_gpbatch", "3"}}))
                 .keeps(KeepsTexts({{"txt_gpbatch", ""}})),
-            Row(convectn::kName, Item("convect"))
-                .help(1380, "btn_help")
+            Row<convectn>(Item("convect"))
+                .help("btn_help")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("btn_exit"))
                 .change(Typed({{"txt_fpm", "300"}, {"txt_ambient_temp", "60"}}))
                 .keeps(KeepsTexts({{"txt_fpm", ""}, {"txt_ambient_temp", "70"}, {"txt_sq_ft", "1"}}))
                 .unitRule({Typed({{"txt_surf_temp", "150"}, {"txt_sq_ft", "10"}, {"txt_fpm", "300"}}), "txt_total_btuh",
                            "1632", "791459", "Label1", "Air Velocity (fpm)", "Air Velocity (m/s)"}),
-            Row(steamflo::kName, Item("Steam_pipe"))
-                .help(1420)
+            Row<steamflo>(Item("Steam_pipe"))
+                .help()
                 .print(PrintButton("Command3"))
                 .exit(ExitButton("Command4"))
                 .change(Typed({{"txt_length", "50"}}))
@@ -613,45 +620,45 @@ const std::vector<FrameRow>& FrameRows() {
                                   {"txt_pressure_drop", "1"}}),
                            "txt_flow", "42.382", ".002", "Label7", "Flow Rate (lb/h)", "Flow Rate (kg/h)"}),
             // -- materials
-            Row(PERIODIC::kName, Item("PeriodicChart"))
-                .help(PERIODIC::kHelpId, "Command1")
+            Row<PERIODIC>(Item("PeriodicChart"))
+                .help("Command1")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("cmd_exit"))
                 .change({{}, {}, [](ToolWindow* w) { static_cast<PERIODIC*>(w)->text1_click(29); }})
                 .keeps(KeepsTexts({{"Text2(2)", "Actinium"}})),
-            Row(SheetMet::kName, Item("SheetMetal"))
-                .help(SheetMet::kHelpId)
+            Row<SheetMet>(Item("SheetMetal"))
+                .help()
                 .exit(CloseBox())
                 .change({{"aluminum"}, {{"txt_area", "5"}}, {}})
                 .keeps(KeepsTexts({{"txt_area", "1"}, {"txt_total_weight", ""}, {"txt_thickness", "0.239"}},
                                   {"carbon"})),
-            Row(pipedata::kName, Item("pipetube"))
-                .help(1870, "Command1")
+            Row<pipedata>(Item("pipetube"))
+                .help("Command1")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("btn_exit"))
                 .change(Typed({{"txt_gpm", "50"}}))
                 .keeps(KeepsTexts({{"txt_gpm", "1"}})),
-            Row(Sched40::kName, Item("Sched40pipe"))
-                .help(Sched40::kHelpId)
+            Row<Sched40>(Item("Sched40pipe"))
+                .help()
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
                 .change(Typed({{"gpm", "10"}}))
                 .keeps(KeepsTexts({{"gpm", "1"}, {"fpm", "5.65"}})),
             // -- structural shapes
-            Row(SteelAng::kName, Item("SteelAngles"))
-                .help(ShapeWindow::kHelpId)
+            Row<SteelAng>(Item("SteelAngles"))
+                .help()
                 .print(PrintButton("Command4"))
                 .exit(ExitButton("Command3"))
                 .change(PickRow(3))
                 .keeps(ShowsRowOne()),
-            Row(stl_chan::kName, Item("SteelChannels"))
-                .help(ShapeWindow::kHelpId)
+            Row<stl_chan>(Item("SteelChannels"))
+                .help()
                 .print(PrintButton("Command4"))
                 .exit(ExitButton("Command3"))
                 .change(PickRow(3))
                 .keeps(ShowsRowOne()),
-            Row(Wbeams::kName, Item("SteelW"))
-                .help(ShapeWindow::kHelpId)
+            Row<Wbeams>(Item("SteelW"))
+                .help()
                 .print(PrintButton("Command4"))
                 .exit(ExitButton("Command3"))
                 .change(PickRow(3))
@@ -870,17 +877,18 @@ TEST(FrameTable, EveryRegisteredWindowHasOneRow) {
 
 void CheckShowItems(const MAINFORM* main, const std::vector<MenuItemDef>& items) {
     for (const MenuItemDef& item : items) {
-        if (item.kind == MenuKind::Show && !WindowRegistry::instance().knows(item.target)) {
+        if (item.kind == MenuKind::Show) {
             const QAction* a = main->item(item.name);
             ASSERT_NE(a, nullptr) << item.name.toStdString();
-            EXPECT_FALSE(a->isEnabled()) << item.name.toStdString() << " shows " << item.target.toStdString()
-                                         << ", which is not registered";
+            EXPECT_FALSE(WindowRegistry::instance().shownBy(item.name).isEmpty())
+                << item.name.toStdString() << " shows no registered window (src/app/windows.cpp names none)";
+            EXPECT_TRUE(a->isEnabled()) << item.name.toStdString();
         }
         CheckShowItems(main, item.children);
     }
 }
 
-TEST(FrameTable, EveryShowItemNamesARegisteredWindowOrIsDisabled) {
+TEST(FrameTable, EveryShowItemShowsARegisteredWindow) {
     TestRun run(false);
     MAINFORM::setStartupWindowEnabled(false);
     auto* main = qobject_cast<MAINFORM*>(ShowWindow(MAINFORM::kName));

@@ -13,8 +13,8 @@
 #include <QtGlobal>
 
 #include "common/registry.h"
-#include "shell/general.h"
 #include "shell/data_path_window.h"
+#include "shell/general.h"
 #include "shell/mainform.h"
 #include "support/test_run.h"
 

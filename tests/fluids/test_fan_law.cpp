@@ -18,35 +18,33 @@ namespace {
 
 using Handler = std::function<FanLawResult(const FanLawTexts&, bool)>;
 
-// The boxes a case looks at, in the order the Parts' cases list them.
-struct Box {
-    const char* name;
-    QString FanLawTexts::*text;
-};
-const Box kRpm2{"txt_rpm2", &FanLawTexts::rpm2};
-const Box kCfm2{"txt_cfm2", &FanLawTexts::cfm2};
-const Box kMass1{"txt_massflow1", &FanLawTexts::massflow1};
-const Box kMass2{"txt_massflow2", &FanLawTexts::massflow2};
-const Box kSp2{"txt_sp2", &FanLawTexts::sp2};
-const Box kHp2{"txt_hp2", &FanLawTexts::hp2};
-const Box kHz2{"txt_hz2", &FanLawTexts::hz2};
-const Box kDegF1{"txt_degf1", &FanLawTexts::degf1};
-const Box kDegC1{"txt_degc1", &FanLawTexts::degc1};
-const Box kDegF2{"txt_degf2", &FanLawTexts::degf2};
-const Box kDegC2{"txt_degc2", &FanLawTexts::degc2};
-const Box kAtr{"txt_atr", &FanLawTexts::atr};
+// A quantity a case types or looks at: its field of the window's texts.
+using Box = QString FanLawTexts::*;
+const Box kCfm1 = &FanLawTexts::cfm1;
+const Box kRpm2 = &FanLawTexts::rpm2;
+const Box kCfm2 = &FanLawTexts::cfm2;
+const Box kMass1 = &FanLawTexts::massflow1;
+const Box kMass2 = &FanLawTexts::massflow2;
+const Box kSp2 = &FanLawTexts::sp2;
+const Box kHp2 = &FanLawTexts::hp2;
+const Box kHz2 = &FanLawTexts::hz2;
+const Box kDegF1 = &FanLawTexts::degf1;
+const Box kDegC1 = &FanLawTexts::degc1;
+const Box kDegF2 = &FanLawTexts::degf2;
+const Box kDegC2 = &FanLawTexts::degc2;
+const Box kAtr = &FanLawTexts::atr;
 
 // Types `value` into `box` of `in` and runs the box's handler.
-FanLawResult Enter(FanLawTexts in, const Box& box, const QString& value, const Handler& handler,
-                   bool si = false) {
-    in.*box.text = value;
+FanLawResult Enter(FanLawTexts in, Box box, const QString& value, const Handler& handler, bool si = false) {
+    in.*box = value;
     return handler(in, si);
 }
 
 using Expected = std::vector<std::pair<Box, const char*>>;
 
 void ExpectShown(const FanLawTexts& t, const Expected& expected, const std::string& what) {
-    for (const auto& [box, text] : expected) EXPECT_EQ(t.*box.text, text) << what << ": " << box.name;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(t.*expected[i].first, expected[i].second) << what << ": expected text " << i + 1;
 }
 
 FanLawCalc* OpenWindow() { return OpenActive<FanLawCalc>(FanLawCalc::kName); }
@@ -100,7 +98,7 @@ TEST(FanLawCalc, BaseMassFlow) {
         FanLawTexts in = c.si ? kSi : kUs;
         in.massflow1 = QStringLiteral("4500");
         in.degf1 = QString::fromLatin1(c.degf1);
-        const FanLawResult r = Enter(in, {"cfm1", &FanLawTexts::cfm1}, c.cfm1, EnterInBaseFlow, c.si);
+        const FanLawResult r = Enter(in, kCfm1, c.cfm1, EnterInBaseFlow, c.si);
         EXPECT_EQ(r.texts.massflow1, c.massflow1) << c.name;
         in.cfm1 = QString::fromLatin1(c.cfm1);
         in.massflow1 = r.texts.massflow1;
@@ -110,19 +108,21 @@ TEST(FanLawCalc, BaseMassFlow) {
     }
 }
 
-TEST(FanLawCalc, AdjustedChangesFromAFreshWindow) {
+// A value typed into an adjusted box of a window showing `in`, and what the other boxes show then.
+struct AdjustedCase {
+    const char* name;
+    FanLawTexts in;
+    Box box;
+    const char* value;
+    Handler handler;
+    Expected out;
+};
+
+std::vector<AdjustedCase> AdjustedCases() {
     FanLawTexts atThe245 = kUs;
     atThe245.degf2 = QStringLiteral("200.0");
     atThe245.atr = QStringLiteral("1.245");
-    struct Case {
-        const char* name;
-        FanLawTexts in;
-        Box box;
-        const char* value;
-        Handler handler;
-        Expected out;
-    };
-    const std::vector<Case> cases = {
+    return {
         {"speed",
          kUs,
          kRpm2,
@@ -179,7 +179,10 @@ TEST(FanLawCalc, AdjustedChangesFromAFreshWindow) {
          EnterInPressure2,
          {{kRpm2, "2440"}, {kCfm2, ".141"}, {kHz2, "71"}, {kHp2, ".71"}, {kMass2, "611"}}},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(FanLawCalc, AdjustedChangesFromAFreshWindow) {
+    for (const AdjustedCase& c : AdjustedCases()) {
         const FanLawResult r = Enter(c.in, c.box, c.value, c.handler, c.in.hz1 == "50");
         ExpectShown(r.texts, c.out, c.name);
         EXPECT_FALSE(r.failed) << c.name;
@@ -298,12 +301,12 @@ TEST(FanLawCalc, AbsentQuantitiesEmptyTheirResults) {
         {kRpm2, EnterInSpeed2}, {kCfm2, EnterInFlow2},     {kSp2, EnterInPressure2},
         {kHp2, EnterInPower2},  {kHz2, EnterInFrequency2}, {kDegF1, EnterInDegF1},
         {kDegC1, EnterInDegC1}, {kDegF2, EnterInDegF2},    {kDegC2, EnterInDegC2}};
-    for (const auto& [box, handler] : entries)
+    for (size_t i = 0; i < std::size(entries); ++i)
         for (const char* text : {"", "abc", "12x", "."}) {
             FanLawTexts in = kUs;
-            in.*box.text = QString::fromLatin1(text);
-            const FanLawResult r = handler(in, false);
-            EXPECT_EQ(r.texts, in) << box.name << " '" << text << "'";
+            in.*entries[i].first = QString::fromLatin1(text);
+            const FanLawResult r = entries[i].second(in, false);
+            EXPECT_EQ(r.texts, in) << "entry " << i + 1 << " '" << text << "'";
             EXPECT_FALSE(r.failed);
         }
 }
@@ -327,8 +330,9 @@ TEST(FanLawCalc, ResultsWithNoFiniteValueAreEmptied) {
     for (const auto& [box, handler] :
          {std::pair<Box, Handler>{kSp2, EnterInPressure2}, {kHp2, EnterInPower2}}) {
         r = Enter(kUs, box, "-1", handler);
-        ExpectShown(r.texts, {{kRpm2, ""}, {kCfm2, ""}, {kHz2, ""}, {kMass2, ""}}, box.name);
-        EXPECT_TRUE(r.failed) << box.name;
+        const std::string what = box == kSp2 ? "negative pressure" : "negative power";
+        ExpectShown(r.texts, {{kRpm2, ""}, {kCfm2, ""}, {kHz2, ""}, {kMass2, ""}}, what);
+        EXPECT_TRUE(r.failed) << what;
     }
     // A zero base flow in the flow change.
     FanLawTexts noFlow = kUs;
@@ -352,7 +356,6 @@ TEST(FanLawCalc, ImpossibleQuantitiesRefuseTheEnter) {
         const char* us;
         const char* si;
     };
-    const Box kCfm1{"cfm1", &FanLawTexts::cfm1};
     const std::vector<Case> cases = {
         {"negative base flow", kCfm1, "-5", EnterInBaseFlow, kCfm1, "-5",
          "cfm (Initial Conditions) must not be negative.", "m3/s (Initial Conditions) must not be negative."},
@@ -387,8 +390,8 @@ TEST(FanLawCalc, ImpossibleQuantitiesRefuseTheEnter) {
         for (const Case& c : cases) {
             FanLawTexts in = si ? kSi : kUs;
             in.cfm2 = QStringLiteral("1159");
-            in.*c.other.text = QString::fromLatin1(c.otherValue);
-            in.*c.box.text = QString::fromLatin1(c.value);
+            in.*c.other = QString::fromLatin1(c.otherValue);
+            in.*c.box = QString::fromLatin1(c.value);
             const FanLawResult r = c.handler(in, si);
             EXPECT_EQ(r.refusal, si ? c.si : c.us) << c.name;
             EXPECT_EQ(r.texts, in) << c.name;
@@ -408,15 +411,7 @@ TEST(FanLawWindow, OpensWithItsDefaultsAndUnitLabels) {
         GENERAL().units_si = si;
         FanLawCalc* w = OpenWindow();
         EXPECT_EQ(w->windowTitle(), "FAN  LAW  CALCULATOR");
-        const QStringList base = {w->rpm1->text(),      w->cfm1->text(),     w->txt_massflow1->text(),
-                                  w->sp1->text(),       w->hp1->text(),      w->Hz1->text(),
-                                  w->txt_degf1->text(), w->txt_degc1->text()};
-        EXPECT_EQ(base, si ? QStringList({"1725", "0.1", "432", "250", "0.25", "50", "70.0", "21.1"})
-                           : QStringList({"1725", "1000", "4500", "1", "0.33", "60", "70.0", "21.1"}));
-        const QStringList adjusted = {w->txt_rpm2->text(),  w->txt_cfm2->text(),  w->txt_massflow2->text(),
-                                      w->txt_sp2->text(),   w->txt_hp2->text(),   w->txt_hz2->text(),
-                                      w->txt_degf2->text(), w->txt_degc2->text(), w->txt_atr->text()};
-        EXPECT_EQ(adjusted, QStringList({"", "", "", "", "", "", "70.0", "21.1", "1.000"}));
+        EXPECT_EQ(w->boxes.read(), si ? kSi : kUs);  // all 17 boxes, through the window's binding
         const QStringList units = {w->Label3->text(),  w->Label8->text(), w->Label18->text(),
                                    w->Label17->text(), w->Label4->text(), w->Label9->text(),
                                    w->Label5->text(),  w->Label10->text()};
@@ -432,13 +427,21 @@ TEST(FanLawWindow, OpensWithItsDefaultsAndUnitLabels) {
 
         // Clear: the same table in both unit systems.
         w->Command4->click();
-        EXPECT_EQ(w->Hz1->text(), "60");
-        EXPECT_EQ(w->txt_hz2->text(), "60");
-        EXPECT_EQ(w->txt_rpm2->text(), "1725");
-        for (QLineEdit* b : {w->cfm1, w->txt_massflow1, w->sp1, w->hp1, w->txt_cfm2, w->txt_massflow2,
-                             w->txt_sp2, w->txt_hp2})
-            EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
-        EXPECT_EQ(w->txt_atr->text(), "1.000");
+        EXPECT_EQ(w->boxes.read(), FanLawCleared());
+    }
+}
+
+// Each adjusted change typed into the window, as the user types it, gives what the calc gives.
+TEST(FanLawWindow, AdjustedChangesAsTheCalcGivesThem) {
+    for (const AdjustedCase& c : AdjustedCases()) {
+        SCOPED_TRACE(c.name);
+        TestRun run(false);
+        GENERAL().units_si = c.in.hz1 == "50";
+        FanLawCalc* w = OpenWindow();
+        w->boxes.write(c.in, false);
+        EnterText(w->boxes.of(c.box), QString::fromLatin1(c.value));
+        ExpectShown(w->boxes.read(), c.out, c.name);
+        EXPECT_EQ(w->boxes.read(), Enter(c.in, c.box, c.value, c.handler, GENERAL().units_si).texts);
     }
 }
 
@@ -534,12 +537,7 @@ TEST(FanLawWindow, AnImpossibleQuantityIsNamedOnceAndChangesNothing) {
         GENERAL().units_si = si;
         FanLawCalc* w = OpenWindow();
         EnterText(w->txt_rpm2, "2000");
-        const FanLawTexts before = FanLawTexts{
-            w->rpm1->text(),     w->cfm1->text(),     w->txt_massflow1->text(), w->sp1->text(),
-            w->hp1->text(),      w->Hz1->text(),      w->txt_degf1->text(),     w->txt_degc1->text(),
-            w->txt_rpm2->text(), w->txt_cfm2->text(), w->txt_massflow2->text(), w->txt_sp2->text(),
-            w->txt_hp2->text(),  w->txt_hz2->text(),  w->txt_degf2->text(),     w->txt_degc2->text(),
-            w->txt_atr->text()};
+        const FanLawTexts before = w->boxes.read();
         const QString cfm2 = w->txt_cfm2->text();
         run.fake().expectMessage();
         EnterText(w->txt_cfm2, "-1");
@@ -554,12 +552,9 @@ TEST(FanLawWindow, AnImpossibleQuantityIsNamedOnceAndChangesNothing) {
             EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
             EXPECT_EQ(m.title, kAppTitle);
         }
+        // Each refused Enter left every box as it was, the refused text aside.
         w->txt_degc1->setText(before.degc1);
-        EXPECT_EQ(QStringList({w->txt_hz2->text(), w->txt_cfm2->text(), w->txt_sp2->text(),
-                               w->txt_hp2->text(), w->txt_massflow2->text(), w->txt_atr->text(),
-                               w->txt_degf1->text(), w->txt_massflow1->text()}),
-                  QStringList({before.hz2, before.cfm2, before.sp2, before.hp2, before.massflow2, before.atr,
-                               before.degf1, before.massflow1}));
+        EXPECT_EQ(w->boxes.read(), before);
         EXPECT_EQ(run.fake().beeps, 0);
     }
 }

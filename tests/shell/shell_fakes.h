@@ -48,9 +48,12 @@ class FakeWindow : public ToolWindow {
     std::function<void(FakeWindow*)> onLoad_;
 };
 
-// Registers a stand-in under `name` for the rest of this test.
-inline void RegisterFake(const QString& name, std::function<void(FakeWindow*)> onLoad = {}) {
-    WindowRegistry::instance().add(name, [name, onLoad] { return new FakeWindow(name, onLoad); });
+// Registers a stand-in under `name` for the rest of this test; with `menuItem`, as the window that
+// menu item shows.
+inline void RegisterFake(const QString& name, std::function<void(FakeWindow*)> onLoad = {},
+                         const QString& menuItem = QString()) {
+    WindowRegistry::instance().add(
+        name, [name, onLoad] { return new FakeWindow(name, onLoad); }, menuItem);
 }
 
 // A stand-in start-up window that closes itself as soon as it is shown modally.

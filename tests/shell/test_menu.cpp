@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <functional>
 
 #include "shell/general.h"
+#include "shell/menu_items.h"
 #include "shell_fixture.h"
 
 namespace kvt::test {
@@ -143,46 +146,26 @@ Help [Help]
   About... [About]
 )";
 
-// Items that show a window, and the window.
-const std::pair<const char*, const char*> kShowItems[] = {
-    {"Set_Path", "frm_get_data_path"},
-    {"Triangles", "TRIANGLE"},
-    {"VolumeSurface", "Areas"},
-    {"DecFracMet", "DecFract"},
-    {"EngConst", "CONSTANT"},
-    {"OrderMag", "OrderofMag"},
-    {"Conversion", "UnitConverter"},
-    {"TempConv", "TEMP_CVT"},
-    {"FanLaws", "FanLawCalc"},
-    {"OrificeFlow", "FlowCalc"},
-    {"Perf_pd", "perfloss"},
-    {"Psychrometrics", "Psychro"},
-    {"blower_w", "BLOWERS"},
-    {"SafetyVent", "SAFEVENT"},
-    {"convect", "convectn"},
-    {"Steam_pipe", "steamflo"},
-    {"Fluid_flow", "flow_2"},
-    {"Horsepower", "HP_TORQUE"},
-    {"CriticalSpeed", "crit_spd"},
-    {"Moment", "MOMENT_I"},
-    {"beam_str", "beams"},
-    {"column", "columns2"},
-    {"twist", "torsion"},
-    {"Lineshaft", "linshaft"},
-    {"Conveyors", "CONVEYOR"},
-    {"BeltDrives", "V_BELT"},
-    {"ChainDrives", "SPROCKET"},
-    {"fastener_torque", "fastener"},
-    {"ScrewThreads", "screws"},
-    {"OhmsLaw", "OHMS_LAW"},
-    {"inductor_design", "inductor"},
-    {"NEMA", "Nema_box"},
-    {"IP", "IP_Codes"},
-    {"PeriodicChart", "PERIODIC"},
-    {"SheetMetal", "SheetMet"},
-    {"pipetube", "pipedata"},
-    {"Sched40pipe", "Sched40"},
+// The items that show a window (MenuKind::Show): the window is the one registered as shown by the
+// item. A Show item missing here fails EveryShowItemIsListed.
+const char* const kShowItems[] = {
+    "Set_Path",     "Triangles",   "VolumeSurface",   "DecFracMet",
+    "EngConst",     "OrderMag",    "Conversion",      "TempConv",
+    "FanLaws",      "OrificeFlow", "Perf_pd",         "Psychrometrics",
+    "blower_w",     "SafetyVent",  "convect",         "Steam_pipe",
+    "Fluid_flow",   "Horsepower",  "CriticalSpeed",   "Moment",
+    "beam_str",     "column",      "twist",           "Lineshaft",
+    "Conveyors",    "BeltDrives",  "ChainDrives",     "fastener_torque",
+    "ScrewThreads", "OhmsLaw",     "inductor_design", "NEMA",
+    "IP",           "SheetMetal",  "pipetube",        "Sched40pipe",
 };
+
+// The window an item shows: the registry's for a Show item; the periodic chart's item shows its
+// window through an action of its own.
+QString WindowOf(const QString& item) {
+    if (item == QLatin1String("PeriodicChart")) return QStringLiteral("PERIODIC");
+    return WindowRegistry::instance().shownBy(item);
+}
 
 struct TableRow {
     const char* item;
@@ -247,8 +230,9 @@ class MenuTest : public ShellTest {
   protected:
     // Every window the strip can show, as a stand-in.
     static void RegisterAllFakes() {
-        for (const auto& [item, window] : kShowItems) RegisterFake(QString::fromLatin1(window));
-        for (const char* w : {"DISPLAY", "DISPLAY2", "SteelAng", "stl_chan", "Wbeams", "keyways", "Splash"})
+        for (const char* item : kShowItems) RegisterFake(WindowOf(QString::fromLatin1(item)));
+        for (const char* w :
+             {"DISPLAY", "DISPLAY2", "SteelAng", "stl_chan", "Wbeams", "keyways", "Splash", "PERIODIC"})
             RegisterFake(QString::fromLatin1(w));
     }
     // Each menu re-reads what is available as it opens.
@@ -306,25 +290,34 @@ TEST_F(MenuTest, HiddenItemsStayHiddenAndDisabledInBothUnitSystems) {
 }
 
 TEST_F(MenuTest, ItemsLightUpOnlyForWindowsThatArePartOfTheProgram) {
+    WindowRegistry& reg = WindowRegistry::instance();
+    // Left out of the program: the power window, the periodic chart, the start-up window.
+    const QString power = WindowOf(QStringLiteral("Horsepower"));
+    ASSERT_FALSE(power.isEmpty());
+    for (const QString& name : {power, QStringLiteral("PERIODIC"), QStringLiteral("Splash")})
+        reg.remove(name);
     ASSERT_TRUE(startMain());
     openAllMenus();
-    const WindowRegistry& reg = WindowRegistry::instance();
-    for (const auto& [itemName, window] : kShowItems)
-        EXPECT_EQ(item(itemName)->isEnabled(), reg.knows(window)) << itemName;
+    EXPECT_FALSE(item("Horsepower")->isEnabled());
+    EXPECT_FALSE(item("PeriodicChart")->isEnabled());
+    EXPECT_FALSE(item("About")->isEnabled());
+    for (const char* itemName : kShowItems)
+        EXPECT_EQ(item(itemName)->isEnabled(), itemName != std::string("Horsepower")) << itemName;
     for (const TableRow& r : kTableRows) EXPECT_EQ(item(r.item)->isEnabled(), reg.knows(r.viewer)) << r.item;
     for (const ShapeRow& r : kShapeRows) {
         if (item(r.item)->isVisible()) {
             EXPECT_EQ(item(r.item)->isEnabled(), reg.knows(r.window)) << r.item;
         }
     }
-    EXPECT_EQ(item("About")->isEnabled(), reg.knows("Splash"));
     for (const char* always : {"SI_Metric", "Imperial", "mnu_set_printer", "Exit", "calc", "Index"})
         EXPECT_TRUE(item(always)->isEnabled()) << always;
 
     // A window that joins the program enables its item the next time the menu opens.
+    RegisterFake(QStringLiteral("power_stand_in"), {}, QStringLiteral("Horsepower"));
     RegisterAllFakes();
     openAllMenus();
-    for (const auto& [itemName, window] : kShowItems) EXPECT_TRUE(item(itemName)->isEnabled()) << itemName;
+    for (const char* itemName : kShowItems) EXPECT_TRUE(item(itemName)->isEnabled()) << itemName;
+    EXPECT_TRUE(item("PeriodicChart")->isEnabled());
     EXPECT_TRUE(item("About")->isEnabled());
     EXPECT_TRUE(item("Keys")->isEnabled());
 }
@@ -332,17 +325,39 @@ TEST_F(MenuTest, ItemsLightUpOnlyForWindowsThatArePartOfTheProgram) {
 TEST_F(MenuTest, ShowItemsOpenTheirWindowOnceAndRaiseItAfterwards) {
     RegisterAllFakes();
     ASSERT_TRUE(startMain());
-    for (const auto& [itemName, window] : kShowItems) {
+    std::vector<QString> items(std::begin(kShowItems), std::end(kShowItems));
+    items.push_back(QStringLiteral("PeriodicChart"));
+    for (const QString& itemName : items) {
+        SCOPED_TRACE(itemName.toStdString());
+        const QString window = WindowOf(itemName);
         choose(itemName);
         ToolWindow* w = WindowRegistry::instance().find(window);
-        ASSERT_NE(w, nullptr) << itemName;
-        EXPECT_TRUE(w->isVisible()) << itemName;
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
         choose(itemName);
-        EXPECT_EQ(WindowRegistry::instance().find(window), w) << itemName;
-        EXPECT_EQ(LoadCount(window), 1) << itemName;
+        EXPECT_EQ(WindowRegistry::instance().find(window), w);
+        EXPECT_EQ(LoadCount(window), 1);
     }
     // The periodic chart's busy pointer is gone once the chart is up.
     EXPECT_EQ(main()->cursor().shape(), Qt::ArrowCursor);
+}
+
+// Every item of the strip that shows a window is in kShowItems, so that the tests above reach it.
+TEST(MenuTree, EveryShowItemIsListed) {
+    const std::function<void(const std::vector<MenuItemDef>&)> check =
+        [&](const std::vector<MenuItemDef>& items) {
+            for (const MenuItemDef& m : items) {
+                if (m.kind == MenuKind::Show) {
+                    const bool listed =
+                        std::any_of(std::begin(kShowItems), std::end(kShowItems),
+                                    [&](const char* name) { return m.name == QLatin1String(name); });
+                    EXPECT_TRUE(listed)
+                        << m.name.toStdString() << " shows a window but is missing from kShowItems";
+                }
+                check(m.children);
+            }
+        };
+    check(MenuTree());
 }
 
 TEST_F(MenuTest, TableItemsRequestTheirFileInEachUnitSystem) {

@@ -25,12 +25,19 @@ class FakeTimer : public PlatformTimer {
     }
     void stop() override { active_ = false; }
     bool isActive() const override { return active_; }
-    // Returns true when it fired.
+    bool due() override {
+        const bool d = active_ && due_;
+        due_ = false;
+        return d;
+    }
+    // Returns true when it fired. A timer of interval 0 (work queued until the handler in progress
+    // has returned) fires at every step.
     bool step(int ms) {
-        if (!active_ || interval_ <= 0) return false;
+        if (!active_ || interval_ < 0) return false;
         elapsed_ += ms;
         if (elapsed_ < interval_) return false;
         elapsed_ = 0;
+        due_ = true;
         fire();
         return true;
     }
@@ -40,14 +47,16 @@ class FakeTimer : public PlatformTimer {
     int interval_ = 0;
     int elapsed_ = 0;
     bool active_ = false;
+    bool due_ = false;
 };
 
 FakePlatform::FakePlatform() : dir_(std::make_unique<QTemporaryDir>()) {}
 FakePlatform::~FakePlatform() = default;
 
 void FakePlatform::advance(int ms) {
-    // Step in slices no longer than the shortest interval, so each timer fires as often as it would.
-    while (ms > 0) {
+    // Step in slices no longer than the shortest interval, so each timer fires as often as it would;
+    // advance(0) runs the work queued on timers of interval 0 alone.
+    do {
         int slice = ms;
         for (FakeTimer* t : timers_)
             if (t->isActive() && t->interval() > 0) slice = std::min(slice, t->interval());
@@ -56,7 +65,7 @@ void FakePlatform::advance(int ms) {
             if (std::find(timers_.begin(), timers_.end(), t) != timers_.end()) t->step(slice);
         }
         ms -= slice;
-    }
+    } while (ms > 0);
 }
 
 int FakePlatform::activeTimers() const {

@@ -62,7 +62,9 @@ class FakePlatform : public QtPlatform {
     QString clipText;
     QImage clipImage;
 
-    // Steps every active timer by `ms` milliseconds of simulated time, firing those that fall due.
+    // Steps every active timer by `ms` milliseconds of simulated time, firing those that fall due. A
+    // timer of interval 0 (work queued until the handler in progress has returned) fires at every
+    // step: advance(0) runs that work alone.
     void advance(int ms);
     int activeTimers() const;
 

@@ -1,7 +1,6 @@
 #include "mechanical/drives/vbelt_window.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
@@ -41,39 +40,6 @@ const QStringList kDrivenExtra = {QStringLiteral("1-3/4"), QStringLiteral("2"), 
 const QStringList kFrames = {QStringLiteral("48"),   QStringLiteral("56"),   QStringLiteral("143T"),
                              QStringLiteral("145T"), QStringLiteral("182T"), QStringLiteral("184T"),
                              QStringLiteral("213T"), QStringLiteral("215T")};
-
-// Fills a list: emptied, its text set, the items added, with no entry selected.
-void FillList(QComboBox* list, const QStringList& items, const QString& text) {
-    list->clear();
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    list->setEditText(text);
-}
-
-// Selects entry `index` of a list as a click does: the entry becomes the list's text even where it
-// was already the current entry and the user had typed over it.
-void SelectEntry(QComboBox* list, int index) {
-    list->setCurrentIndex(index);
-    list->setEditText(index >= 0 ? list->itemText(index) : QString());
-}
-
-// The mouse-up of the combination list, after the list has taken the click.
-class MouseUpFilter : public QObject {
-  public:
-    MouseUpFilter(QObject* parent, std::function<void()> onUp) : QObject(parent), onUp_(std::move(onUp)) {}
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease) {
-            QMetaObject::invokeMethod(
-                this, [f = onUp_] { f(); }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-  private:
-    std::function<void()> onUp_;
-};
 
 }  // namespace
 
@@ -320,7 +286,7 @@ void V_BELT::wireFields() {
     // picked entry's text is the list's text even where the entry was already the current one.
     auto onPick = [this](QComboBox* list, void (V_BELT::*handler)()) {
         connect(list, &QComboBox::activated, this, [this, list, handler](int index) {
-            if (index >= 0) list->setEditText(list->itemText(index));
+            PickEntry(list, index);
             (this->*handler)();
         });
     };
@@ -346,7 +312,7 @@ void V_BELT::wireFields() {
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) List1_Click();
     });
-    List1->viewport()->installEventFilter(new MouseUpFilter(List1, [this] { List1_MouseUp(); }));
+    OnMouseUp(List1->viewport(), [this] { List1_MouseUp(); });
 
     SetTabOrder({TXT_DRIVER_RPM,
                  CMB_DRIVER_SHAFT,
@@ -403,7 +369,7 @@ void V_BELT::describeInputSet() {
             },
             [list, handler](int pos) {
                 if (pos < -1 || pos >= list->count()) return false;
-                SelectEntry(list, pos);
+                PickEntry(list, pos);
                 handler();
                 return true;
             });
@@ -461,15 +427,15 @@ void V_BELT::Form_Load() {
         TellDataFile(this, belts, QStringLiteral("the V-belt rating (MAX HP / BELT) cannot be shown"));
     }
 
-    FillList(CMB_SECTION, kSections, QStringLiteral("A"));
+    FillUnselected(CMB_SECTION, kSections, QStringLiteral("A"));
     belt_section = QStringLiteral("A");
     driver_type = kFixed;
     driver_row = 0;
     driven_type = kFixed;
     driven_row = 0;
-    FillList(CMB_DRIVER_SHAFT, kDriverShafts, QStringLiteral("5/8"));
-    FillList(CMB_DRIVEN_SHAFT, kDriverShafts + kDrivenExtra, QStringLiteral("1"));
-    FillList(CMB_MOTOR_FRAME_SIZE, kFrames, QStringLiteral("56"));
+    FillUnselected(CMB_DRIVER_SHAFT, kDriverShafts, QStringLiteral("5/8"));
+    FillUnselected(CMB_DRIVEN_SHAFT, kDriverShafts + kDrivenExtra, QStringLiteral("1"));
+    FillUnselected(CMB_MOTOR_FRAME_SIZE, kFrames, QStringLiteral("56"));
     FillPitchDiameters();
     list_clicked = false;
     Command1_Click();
@@ -573,15 +539,15 @@ void V_BELT::FillPitchDiameters() {
     driver_row = 0;
     driven_row = 0;
     const PitchDiameterLists items = PitchDiameterItems(sheave_table, keys());
-    FillList(CMB_DRIVER_PD, items.driver, QString());
-    FillList(CMB_DRIVEN_PD, items.driven, QString());
+    FillUnselected(CMB_DRIVER_PD, items.driver, QString());
+    FillUnselected(CMB_DRIVEN_PD, items.driven, QString());
     // Selecting the last entry runs its picker, as a click would.
     if (CMB_DRIVER_PD->count() > 0) {
-        SelectEntry(CMB_DRIVER_PD, CMB_DRIVER_PD->count() - 1);
+        PickEntry(CMB_DRIVER_PD, CMB_DRIVER_PD->count() - 1);
         cmb_driver_pd_click();
     }
     if (CMB_DRIVEN_PD->count() > 0) {
-        SelectEntry(CMB_DRIVEN_PD, CMB_DRIVEN_PD->count() - 1);
+        PickEntry(CMB_DRIVEN_PD, CMB_DRIVEN_PD->count() - 1);
         cmb_driven_pd_click();
     }
     txt_loading->hide();
@@ -730,18 +696,18 @@ void V_BELT::btn_select_sheaves_click() {
     // While the search runs the closest speed so far shows in its box, and the window is painted
     // again every few hundredths of a second (painted, not handed events: nothing the user does
     // runs before the search ends).
-    QElapsedTimer sincePaint;
-    sincePaint.start();
+    const std::unique_ptr<PlatformTimer> paintTimer = platform().createTimer();
+    paintTimer->setInterval(kSearchPaintMs);
+    paintTimer->start();
     SearchWatch watch;
     watch.best = [this](double rpm) {
         if (std::isfinite(rpm)) TXT_BEST_MATCH_RPM->setText(NumberText(rpm));
     };
-    watch.tried = [this, &sincePaint] {
-        if (sincePaint.elapsed() < kSearchPaintMs) return;
-        repaint();
-        sincePaint.restart();
+    watch.tried = [this, &paintTimer] {
+        if (paintTimer->due()) repaint();
     };
     const SearchOutcome out = SearchPairs(sheave_table, in, kept, watch);
+    paintTimer->stop();
     kept = out.kept;
     List1->addItems(out.appended);
 
@@ -818,7 +784,7 @@ void V_BELT::CMB_MOTOR_FRAME_SIZE_Click() {
         CMB_MOTOR_FRAME_SIZE->setEditText(QStringLiteral("56"));
         group = 2;
     } else {
-        SelectEntry(CMB_DRIVER_SHAFT, FrameDriverShaftPosition(CMB_MOTOR_FRAME_SIZE->currentText()));
+        PickEntry(CMB_DRIVER_SHAFT, FrameDriverShaftPosition(CMB_MOTOR_FRAME_SIZE->currentText()));
         CMB_DRIVER_SHAFT_Click();
     }
     if (const auto entry = CentreDistanceEntry(group, CMB_DRIVEN_SHAFT->currentText()))

@@ -3,8 +3,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -217,13 +215,22 @@ beams* beams::beam_handoff(double momentOfInertia, double sectionModulus, double
     for (QLineEdit* box : {w->deflection, w->max_stress, w->TORQUE}) box->clear();
     w->E->setFocus(Qt::OtherFocusReason);
     // Enter in E: the calculation, then the focus moves on from E once this handler has returned.
-    // The move is made within this window, which may not be the active one yet.
     w->E_KeyPress();
-    QPointer<beams> guard(w);
-    QTimer::singleShot(0, w, [guard] {
-        if (guard && guard->focusWidget() == guard->E) guard->focusNextChild();
-    });
+    w->moveOnFromE();
     return w;
+}
+
+void beams::moveOnFromE() {
+    if (!moveOn_) {
+        moveOn_ = platform().createTimer();
+        moveOn_->setInterval(0);
+        // The move is made within this window, which may not be the active one yet.
+        moveOn_->setCallback([this] {
+            moveOn_->stop();
+            if (focusWidget() == E) focusNextChild();
+        });
+    }
+    moveOn_->start();
 }
 
 BeamSupport beams::support() const {

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
+#include <memory>
 
 #include "common/fields.h"
 #include "common/input_set.h"
+#include "common/platform.h"
 #include "mechanical/shafts/beams_calc.h"
 #include "shell/kit/kit_window.h"
 
@@ -109,12 +111,16 @@ class beams : public KitWindow {
     void showTorqueRow(bool on);
     void setDeflectionCaption(bool freeEnd);
     QLabel* labelOf(BeamBox box) const;
+    // After a hand-over: the focus moves on from E once the handler in progress has returned.
+    void moveOnFromE();
 
     // Set while a saved set is being applied: the option handlers then compute without warning,
     // and the one warning comes from the calculation that ends the load.
     bool loading_ = false;
     // One beep per user action, however many calculations it runs.
     ActionWriter action_;
+    // Runs moveOnFromE's step through the platform, so that tests step it.
+    std::unique_ptr<PlatformTimer> moveOn_;
 };
 
 }  // namespace kvt

@@ -1,9 +1,7 @@
 #include "mechanical/shafts/hp_torque_window.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include "common/fields.h"
@@ -11,59 +9,6 @@
 #include "mechanical/shafts/hp_torque_sketch.h"
 
 namespace kvt {
-
-namespace {
-
-// The ruled frame around the formulas: a border and a rule between rows.
-class RuledFrame : public QWidget {
-  public:
-    explicit RuledFrame(QWidget* parent) : QWidget(parent), rows_(new QVBoxLayout(this)) {
-        rows_->setContentsMargins(1, 1, 1, 1);
-        rows_->setSpacing(0);
-    }
-    void addRow(QWidget* row) { rows_->addWidget(row); }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::WindowText), 1));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        for (int i = 1; i < rows_->count(); ++i) {
-            const int y = rows_->itemAt(i)->geometry().top();
-            p.drawLine(0, y, width() - 1, y);
-        }
-    }
-
-  private:
-    QVBoxLayout* rows_;
-};
-
-// A fraction: numerator over a bar over denominator, centred.
-QWidget* Fraction(QWidget* parent, QLabel* numerator, QFrame* bar, QLabel* denominator) {
-    auto* w = new QWidget(parent);
-    auto* v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    numerator->setAlignment(Qt::AlignHCenter);
-    denominator->setAlignment(Qt::AlignHCenter);
-    bar->setFrameShape(QFrame::HLine);
-    bar->setFrameShadow(QFrame::Plain);
-    bar->setLineWidth(1);
-    v->addWidget(numerator);
-    v->addWidget(bar);
-    v->addWidget(denominator);
-    return w;
-}
-
-// One row of the ruled frame: its layout on a widget of its own, inset from the rules.
-QWidget* FrameRow(QWidget* parent, QLayout* layout) {
-    auto* w = new QWidget(parent);
-    w->setLayout(layout);
-    layout->setContentsMargins(12, 8, 12, 8);
-    return w;
-}
-
-}  // namespace
 
 HP_TORQUE::HP_TORQUE() : KitWindow(kName, kHelpId) {
     setWindowTitle(QStringLiteral("POWER  AND  TORQUE"));
@@ -83,32 +28,32 @@ void HP_TORQUE::createControls() {
     RPM = NewBox(this, "RPM", kHelpId, 130);
     HP = NewBox(this, "HP", kHelpId, 130);
 
+    // Their texts depend on the unit system: set in Form_Load.
     Label7 = NewCaption(this, "Label7");
     txtRadius = NewCaption(this, "txtRadius");
     txtTorque = NewCaption(this, "txtTorque");
     txtRPM = NewCaption(this, "txtRPM");
     txtHP = NewCaption(this, "txtHP");
 
-    // The formulas and their legend; the ruled frame that holds them is made by the layout.
+    // The formulas, a little larger than the captions, and their legend.
     Label1 = NewLabel(this, "Label1", QStringLiteral("M  =  F  x  r"));
     Label4 = NewLabel(this, "Label4", QStringLiteral("M  ="));
     Label5 = NewLabel(this, "Label5");
+    Line2 = NewLine(this, "Line2", Qt::Horizontal, QFrame::Plain);
     Label6 = NewLabel(this, "Label6", QStringLiteral("RPM"));
     Label12 = NewLabel(this, "Label12", QStringLiteral("P  ="));
     Label13 = NewLabel(this, "Label13", QStringLiteral("F  x  r  x  RPM"));
+    Line3 = NewLine(this, "Line3", Qt::Horizontal, QFrame::Plain);
     Label14 = NewLabel(this, "Label14");
+    QFont formulaFont = font();
+    formulaFont.setPointSizeF(formulaFont.pointSizeF() * 1.1);
+    for (QLabel* l : {Label1, Label4, Label5, Label6, Label12, Label13, Label14}) l->setFont(formulaFont);
     Label15 = NewLabel(this, "Label15", QStringLiteral("Where:"));
     Label2 = NewLabel(this, "Label2");
     Label18 = NewLabel(this, "Label18");
     Label17 = NewLabel(this, "Label17");
     Label16 = NewLabel(this, "Label16");
-    QFont formulaFont = font();
-    formulaFont.setPointSizeF(formulaFont.pointSizeF() * 1.1);
-    for (QLabel* l : {Label1, Label4, Label5, Label6, Label12, Label13, Label14}) l->setFont(formulaFont);
-    Line2 = new QFrame(this);
-    Line2->setObjectName(QStringLiteral("Line2"));
-    Line3 = new QFrame(this);
-    Line3->setObjectName(QStringLiteral("Line3"));
+    for (QLabel* l : {Label2, Label18, Label17, Label16}) l->setIndent(14);
 
     // The sketch's two marks stand on the sketch, placed by it.
     sketch_ = new WheelSketch(this);
@@ -119,30 +64,36 @@ void HP_TORQUE::createControls() {
 
 void HP_TORQUE::layOut() {
     // Left: the five boxes with their captions, then Print and Exit.
-    QGridLayout* boxes = CaptionGrid(
+    QGridLayout* captioned = CaptionGrid(
         {{Label7, FORCE}, {txtRadius, RADIUS}, {txtTorque, TORQUE}, {txtRPM, RPM}, {txtHP, HP}}, 10, 12);
-    QVBoxLayout* left = Column({boxes, Stretch(), Row({Stretch(), Command1, Command2})});
+    QVBoxLayout* left = Column({captioned, Stretch(), Row({Stretch(), Command1, Command2})});
 
-    // Middle: the formulas in their ruled frame.
-    auto* frame = new RuledFrame(this);
-    frame->addRow(FrameRow(frame, Row({Label1, Stretch()})));
-    frame->addRow(FrameRow(frame, Row(10, {Label4, Fraction(frame, Label5, Line2, Label6), Stretch()})));
-    frame->addRow(FrameRow(frame, Row(10, {Label12, Fraction(frame, Label13, Line3, Label14), Stretch()})));
-    for (QLabel* l : {Label2, Label18, Label17, Label16}) l->setIndent(14);
-    frame->addRow(FrameRow(frame, Column(3, {Label15, Label2, Label18, Label17, Label16})));
+    // Middle: the formulas in their ruled frame, one row each, inset from the rules.
+    const QMargins inset(12, 8, 12, 8);
+    QWidget* formulas =
+        NewRuledFrame(this, QMargins(1, 1, 1, 1), 0, 1,
+                      {Inset(Row({Label1, Stretch()}), inset),
+                       Inset(Row(10, {Label4, Fraction(Label5, Line2, Label6), Stretch()}), inset),
+                       Inset(Row(10, {Label12, Fraction(Label13, Line3, Label14), Stretch()}), inset),
+                       Inset(Column(3, {Label15, Label2, Label18, Label17, Label16}), inset)});
 
     // Right: the sketch.
-    LayOutWindow(this, Row(20, {left, {frame, Qt::AlignTop}, Column({sketch_, Stretch()})}),
+    LayOutWindow(this, Row(20, {left, {formulas, Qt::AlignTop}, Column({sketch_, Stretch()})}),
                  QMargins(16, 16, 16, 16));
 }
 
 void HP_TORQUE::wireFields() {
-    NumericField(FORCE, [this] { FORCE_KeyPress(); });
-    NumericField(RADIUS, [this] { RADIUS_KeyPress(); });
-    NumericField(TORQUE, [this] { TORQUE_KeyPress(); });
-    NumericField(RPM, [this] { rpm_KeyPress(); });
-    NumericField(HP, [this] { hp_KeyPress(); });
-
+    boxes = {{FORCE, &HpTorqueTexts::force},
+             {RADIUS, &HpTorqueTexts::radius},
+             {TORQUE, &HpTorqueTexts::torque},
+             {RPM, &HpTorqueTexts::rpm},
+             {HP, &HpTorqueTexts::hp}};
+    EnterFields(this, FieldKind::Numeric, AfterEnter::Tab,
+                {{FORCE, &HP_TORQUE::FORCE_KeyPress},
+                 {RADIUS, &HP_TORQUE::RADIUS_KeyPress},
+                 {TORQUE, &HP_TORQUE::TORQUE_KeyPress},
+                 {RPM, &HP_TORQUE::rpm_KeyPress},
+                 {HP, &HP_TORQUE::hp_KeyPress}});
     SetTabOrder({Command2, Command1, FORCE, RADIUS, TORQUE, RPM, HP});
 }
 
@@ -161,25 +112,11 @@ void HP_TORQUE::Form_Load() {
     Command2->setFocus(Qt::OtherFocusReason);
 }
 
-HpTorqueTexts HP_TORQUE::texts() const {
-    return {FORCE->text(), RADIUS->text(), TORQUE->text(), RPM->text(), HP->text()};
-}
-
-void HP_TORQUE::writeBack(const HpTorqueResult& r) {
-    ResultWriter out;
-    out.writeTexts({{FORCE, r.texts.force},
-                    {RADIUS, r.texts.radius},
-                    {TORQUE, r.texts.torque},
-                    {RPM, r.texts.rpm},
-                    {HP, r.texts.hp}},
-                   r.failed);
-}
-
-void HP_TORQUE::FORCE_KeyPress() { writeBack(EnterInForce(texts(), si())); }
-void HP_TORQUE::RADIUS_KeyPress() { writeBack(EnterInRadius(texts(), si())); }
-void HP_TORQUE::TORQUE_KeyPress() { writeBack(EnterInTorque(texts(), si())); }
-void HP_TORQUE::rpm_KeyPress() { writeBack(EnterInRpm(texts(), si())); }
-void HP_TORQUE::hp_KeyPress() { writeBack(EnterInHp(texts(), si())); }
+void HP_TORQUE::FORCE_KeyPress() { boxes.write(EnterInForce(boxes.read(), si())); }
+void HP_TORQUE::RADIUS_KeyPress() { boxes.write(EnterInRadius(boxes.read(), si())); }
+void HP_TORQUE::TORQUE_KeyPress() { boxes.write(EnterInTorque(boxes.read(), si())); }
+void HP_TORQUE::rpm_KeyPress() { boxes.write(EnterInRpm(boxes.read(), si())); }
+void HP_TORQUE::hp_KeyPress() { boxes.write(EnterInHp(boxes.read(), si())); }
 
 void HP_TORQUE::Command1_Click() { PrintSelf(); }
 

@@ -2,20 +2,23 @@
 // The power-and-torque calculator (Mechanical > Power and Torque): five boxes, force, radius,
 // torque, speed and power; Enter in any of them computes what follows from it. The window's whole
 // state is the text of its boxes. Its formulas and a sketch of the wheel explain the quantities.
+//
+// The model of a window built from the kit (HACKING.md): its controls made in createControls(),
+// laid out in layOut(), their behaviour and the binding of its boxes to HpTorqueTexts set in
+// wireFields(); each Enter handler reads the boxes through that binding, calls one calc function
+// and writes the new texts back through it.
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "mechanical/shafts/hp_torque_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
-class QFrame;
-
 namespace kvt {
+
 class WheelSketch;
-}
-
-namespace kvt {
 
 class HP_TORQUE : public KitWindow {
     Q_OBJECT
@@ -41,6 +44,8 @@ class HP_TORQUE : public KitWindow {
     QLineEdit* TORQUE;
     QLineEdit* RPM;
     QLineEdit* HP;
+    // The five boxes bound to their fields: the handlers read and write through it, tests too.
+    BoxBinding<HpTorqueTexts> boxes;
     QPushButton* Command1;  // "Print"
     QPushButton* Command2;  // "Exit"
 
@@ -51,20 +56,20 @@ class HP_TORQUE : public KitWindow {
     QLabel* txtRPM;
     QLabel* txtHP;
     // Formulas and their legend.
-    QLabel* Label1;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label12;
-    QLabel* Label13;
-    QLabel* Label14;
-    QLabel* Label15;
-    QLabel* Label2;
+    QLabel* Label1;   // "M  =  F  x  r"
+    QLabel* Label4;   // "M  =" before the fraction Label5 / Label6
+    QLabel* Label5;   // its numerator, "P  x  63025" (U.S.) or "P  x  9.55" (metric)
+    QLabel* Label6;   // its denominator, "RPM"
+    QLabel* Label12;  // "P  =" before the fraction Label13 / Label14
+    QLabel* Label13;  // its numerator, "F  x  r  x  RPM"
+    QLabel* Label14;  // its denominator, "63025" or "9.55"
+    QLabel* Label15;  // "Where:", over the legend
+    QLabel* Label2;   // the legend: P, M, r and F with their units
     QLabel* Label18;
     QLabel* Label17;
     QLabel* Label16;
-    QFrame* Line2;
-    QFrame* Line3;
+    QFrame* Line2;  // the bar of the torque formula's fraction
+    QFrame* Line3;  // the bar of the power formula's fraction
     // The sketch's marks.
     QLabel* Label8;  // "r"
     QLabel* Label9;  // "F"
@@ -73,9 +78,6 @@ class HP_TORQUE : public KitWindow {
     void createControls();
     void layOut();
     void wireFields();
-
-    HpTorqueTexts texts() const;
-    void writeBack(const HpTorqueResult& r);
 
     WheelSketch* sketch_ = nullptr;
 };

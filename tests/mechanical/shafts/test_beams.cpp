@@ -403,6 +403,8 @@ TEST(BeamsWindow, PipeSectionHandOff) {
     beams* w = beams::beam_handoff(10, 5, 30000000);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->focusWidget(), w->E);  // the focus moves on once the hand-over has returned
+    run.fake().advance(0);
     Settle();
     EXPECT_EQ(w->I->text(), "10");
     EXPECT_EQ(w->Z->text(), "5");
@@ -418,6 +420,7 @@ TEST(BeamsWindow, PipeSectionHandOff) {
     w->cantilevered->click();
     w->TORQUE->setText("stale");
     EXPECT_EQ(beams::beam_handoff(20.5, 0.25, 2.9e7), w);
+    run.fake().advance(0);
     Settle();
     EXPECT_EQ(w->I->text(), "20.5");
     EXPECT_EQ(w->Z->text(), "0.25");

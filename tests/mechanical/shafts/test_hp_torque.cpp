@@ -15,23 +15,17 @@ using namespace kvt::test;
 
 namespace {
 
-enum class Box { Force, Radius, Torque, Rpm, Hp };
-
-HpTorqueResult Enter(Box box, const HpTorqueTexts& in, bool si) {
-    switch (box) {
-        case Box::Force:
-            return EnterInForce(in, si);
-        case Box::Radius:
-            return EnterInRadius(in, si);
-        case Box::Torque:
-            return EnterInTorque(in, si);
-        case Box::Rpm:
-            return EnterInRpm(in, si);
-        case Box::Hp:
-            return EnterInHp(in, si);
-    }
-    return {};
-}
+// A box of the window: the field of HpTorqueTexts it shows and the calc function its Enter runs.
+struct Box {
+    const char* name;
+    QString HpTorqueTexts::*field;
+    HpTorqueResult (*enter)(const HpTorqueTexts&, bool);
+};
+const Box kForce{"FORCE", &HpTorqueTexts::force, EnterInForce};
+const Box kRadius{"RADIUS", &HpTorqueTexts::radius, EnterInRadius};
+const Box kTorque{"TORQUE", &HpTorqueTexts::torque, EnterInTorque};
+const Box kRpm{"RPM", &HpTorqueTexts::rpm, EnterInRpm};
+const Box kHp{"HP", &HpTorqueTexts::hp, EnterInHp};
 
 std::string Show(const HpTorqueTexts& t) {
     return QStringLiteral("F[%1] r[%2] M[%3] n[%4] P[%5]")
@@ -41,114 +35,135 @@ std::string Show(const HpTorqueTexts& t) {
 
 HP_TORQUE* OpenWindow() { return OpenActive<HP_TORQUE>(HP_TORQUE::kName); }
 
-}  // namespace
+struct Case {
+    const char* name;
+    bool si;
+    Box box;
+    HpTorqueTexts in;  // force, radius, torque, rpm, hp
+    HpTorqueTexts out;
+};
 
-TEST(HpTorqueCalc, EnterHandlersInBothUnitSystems) {
-    struct Case {
-        const char* name;
-        bool si;
-        Box box;
-        HpTorqueTexts in;  // force, radius, torque, rpm, hp
-        HpTorqueTexts out;
-    };
-    const std::vector<Case> cases = {
+// Enter in each box, in both unit systems.
+std::vector<Case> EnterCases() {
+    return {
         // U.S. units: 63025, masks "0.00" and "#.#".
         {"force gives torque and power",
          false,
-         Box::Force,
+         kForce,
          {"100", "2.5", "", "1750", ""},
          {"100", "2.5", "250", "1750", "6.94"}},
         {"no speed gives zero power",
          false,
-         Box::Force,
+         kForce,
          {"100", "2.5", "", "", ""},
          {"100", "2.5", "250", "", "0.00"}},
         {"two negatives make a positive product",
          false,
-         Box::Force,
+         kForce,
          {"-100", "-2", "", "1750", ""},
          {"-100", "-2", "200", "1750", "5.55"}},
         {"force without radius writes nothing",
          false,
-         Box::Force,
+         kForce,
          {"100", "", "7", "1750", "3"},
          {"100", "", "7", "1750", "3"}},
         {"radius without force: force from torque through '#.#'",
          false,
-         Box::Radius,
+         kRadius,
          {"", "2", "360.14", "", ""},
          {"180.1", "2", "360.14", "", ""}},
         {"radius with force rewrites torque and power, keeps force",
          false,
-         Box::Radius,
+         kRadius,
          {"50", "2", "360.14", "1750", "10"},
          {"50", "2", "100", "1750", "2.78"}},
         {"zero radius with a force gives zero torque and power",
          false,
-         Box::Radius,
+         kRadius,
          {"5", "0", "", "", ""},
          {"5", "0", "0", "", "0.00"}},
         {"torque gives power and force through '0.00'",
          false,
-         Box::Torque,
+         kTorque,
          {"", "4", "100", "1750", ""},
          {"25.00", "4", "100", "1750", "2.78"}},
         {"torque with no speed still gives the force",
          false,
-         Box::Torque,
+         kTorque,
          {"9", "4", "100", "", "8"},
          {"25.00", "4", "100", "", "8"}},
-        {"speed gives power", false, Box::Rpm, {"", "", "250", "1750", ""}, {"", "", "250", "1750", "6.94"}},
+        {"speed gives power", false, kRpm, {"", "", "250", "1750", ""}, {"", "", "250", "1750", "6.94"}},
         {"power gives torque, force from the rounded torque",
          false,
-         Box::Hp,
+         kHp,
          {"", "2", "", "1750", "10"},
          {"180.07", "2", "360.14", "1750", "10"}},
         {"power with no speed: force from the torque there",
          false,
-         Box::Hp,
+         kHp,
          {"", "2", "100", "", "10"},
          {"50.00", "2", "100", "", "10"}},
-        {"letters read as zero",
-         false,
-         Box::Force,
-         {"abc", "2", "", "1750", ""},
-         {"abc", "2", "", "1750", ""}},
+        {"letters read as zero", false, kForce, {"abc", "2", "", "1750", ""}, {"abc", "2", "", "1750", ""}},
         {"a leading number is read",
          false,
-         Box::Force,
+         kForce,
          {"12abc", "2", "", "", ""},
          {"12abc", "2", "24", "", "0.00"}},
         // Metric: 0.105, masks "#.#", "#.##" and "0.00".
         {"metric force",
          true,
-         Box::Force,
+         kForce,
          {"100", "0.1", "", "1450", ""},
          {"100", "0.1", "10", "1450", "1522.5"}},
         {"metric zero power leaves the point alone",
          true,
-         Box::Radius,
+         kRadius,
          {"5", "0", "", "", ""},
          {"5", "0", "0", "", "."}},
         {"metric radius without force",
          true,
-         Box::Radius,
+         kRadius,
          {"", "0.5", "10", "", ""},
          {"20.", "0.5", "10", "", ""}},
         {"metric torque",
          true,
-         Box::Torque,
+         kTorque,
          {"", "0.1", "10", "1450", ""},
          {"100.", "0.1", "10", "1450", "1522.5"}},
-        {"metric speed", true, Box::Rpm, {"", "", "10", "1450", ""}, {"", "", "10", "1450", "1522.5"}},
+        {"metric speed", true, kRpm, {"", "", "10", "1450", ""}, {"", "", "10", "1450", "1522.5"}},
         {"metric power",
          true,
-         Box::Hp,
+         kHp,
          {"", "0.1", "", "1450", "1522.5"},
          {"100.", "0.1", "10.00", "1450", "1522.5"}},
     };
-    for (const Case& c : cases) {
-        const HpTorqueResult r = Enter(c.box, c.in, c.si);
+}
+
+// Results beyond the range of a double: their boxes are emptied (U.S. units).
+std::vector<Case> OverflowCases() {
+    return {
+        // The torque overflows: the power is not computed from the emptied box.
+        {"torque from force",
+         false,
+         kForce,
+         {"1e300", "1e300", "5", "1750", "9"},
+         {"1e300", "1e300", "", "1750", ""}},
+        // The power overflows; the torque stands.
+        {"power from torque", false, kRpm, {"", "", "1e300", "1e300", "9"}, {"", "", "1e300", "1e300", ""}},
+        // The torque from power overflows, and so the force that would come from it.
+        {"torque from power",
+         false,
+         kHp,
+         {"7", "2", "5", "1e-300", "1e300"},
+         {"", "2", "", "1e-300", "1e300"}},
+    };
+}
+
+}  // namespace
+
+TEST(HpTorqueCalc, EnterHandlersInBothUnitSystems) {
+    for (const Case& c : EnterCases()) {
+        const HpTorqueResult r = c.box.enter(c.in, c.si);
         EXPECT_EQ(r.texts, c.out) << c.name << ": got " << Show(r.texts);
         EXPECT_FALSE(r.failed) << c.name;
     }
@@ -156,32 +171,45 @@ TEST(HpTorqueCalc, EnterHandlersInBothUnitSystems) {
 
 TEST(HpTorqueCalc, EmptyBoxesWriteNothing) {
     for (bool si : {false, true})
-        for (Box box : {Box::Force, Box::Radius, Box::Torque, Box::Rpm, Box::Hp})
-            EXPECT_EQ(Enter(box, {}, si).texts, HpTorqueTexts{}) << "box " << int(box) << " si " << si;
+        for (const Box& box : {kForce, kRadius, kTorque, kRpm, kHp})
+            EXPECT_EQ(box.enter({}, si).texts, HpTorqueTexts{}) << box.name << " si " << si;
 }
 
 TEST(HpTorqueCalc, ResultsBeyondRangeLeaveTheirBoxesEmpty) {
-    struct Case {
-        const char* name;
-        Box box;
-        HpTorqueTexts in;
-        HpTorqueTexts out;
-    };
-    const std::vector<Case> cases = {
-        // The torque overflows: the power is not computed from the emptied box.
-        {"torque from force",
-         Box::Force,
-         {"1e300", "1e300", "5", "1750", "9"},
-         {"1e300", "1e300", "", "1750", ""}},
-        // The power overflows; the torque stands.
-        {"power from torque", Box::Rpm, {"", "", "1e300", "1e300", "9"}, {"", "", "1e300", "1e300", ""}},
-        // The torque from power overflows, and so the force that would come from it.
-        {"torque from power", Box::Hp, {"7", "2", "5", "1e-300", "1e300"}, {"", "2", "", "1e-300", "1e300"}},
-    };
-    for (const Case& c : cases) {
-        const HpTorqueResult r = Enter(c.box, c.in, false);
+    for (const Case& c : OverflowCases()) {
+        const HpTorqueResult r = c.box.enter(c.in, c.si);
         EXPECT_EQ(r.texts, c.out) << c.name << ": got " << Show(r.texts);
         EXPECT_TRUE(r.failed) << c.name;
+    }
+}
+
+// The window runs every case as the calc functions do: the case's texts shown in its boxes, Enter
+// in the case's box, and the boxes read back through the window's binding; a result beyond range
+// beeps once.
+TEST(HpTorqueWindow, EnterInEachBoxGivesTheCalcResults) {
+    for (bool si : {false, true}) {
+        TestRun run(false);
+        GENERAL().units_si = si;
+        HP_TORQUE* w = OpenWindow();
+        std::vector<Case> cases = EnterCases();
+        if (!si) {
+            const std::vector<Case> overflows = OverflowCases();
+            cases.insert(cases.end(), overflows.begin(), overflows.end());
+        }
+        for (const Case& c : cases) {
+            if (c.si != si) continue;
+            SCOPED_TRACE(c.name);
+            w->boxes.write(c.in, false);
+            const int beeps = run.fake().beeps;
+            QLineEdit* box = w->boxes.of(c.box.field);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->objectName(), QLatin1String(c.box.name));
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            Settle();
+            EXPECT_EQ(w->boxes.read(), c.out) << "got " << Show(w->boxes.read());
+            EXPECT_EQ(run.fake().beeps - beeps, c.box.enter(c.in, si).failed ? 1 : 0);
+        }
     }
 }
 
@@ -202,7 +230,7 @@ TEST(HpTorqueWindow, CaptionsFollowTheUnitSystemAtLoad) {
     for (const Case& c : cases) {
         TestRun run(false);
         GENERAL().units_si = c.si;
-        auto* w = static_cast<HP_TORQUE*>(WindowRegistry::instance().load("HP_TORQUE"));
+        auto* w = static_cast<HP_TORQUE*>(WindowRegistry::instance().load(HP_TORQUE::kName));
         ASSERT_NE(w, nullptr);
         const QStringList got = {w->Label7->text(),  w->txtRadius->text(), w->txtTorque->text(),
                                  w->txtRPM->text(),  w->txtHP->text(),     w->Label5->text(),
@@ -212,8 +240,7 @@ TEST(HpTorqueWindow, CaptionsFollowTheUnitSystemAtLoad) {
         EXPECT_EQ(w->windowTitle(), "POWER  AND  TORQUE");
         EXPECT_EQ(w->Label1->text(), "M  =  F  x  r");
         EXPECT_EQ(w->Label13->text(), "F  x  r  x  RPM");
-        for (QLineEdit* box : {w->FORCE, w->RADIUS, w->TORQUE, w->RPM, w->HP})
-            EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_EQ(w->boxes.read(), HpTorqueTexts{});
     }
 }
 
