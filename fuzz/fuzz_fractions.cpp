@@ -11,10 +11,10 @@ using namespace kvt::fuzz;
 
 namespace {
 
-void Texts(const DecFractResult& r) {
-    Shown(r.texts.dec);
-    Shown(r.texts.fraction);
-    Shown(r.texts.metric);
+// The boxes a step wrote: a box that keeps the text as typed may hold any letters.
+void Texts(const DecFractResult& r, const QString& typed) {
+    for (const QString& t : {r.texts.dec, r.texts.fraction, r.texts.metric})
+        if (t != typed) Shown(t);
 }
 
 }  // namespace
@@ -27,17 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     asDec.dec = typed;
     asFraction.fraction = typed;
     asMetric.metric = typed;
-    Texts(DEC_KeyPress(asDec, true));
-    Texts(DEC_KeyPress(asDec, false));
-    Texts(FRACTION_Enter(asFraction));
-    Texts(METRIC_Enter(asMetric));
+    Texts(DEC_KeyPress(asDec, true), typed);
+    Texts(DEC_KeyPress(asDec, false), typed);
+    Texts(FRACTION_Enter(asFraction), typed);
+    Texts(METRIC_Enter(asMetric), typed);
     for (int direction : {1, -1}) {
-        Texts(Spin1Step(asDec, direction));
-        Texts(Spin2Step(asFraction, direction));
-        Texts(Spin3Step(asMetric, direction));
+        Texts(Spin1Step(asDec, direction), typed);
+        Texts(Spin2Step(asFraction, direction), typed);
+        Texts(Spin3Step(asMetric, direction), typed);
     }
-    const double length = ReadFraction(typed);
-    (void)length;
     // What the window writes for a length reads back as that length, to the sixty-fourth.
     const double x = ReadFraction(typed);
     if (std::isfinite(x) && std::fabs(x) < 1e9) {
