@@ -65,14 +65,14 @@ class MOMENT_I : public KitWindow {
     bool isLoading() const { return loading_; }
 
     // The section's dimensions, as many as it has, each captioned by the section (b, d, h, ...).
-    QLineEdit* T1;
-    QLineEdit* T2;
-    QLineEdit* T3;
-    QLineEdit* T4;
-    QLabel* L1;  // caption of T1
-    QLabel* L2;  // caption of T2
-    QLabel* L3;  // caption of T3
-    QLabel* L4;  // caption of T4
+    QLineEdit* T1;  // the first dimension ("b", or the diameter of a round)
+    QLineEdit* T2;  // the second ("d", or the inside diameter of a hollow round)
+    QLineEdit* T3;  // the third ("h", "a" or "t")
+    QLineEdit* T4;  // the fourth ("w" or "s")
+    QLabel* L1;     // caption of T1
+    QLabel* L2;     // caption of T2
+    QLabel* L3;     // caption of T3
+    QLabel* L4;     // caption of T4
     QLineEdit* txt_area;
     QLineEdit* TXT_Y;  // distance to the extreme fibre
     QLineEdit* txt_I;
@@ -85,19 +85,18 @@ class MOMENT_I : public KitWindow {
     QLabel* L9;         // "Radius of Gyration (k)    (in)"
     QLabel* Label1;     // the unit note, "All dimensions are in INCHES."
     QGroupBox* Frame1;  // "SELECT CROSS SECTION"
-    // The ten sections, in the order of the calculator's Section: rectangle, hollow rectangle,
-    // round, hollow round, two triangles, trapezoid, angle, channel, I-beam.
-    QRadioButton* Option1;
-    QRadioButton* Option2;
-    QRadioButton* Option3;
-    QRadioButton* Option4;
-    QRadioButton* Option5;
-    QRadioButton* Option6;
-    QRadioButton* Option7;
-    QRadioButton* Option8;
-    QRadioButton* Option9;
-    QRadioButton* Option10;
-    SectionDrawing* PIC;  // the drawing of the selected section
+    // The ten sections, in the order of the calculator's Section.
+    QRadioButton* Option1;   // "Rectangle - Solid"
+    QRadioButton* Option2;   // "Rectangle - Hollow"
+    QRadioButton* Option3;   // "Round - Solid"
+    QRadioButton* Option4;   // "Round - Hollow"
+    QRadioButton* Option5;   // "Triangle - Axis at Center"
+    QRadioButton* Option6;   // "Triangle - Axis at Bottom"
+    QRadioButton* Option7;   // "Trapezoid"
+    QRadioButton* Option8;   // "Angle"
+    QRadioButton* Option9;   // "Channel"
+    QRadioButton* Option10;  // "I - Beam"
+    SectionDrawing* PIC;     // the drawing of the selected section
     QPushButton* btn_load;
     QPushButton* btn_save;
     QPushButton* Command3;  // "Help"
