@@ -7,8 +7,10 @@
 
 #include "common/registry.h"
 #include "mechanical/shafts/beams_calc.h"
+#include "mechanical/shafts/beams_window.h"
 #include "mechanical/shafts/moment_calc.h"
 #include "mechanical/shafts/moment_sketch.h"
+#include "mechanical/shafts/moment_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 // Loading each window (controls, captions, first calculation), showing it, and unloading it.
 void BM_OpenBeamsAndMoment(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    const QString name = state.range(0) == 0 ? QStringLiteral("beams") : QStringLiteral("MOMENT_I");
+    const QString name = QString::fromLatin1(state.range(0) == 0 ? kvt::beams::kName : kvt::MOMENT_I::kName);
     for (auto _ : state) {
         benchmark::DoNotOptimize(kvt::ShowWindow(name));
         kvt::UnloadWindow(name);

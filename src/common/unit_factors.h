@@ -11,6 +11,9 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kMPerFoot = 0.3048;
 constexpr double kMmPerFoot = 304.8;
 constexpr double kInchesPerFoot = 12.0;
+constexpr double kMmPerMetre = 1000.0;
+// Twips, the unit of positions on screen and on the printed page: 1440 to the inch.
+constexpr double kTwipsPerInch = 1440.0;
 constexpr double kMm2PerIn2 = kMmPerInch * kMmPerInch;
 constexpr double kMm3PerIn3 = kMm2PerIn2 * kMmPerInch;
 constexpr double kMm4PerIn4 = kMm3PerIn3 * kMmPerInch;
@@ -67,6 +70,11 @@ constexpr double kFahrenheitAtZeroC = 32.0;
 constexpr double kFahrenheitDegreesPerCelsius = 1.8;
 // The rounded figure the fan law calculator turns degrees F into degrees Rankine with.
 constexpr double kRankineAtZeroFRounded = 459.7;
+
+// ---- Angle ----------------------------------------------------------------------------------
+// The rounded figure the shaft torsion solver (torsional deflection and line-shaft windows) turns
+// an angle of twist in radians into degrees with.
+constexpr double kDegreesPerRadianRounded = 57.2957805;
 
 // ---- Time -----------------------------------------------------------------------------------
 constexpr double kSecondsPerMinute = 60.0;

@@ -11,15 +11,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
+#include <QStyledItemDelegate>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -225,6 +229,51 @@ QListWidget* NewList(QWidget* parent, const char* name, int helpId, const QColor
     SetColours(l, {{QPalette::Base, background}});
     l->setFont(font);
     return l;
+}
+
+namespace {
+
+// Where an entry of an indented list keeps its depth.
+constexpr int kEntryDepthRole = Qt::UserRole + 1;
+
+// Draws each entry of a list `indent` pixels further in for each level of its depth.
+class IndentDelegate : public QStyledItemDelegate {
+  public:
+    IndentDelegate(QObject* parent, int indent) : QStyledItemDelegate(parent), indent_(indent) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem indented(option);
+        indented.rect.setLeft(indented.rect.left() + index.data(kEntryDepthRole).toInt() * indent_);
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.rwidth() += index.data(kEntryDepthRole).toInt() * indent_;
+        return s;
+    }
+
+  private:
+    int indent_;
+};
+
+}  // namespace
+
+void IndentByDepth(QListWidget* list, int indent) { list->setItemDelegate(new IndentDelegate(list, indent)); }
+
+void SetEntryDepth(QListWidgetItem* entry, int depth) { entry->setData(kEntryDepthRole, depth); }
+
+QTextBrowser* NewTextView(QWidget* parent, const char* name) {
+    auto* view = new QTextBrowser(parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setOpenLinks(false);
+    return view;
+}
+
+QMenuBar* NewMenuStrip(QWidget* window, const char* name) {
+    auto* bar = new QMenuBar(window);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setNativeMenuBar(false);
+    return bar;
 }
 
 QComboBox* NewCombo(QWidget* parent, const char* name, int helpId, bool editable) {
@@ -559,6 +608,25 @@ void FixedSizeShowingTitle(QWidget* window, int width, int height) {
         for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             child->move(child->x() + gain / 2, child->y());
     window->setFixedSize(width + gain, height);
+}
+
+void CentreOnScreen(QWidget* window, ScreenArea area) {
+    const QScreen* screen = window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect g = area == ScreenArea::Whole ? screen->geometry() : screen->availableGeometry();
+    window->move(g.x() + g.width() / 2 - window->width() / 2, g.y() + g.height() / 2 - window->height() / 2);
+}
+
+void PutInTopLeftCorner(QWidget* window) { window->move(0, 0); }
+
+void SizeInTwips(QWidget* window, int width, int height) { window->resize(Px(width), Px(height)); }
+
+void FixedSizeAtLeast(QWidget* window, int width, int height) {
+    window->adjustSize();
+    const QSize need = window->sizeHint();
+    window->setFixedSize(
+        need.expandedTo(QSize(width ? Px(width) : need.width(), height ? Px(height) : need.height())));
 }
 
 void KeepPlaceWhenHidden(QWidget* control) {

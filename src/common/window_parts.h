@@ -26,6 +26,9 @@ class QFont;
 class QGridLayout;
 class QGroupBox;
 class QListWidget;
+class QListWidgetItem;
+class QMenuBar;
+class QTextBrowser;
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
@@ -149,6 +152,19 @@ QListWidget* NewList(QWidget* parent, const char* name, int helpId);
 // fixed-pitch font where the entries' columns must line up).
 QListWidget* NewList(QWidget* parent, const char* name, int helpId, const QColor& background,
                      const QFont& font);
+
+// A list of lines that stand indented by their depth, as the lines of a folder tree do: `indent`
+// pixels for each level; SetEntryDepth gives an entry its depth (0 until given).
+void IndentByDepth(QListWidget* list, int indent);
+void SetEntryDepth(QListWidgetItem* entry, int depth);
+
+// A read-only view of rich text named `name` (a help topic) whose links the window follows
+// itself: a click on a link opens nothing by itself.
+QTextBrowser* NewTextView(QWidget* parent, const char* name);
+
+// The menu bar named `name` of a window that holds one: drawn inside the window on every
+// desktop; layOut() puts it at the top (QLayout::setMenuBar).
+QMenuBar* NewMenuStrip(QWidget* window, const char* name);
 
 // A combo box named `name` with the help id; `editable` lets the user type into it.
 QComboBox* NewCombo(QWidget* parent, const char* name, int helpId, bool editable = false);
@@ -331,6 +347,23 @@ int CaptionBarWidth(const QString& title);
 // A window of fixed size, `width` by `height` pixels, but wide enough for its caption bar to
 // show its title whole; the width it gains is shared out on both sides of its controls.
 void FixedSizeShowingTitle(QWidget* window, int width, int height);
+
+// ---- Where a window stands on the screen, and its size -----------------------------------------
+// The part of the screen a window is centred on: the whole screen, or the part that windows may
+// take (without the desktop's panels).
+enum class ScreenArea { Whole, Available };
+// Centres the window, at its present size, on its screen's `area`: its left is half the area's
+// width less half the window's width from the area's left, its top likewise.
+void CentreOnScreen(QWidget* window, ScreenArea area);
+// Puts the window in the top-left corner of the screen.
+void PutInTopLeftCorner(QWidget* window);
+// A window the user may resize takes the size `width` by `height` twips (Twips(pixels) for a size
+// worked out in pixels).
+void SizeInTwips(QWidget* window, int width, int height);
+// A window laid out by its layout keeps, from now on, the size its controls need now, but at least
+// `width` by `height` twips (0: no least). For a window whose design fixes a size the fonts may
+// not give its controls room in; run once the captions of the unit system are in.
+void FixedSizeAtLeast(QWidget* window, int width, int height);
 
 // The control keeps its room in the layout while it is hidden, so the window keeps its size and
 // the controls around it their places when it shows or hides.

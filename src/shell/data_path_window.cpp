@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "common/fields.h"
@@ -101,24 +100,6 @@ const QString kCaption = QStringLiteral("Locate the folder containing the Volmar
 constexpr int kClientWidthTwips = 6096;
 constexpr int kClientHeightTwips = 4332;
 constexpr int kIndentPx = 12;
-constexpr int kDepthRole = Qt::UserRole + 1;
-
-// Indents each line of the folder list by its depth, as a folder tree reads.
-class IndentDelegate : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem indented(option);
-        indented.rect.setLeft(indented.rect.left() + index.data(kDepthRole).toInt() * kIndentPx);
-        QStyledItemDelegate::paint(painter, indented, index);
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        s.rwidth() += index.data(kDepthRole).toInt() * kIndentPx;
-        return s;
-    }
-};
 
 }  // namespace
 
@@ -130,49 +111,60 @@ frm_get_data_path::frm_get_data_path() : ToolWindow(QString::fromLatin1(kName)) 
     QFont dialogFont = font();
     dialogFont.setPointSize(8);
     setFont(dialogFont);
+    createControls();
+    layOut();
+    wireFields();
+}
 
+void frm_get_data_path::createControls() {
     // Created in tab order.
-    btnOpen = Place(new QPushButton(QStringLiteral("OK"), this), "btnOpen", 5100, 3600, 852, 288);
-    btnCancel = Place(new QPushButton(QStringLiteral("Cancel"), this), "btnCancel", 5100, 3960, 852, 288);
-    lblFolders = Place(new QLabel(this), "lblFolders", 650, 120, 5292, 312);
-    Drive1 = Place(new QComboBox(this), "Drive1", 1320, 3600, 3612, 288);
-    Dir1 = Place(new QListWidget(this), "Dir1", 2940, 600, 3012, 2664);
-    comboFileTypes = Place(new QComboBox(this), "comboFileTypes", 1320, 3960, 3612, 288);
-    Label3 = Place(new QLabel(QStringLiteral("Look on Drive:"), this), "Label3", 180, 3636, 1032, 192);
-    Label5 = Place(new QLabel(QStringLiteral("Path:"), this), "Label5", 120, 180, 360, 192);
-    Label1 = Place(new QLabel(QStringLiteral("Files of Type:"), this), "Label1", 120, 3960, 1092, 192);
-    File1 = Place(new QListWidget(this), "File1", 120, 600, 2772, 2760);
+    btnOpen = NewButton(this, "btnOpen", QStringLiteral("OK"), 0);
+    btnCancel = NewButton(this, "btnCancel", QStringLiteral("Cancel"), 0);
+    lblFolders = NewLabel(this, "lblFolders");
+    Drive1 = NewCombo(this, "Drive1", 0);
+    Dir1 = NewList(this, "Dir1", 0);
+    comboFileTypes = NewCombo(this, "comboFileTypes", 0);
+    Label3 = NewCaption(this, "Label3", QStringLiteral("Look on Drive:"));
+    Label5 = NewLabel(this, "Label5", QStringLiteral("Path:"));
+    Label1 = NewCaption(this, "Label1", QStringLiteral("Files of Type:"));
+    File1 = NewList(this, "File1", 0);
 
-    // The chosen folder on the window-background colour with a single border.
+    // The chosen folder on a box's colour with a single border.
     lblFolders->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lblFolders->setAutoFillBackground(true);
-    lblFolders->setBackgroundRole(QPalette::Base);
+    PaintFace(lblFolders, lblFolders->palette().color(QPalette::Base));
     lblFolders->setIndent(3);
-    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The folder list shows each folder indented by its depth, as a folder tree reads.
+    IndentByDepth(Dir1, kIndentPx);
+    // The file list is for looking only.
+    File1->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void frm_get_data_path::layOut() {
+    PlaceInTwips({{btnOpen, 5100, 3600, 852, 288},
+                  {btnCancel, 5100, 3960, 852, 288},
+                  {lblFolders, 650, 120, 5292, 312},
+                  {Drive1, 1320, 3600, 3612, 288},
+                  {Dir1, 2940, 600, 3012, 2664},
+                  {comboFileTypes, 1320, 3960, 3612, 288},
+                  {Label3, 180, 3636, 1032, 192},
+                  {Label5, 120, 180, 360, 192},
+                  {Label1, 120, 3960, 1092, 192},
+                  {File1, 120, 600, 2772, 2760}});
+    // The fonts here may need more room than the design's did.
     for (QLabel* l : {Label3, Label5, Label1}) FitLabel(l);
     for (QWidget* w : std::initializer_list<QWidget*>{btnOpen, btnCancel, Drive1, comboFileTypes})
         FitToFontHeight(w);
+    FixedTwipSize(this, kClientWidthTwips, kClientHeightTwips);
+}
 
-    Dir1->setItemDelegate(new IndentDelegate(Dir1));
-    Dir1->installEventFilter(this);
-    // The file list is for looking only.
-    File1->setSelectionMode(QAbstractItemView::SingleSelection);
-
-    for (QPushButton* b : {btnOpen, btnCancel}) b->setAutoDefault(true);
-    setTabOrder(btnOpen, btnCancel);
-    setTabOrder(btnCancel, Drive1);
-    setTabOrder(Drive1, Dir1);
-    setTabOrder(Dir1, comboFileTypes);
-    setTabOrder(comboFileTypes, File1);
-
+void frm_get_data_path::wireFields() {
+    SetTabOrder({btnOpen, btnCancel, Drive1, Dir1, comboFileTypes, File1});
     connect(btnOpen, &QPushButton::clicked, this, &frm_get_data_path::btnOpen_Click);
     connect(btnCancel, &QPushButton::clicked, this, &frm_get_data_path::btnCancel_Click);
     connect(Drive1, &QComboBox::activated, this, [this] { Drive1_Change(); });
     connect(Dir1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { Dir1_Open(Dir1->row(item)); });
-
-    setFixedSize(Px(kClientWidthTwips), Px(kClientHeightTwips));
+    Dir1->installEventFilter(this);
 }
 
 frm_get_data_path::~frm_get_data_path() = default;
@@ -234,7 +226,7 @@ void frm_get_data_path::fillFolders() {
     for (const FolderEntry& e : FolderEntries(dir_path_)) {
         auto* item = new QListWidgetItem(e.open ? openIcon : closedIcon, e.name, Dir1);
         item->setData(Qt::UserRole, e.path);
-        item->setData(kDepthRole, e.depth);
+        SetEntryDepth(item, e.depth);
         item->setToolTip(QDir::toNativeSeparators(e.path));
         if (e.path == dir_path_) current = item;
     }

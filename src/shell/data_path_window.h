@@ -79,21 +79,24 @@ class frm_get_data_path : public ToolWindow {
     // Opens a line of the folder list, as a double click or Enter on it does.
     void Dir1_Open(int row);
 
-    QPushButton* btnOpen = nullptr;
+    QPushButton* btnOpen = nullptr;  // "OK"
     QPushButton* btnCancel = nullptr;
-    QLabel* lblFolders = nullptr;
-    QComboBox* Drive1 = nullptr;
-    QListWidget* Dir1 = nullptr;
+    QLabel* lblFolders = nullptr;  // the folder the lists stand in
+    QComboBox* Drive1 = nullptr;   // the volumes
+    QListWidget* Dir1 = nullptr;   // the folders: ancestors, the folder, its subfolders
     QComboBox* comboFileTypes = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label1 = nullptr;
-    QListWidget* File1 = nullptr;
+    QLabel* Label3 = nullptr;      // "Look on Drive:"
+    QLabel* Label5 = nullptr;      // "Path:"
+    QLabel* Label1 = nullptr;      // "Files of Type:"
+    QListWidget* File1 = nullptr;  // the folder's files of the chosen type
 
   protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
+    void createControls();
+    void layOut();
+    void wireFields();
     bool setDirPath(const QString& folder);
     void fillDrives();
     void showDrive();

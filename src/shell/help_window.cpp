@@ -3,15 +3,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "common/paths.h"
 #include "common/platform.h"
+#include "common/window_parts.h"
 
 namespace kvt {
 
@@ -35,28 +34,26 @@ HelpWindow::HelpWindow(const QString& helpFile) : QWidget(nullptr, Qt::Window), 
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kProductTitle + QStringLiteral(" Help"));
+    createControls();
+    layOut();
+    wireFields();
+}
 
-    txt_help = new QTextBrowser(this);
-    txt_help->setObjectName(QStringLiteral("txt_help"));
-    txt_help->setOpenLinks(false);
-    btn_back = new QPushButton(QStringLiteral("Back"), this);
-    btn_back->setObjectName(QStringLiteral("btn_back"));
-    btn_contents = new QPushButton(QStringLiteral("Contents"), this);
-    btn_contents->setObjectName(QStringLiteral("btn_contents"));
-    for (QPushButton* b : {btn_back, btn_contents}) b->setAutoDefault(true);
+void HelpWindow::createControls() {
+    txt_help = NewTextView(this, "txt_help");
+    btn_back = NewButton(this, "btn_back", QStringLiteral("Back"), 0);
+    btn_contents = NewButton(this, "btn_contents", QStringLiteral("Contents"), 0);
+}
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btn_back);
-    buttons->addWidget(btn_contents);
-    buttons->addStretch(1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addWidget(txt_help, 1);
-    resize(640, 560);
+void HelpWindow::layOut() {
+    // Back and Contents above the topic, which takes the rest of the window.
+    setLayout(Column({Row({btn_back, btn_contents, Stretch()}), Stretched(txt_help, 1)}));
+    SizeInTwips(this, Twips(640), Twips(560));
     // Centred on the screen, clear of the menu strip in the top-left corner.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this, ScreenArea::Available);
+}
 
+void HelpWindow::wireFields() {
     connect(txt_help, &QTextBrowser::anchorClicked, this, &HelpWindow::linkClicked);
     connect(btn_back, &QPushButton::clicked, this, &HelpWindow::back);
     connect(btn_contents, &QPushButton::clicked, this, [this] { display(kContentsTopic, true); });

@@ -29,6 +29,9 @@ class HelpWindow : public QWidget {
 
   private:
     explicit HelpWindow(const QString& helpFile);
+    void createControls();
+    void layOut();
+    void wireFields();
     void reloadIfChanged();
     void display(int id, bool remember);
     void linkClicked(const QUrl& url);

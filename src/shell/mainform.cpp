@@ -11,6 +11,7 @@
 
 #include "common/paths.h"
 #include "common/registry.h"
+#include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/help_file.h"
 #include "shell/help_window.h"
@@ -42,17 +43,25 @@ MAINFORM::MAINFORM() : ToolWindow(QString::fromLatin1(kName)) {
     // The strip stays up for the whole run: closing it from its title bar ends the program
     // (closeEvent), and the close never destroys it.
     setAttribute(Qt::WA_DeleteOnClose, false);
+    createControls();
+    layOut();
+    wireFields();
+}
 
-    menu_bar_ = new QMenuBar(this);
-    menu_bar_->setObjectName(QStringLiteral("menu_bar"));
-    menu_bar_->setNativeMenuBar(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menu_bar_);
+void MAINFORM::createControls() {
+    menu_bar_ = NewMenuStrip(this, "menu_bar");
     buildMenus();
-
     caption_timer_ = platform().createTimer();
+}
+
+void MAINFORM::layOut() {
+    // The menu bar is the whole strip.
+    QVBoxLayout* strip = Column(0, {});
+    strip->setMenuBar(menu_bar_);
+    setLayout(Inset(strip, QMargins()));
+}
+
+void MAINFORM::wireFields() {
     caption_timer_->setInterval(kCaptionStepMs);
     caption_timer_->setCallback([this] {
         if (caption_gap_ > 2) --caption_gap_;
@@ -194,7 +203,7 @@ void MAINFORM::Form_Load() {
     General& g = GENERAL();
     hide();
     setWindowTitle(kMainCaption);
-    move(0, 0);
+    PutInTopLeftCorner(this);
 
     if (g.app_folder.isEmpty()) g.app_folder = QCoreApplication::applicationDirPath();
     g.app_folder = AppFolderFrom(g.app_folder);
@@ -220,7 +229,7 @@ void MAINFORM::Form_Load() {
 
     // The strip: kStripWidthTwips wide, and never narrower than its eight menus.
     const int width = std::max(Px(kStripWidthTwips), menu_bar_->sizeHint().width());
-    resize(width, menu_bar_->sizeHint().height());
+    SizeInTwips(this, Twips(width), Twips(menu_bar_->sizeHint().height()));
     show();
 }
 

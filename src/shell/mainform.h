@@ -58,6 +58,9 @@ class MAINFORM : public ToolWindow {
     bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
+    void createControls();
+    void layOut();
+    void wireFields();
     void buildMenus();
     void addItems(QMenu* menu, const std::vector<MenuItemDef>& defs);
     void choose(const MenuItemDef& def);

@@ -48,188 +48,212 @@ void AttachTargets(Items& items) {
     }
 }
 
+MenuItemDef FileMenu() {
+    return Sub("filemenu", "File",
+               {
+                   Sub("Select_Units", "Select Units",
+                       {
+                           Act("SI_Metric", "Metric"),
+                           Act("Imperial", "U.S."),
+                       }),
+                   Show("Set_Path", "Set Data Path"),
+                   Act("mnu_set_printer", "Set Printer"),
+                   Hidden("Always_on_top", "Always On Top"),
+                   Act("Exit", "Exit"),
+               });
+}
+
+MenuItemDef MathMenu() {
+    return Sub("Math", "Math",
+               {
+                   Act("calc", "Calculator"),
+                   Show("Triangles", "Triangle Solutions"),
+                   Show("VolumeSurface", "Areas of Plane Figures"),
+                   Hidden("Volumes", "Volumes of Solids"),
+                   Show("DecFracMet", "Decimals - Fractions - Metric"),
+                   Show("EngConst", "Engineering Constants"),
+                   Show("OrderMag", "Orders of Magnitude"),
+                   Show("Conversion", "Conversion Factors"),
+               });
+}
+
+MenuItemDef HvacMenu() {
+    constexpr int kSat = 1370;  // the saturation tables' help topic
+    return Sub("Hvac", "HVAC",
+               {
+                   Show("TempConv", "Temperature Conversions"),
+                   Show("FanLaws", "Fan Law Calculations"),
+                   Show("OrificeFlow", "Orifice Flow"),
+                   Show("Perf_pd", "Air Flow Thru Perforated Plate"),
+                   Show("Psychrometrics", "Psychrometrics"),
+                   Show("blower_w", "Blower Wheels"),
+                   Show("SafetyVent", "Safety Ventilation"),
+                   Sub("Sat_Tables", "Saturation Tables",
+                       {
+                           Sub("Liq_phase", "Liquid Phase",
+                               {
+                                   Table("Pres_inc_liq", "Pressure Increments", kSat),
+                                   Table("temp_inc_liq", "Temperature Increments", kSat),
+                               },
+                               kSat),
+                           Sub("vapor_phase", "Vapor Phase",
+                               {
+                                   Table("pres_inc_vapor", "Pressure Increments", kSat),
+                                   Table("temp_inc_vapor", "Temperature Increments", kSat),
+                               },
+                               kSat),
+                           Sub("phase_change", "Phase Change Data",
+                               {
+                                   Table("phase_change_p", "Pressure Increments", kSat),
+                                   Table("phase_change_t", "Temperature Increments", kSat),
+                               }),
+                       },
+                       kSat),
+                   Show("convect", "Convection Coefficients"),
+                   Table("SolarRad", "Solar Radiation"),
+                   Hidden("Insulation", "Insulation Values"),
+                   Hidden("HeatLoad", "Heat Load Calculations"),
+                   Hidden("Fuels", "Fuels and Heating Values"),
+                   Hidden("HeatExch", "Heat Exchangers"),
+                   Table("air_prop", "Properties of Air"),
+                   Hidden("ValveSizing", "Valve Sizing"),
+                   Show("Steam_pipe", "Steam Pipe Sizing"),
+                   Show("Fluid_flow", "Fluid Flow in Pipes"),
+                   Sub("PipeSize", "Pipe Sizing",
+                       {
+                           Table("AirPipes", "Air"),
+                           Table("WaterPipes", "Water"),
+                           Table("NaturalGas", "Natural Gas"),
+                           Hidden("SteamPipes", "Steam"),
+                       }),
+               });
+}
+
+MenuItemDef MechanicalMenu() {
+    return Sub("mechanics", "Mechanical",
+               {
+                   Show("Horsepower", "Power and Torque"),
+                   Show("CriticalSpeed", "Critical Speed"),
+                   Show("Moment", "Moment of Inertia"),
+                   Sub("stress", "Stress and Deflection",
+                       {
+                           Show("beam_str", "Beams"),
+                           Show("column", "Columns"),
+                       }),
+                   Show("twist", "Torsional Deflection of Shafting"),
+                   Show("Lineshaft", "Lineshaft Sizing"),
+                   Show("Conveyors", "Belt Conveyors"),
+                   Show("BeltDrives", "V-Belt Drives"),
+                   Show("ChainDrives", "Roller Chain Sprockets"),
+                   Hidden("FluidPower", "Fluid Power"),
+                   Hidden("WireRope", "Wire Rope"),
+                   Act("Keys", "Keys and Keyseats"),
+                   Table("DrillSizes", "Drill Sizes"),
+                   Show("fastener_torque", "Fastener Torque"),
+                   Show("ScrewThreads", "Screw Threads"),
+               });
+}
+
+MenuItemDef ElectricalMenu() {
+    return Sub("Electrical", "Electrical",
+               {
+                   Show("OhmsLaw", "Ohm's Law Calculations"),
+                   Hidden("ACPower", "AC Power Calculations"),
+                   Show("inductor_design", "Air Coil Inductor Design"),
+                   Hidden("capacitor", "Plate Capacitor Design"),
+                   Hidden("Lighting", "Lighting Calculations"),
+                   Sub("WireTables", "Wire Tables",
+                       {
+                           Table("CuWire", "Copper Wire"),
+                           Table("Alwire", "Aluminum Wire"),
+                       }),
+                   Sub("NEMA_FRAMES", "Electric Motor Frames",
+                       {
+                           Table("NemaStandards", "NEMA Standard Frames"),
+                           Table("IEC_NEMA", "IEC vs NEMA Comparison"),
+                           Table("AC_MOTOR", "AC Motor Dimensions"),
+                           Hidden("DC_motor", "DC Motor Dimensions"),
+                       }),
+                   Sub("ElectricMotor", "Electric Motor FLA Ratings",
+                       {
+                           Table("single_phase_fla", "Single Phase AC Motors"),
+                           Table("AC_FLA", "Three Phase AC Motors"),
+                           Hidden("DCMotors", "DC Motors"),
+                       }),
+                   Table("NemaStarters", "NEMA Starter Sizes"),
+                   Sub("Electrical_Enclosures", "Electrical Enclosure Ratings",
+                       {
+                           Show("NEMA", "NEMA"),
+                           Show("IP", "IP"),
+                       }),
+               });
+}
+
+MenuItemDef MaterialsMenu() {
+    return Sub("Materials", "Materials",
+               {
+                   Sub("MechProp", "Mechanical Properties of Materials",
+                       {
+                           Table("Mprop_Metals", "Metals"),
+                           Table("Mprop_Non_Metals", "Non-Metals"),
+                       }),
+                   Sub("PhysProp", "Physical Properties of Materials",
+                       {
+                           Table("pprop_metals", "Metals"),
+                           Hidden("pprop_non_metals", "Non-Metals"),
+                       }),
+                   Sub("ThermProp", "Thermal Properties of Materials",
+                       {
+                           Table("tprop_metals", "Metals"),
+                           Table("tp_nonmet", "Non-metallic Solids"),
+                           Table("tp_liquids", "Liquids"),
+                           Table("tp_gasses", "Gasses"),
+                       }),
+                   Act("PeriodicChart", "Periodic Chart of the Elements", "PERIODIC"),
+                   Table("Friction", "Coefficients of Friction"),
+                   Show("SheetMetal", "Sheet Metal Gauges and Weights"),
+                   Show("pipetube", "Pipe and Tubing Data"),
+                   Show("Sched40pipe", "Schedule 40 Pipe Data"),
+               });
+}
+
+MenuItemDef StructuralMenu() {
+    return Sub("Structural", "Structural",
+               {
+                   Sub("Aluminum", "Structural Aluminum Shapes",
+                       {
+                           Shape("AlumAngles", "Aluminum Equal Angles"),
+                           Shape("AlumUnequalAngles", "Aluminum Unequal Angles"),
+                           Shape("AlumChannels", "Aluminum Association Channels"),
+                           Shape("AlumStandardChannels", "Aluminum Standard Channels"),
+                           Shape("AlumAssocBeams", "Aluminum Association I-Beams"),
+                           Shape("AlumStandardBeams", "Aluminum Standard I-Beams"),
+                           Hidden("AlumTubing", "Aluminum Rectangular Tubing"),
+                       }),
+                   Sub("Steel", "Structural Steel Shapes",
+                       {
+                           Shape("SteelAngles", "Steel Equal Angles"),
+                           Shape("SteelUnequalAngles", "Steel Unequal Angles"),
+                           Shape("SteelChannels", "Steel Channels"),
+                           Shape("SteelS", "Steel I-Beams (S Sections)"),
+                           Shape("SteelW", "Steel I-Beams (W Sections)"),
+                           Hidden("SteelTubing", "Steel Rectangular Tubing"),
+                       }),
+               });
+}
+
+MenuItemDef HelpMenu() {
+    return Sub("Help", "Help",
+               {
+                   Act("Index", "Contents", "", 1000),
+                   Hidden("Topics", "Search for help on..."),
+                   Act("About", "About...", "Splash"),
+               });
+}
+
 Items BuildTree() {
-    constexpr int kSat = 1370;
-    Items tree = {
-        Sub("filemenu", "File",
-            {
-                Sub("Select_Units", "Select Units",
-                    {
-                        Act("SI_Metric", "Metric"),
-                        Act("Imperial", "U.S."),
-                    }),
-                Show("Set_Path", "Set Data Path"),
-                Act("mnu_set_printer", "Set Printer"),
-                Hidden("Always_on_top", "Always On Top"),
-                Act("Exit", "Exit"),
-            }),
-        Sub("Math", "Math",
-            {
-                Act("calc", "Calculator"),
-                Show("Triangles", "Triangle Solutions"),
-                Show("VolumeSurface", "Areas of Plane Figures"),
-                Hidden("Volumes", "Volumes of Solids"),
-                Show("DecFracMet", "Decimals - Fractions - Metric"),
-                Show("EngConst", "Engineering Constants"),
-                Show("OrderMag", "Orders of Magnitude"),
-                Show("Conversion", "Conversion Factors"),
-            }),
-        Sub("Hvac", "HVAC",
-            {
-                Show("TempConv", "Temperature Conversions"),
-                Show("FanLaws", "Fan Law Calculations"),
-                Show("OrificeFlow", "Orifice Flow"),
-                Show("Perf_pd", "Air Flow Thru Perforated Plate"),
-                Show("Psychrometrics", "Psychrometrics"),
-                Show("blower_w", "Blower Wheels"),
-                Show("SafetyVent", "Safety Ventilation"),
-                Sub("Sat_Tables", "Saturation Tables",
-                    {
-                        Sub("Liq_phase", "Liquid Phase",
-                            {
-                                Table("Pres_inc_liq", "Pressure Increments", kSat),
-                                Table("temp_inc_liq", "Temperature Increments", kSat),
-                            },
-                            kSat),
-                        Sub("vapor_phase", "Vapor Phase",
-                            {
-                                Table("pres_inc_vapor", "Pressure Increments", kSat),
-                                Table("temp_inc_vapor", "Temperature Increments", kSat),
-                            },
-                            kSat),
-                        Sub("phase_change", "Phase Change Data",
-                            {
-                                Table("phase_change_p", "Pressure Increments", kSat),
-                                Table("phase_change_t", "Temperature Increments", kSat),
-                            }),
-                    },
-                    kSat),
-                Show("convect", "Convection Coefficients"),
-                Table("SolarRad", "Solar Radiation"),
-                Hidden("Insulation", "Insulation Values"),
-                Hidden("HeatLoad", "Heat Load Calculations"),
-                Hidden("Fuels", "Fuels and Heating Values"),
-                Hidden("HeatExch", "Heat Exchangers"),
-                Table("air_prop", "Properties of Air"),
-                Hidden("ValveSizing", "Valve Sizing"),
-                Show("Steam_pipe", "Steam Pipe Sizing"),
-                Show("Fluid_flow", "Fluid Flow in Pipes"),
-                Sub("PipeSize", "Pipe Sizing",
-                    {
-                        Table("AirPipes", "Air"),
-                        Table("WaterPipes", "Water"),
-                        Table("NaturalGas", "Natural Gas"),
-                        Hidden("SteamPipes", "Steam"),
-                    }),
-            }),
-        Sub("mechanics", "Mechanical",
-            {
-                Show("Horsepower", "Power and Torque"),
-                Show("CriticalSpeed", "Critical Speed"),
-                Show("Moment", "Moment of Inertia"),
-                Sub("stress", "Stress and Deflection",
-                    {
-                        Show("beam_str", "Beams"),
-                        Show("column", "Columns"),
-                    }),
-                Show("twist", "Torsional Deflection of Shafting"),
-                Show("Lineshaft", "Lineshaft Sizing"),
-                Show("Conveyors", "Belt Conveyors"),
-                Show("BeltDrives", "V-Belt Drives"),
-                Show("ChainDrives", "Roller Chain Sprockets"),
-                Hidden("FluidPower", "Fluid Power"),
-                Hidden("WireRope", "Wire Rope"),
-                Act("Keys", "Keys and Keyseats"),
-                Table("DrillSizes", "Drill Sizes"),
-                Show("fastener_torque", "Fastener Torque"),
-                Show("ScrewThreads", "Screw Threads"),
-            }),
-        Sub("Electrical", "Electrical",
-            {
-                Show("OhmsLaw", "Ohm's Law Calculations"),
-                Hidden("ACPower", "AC Power Calculations"),
-                Show("inductor_design", "Air Coil Inductor Design"),
-                Hidden("capacitor", "Plate Capacitor Design"),
-                Hidden("Lighting", "Lighting Calculations"),
-                Sub("WireTables", "Wire Tables",
-                    {
-                        Table("CuWire", "Copper Wire"),
-                        Table("Alwire", "Aluminum Wire"),
-                    }),
-                Sub("NEMA_FRAMES", "Electric Motor Frames",
-                    {
-                        Table("NemaStandards", "NEMA Standard Frames"),
-                        Table("IEC_NEMA", "IEC vs NEMA Comparison"),
-                        Table("AC_MOTOR", "AC Motor Dimensions"),
-                        Hidden("DC_motor", "DC Motor Dimensions"),
-                    }),
-                Sub("ElectricMotor", "Electric Motor FLA Ratings",
-                    {
-                        Table("single_phase_fla", "Single Phase AC Motors"),
-                        Table("AC_FLA", "Three Phase AC Motors"),
-                        Hidden("DCMotors", "DC Motors"),
-                    }),
-                Table("NemaStarters", "NEMA Starter Sizes"),
-                Sub("Electrical_Enclosures", "Electrical Enclosure Ratings",
-                    {
-                        Show("NEMA", "NEMA"),
-                        Show("IP", "IP"),
-                    }),
-            }),
-        Sub("Materials", "Materials",
-            {
-                Sub("MechProp", "Mechanical Properties of Materials",
-                    {
-                        Table("Mprop_Metals", "Metals"),
-                        Table("Mprop_Non_Metals", "Non-Metals"),
-                    }),
-                Sub("PhysProp", "Physical Properties of Materials",
-                    {
-                        Table("pprop_metals", "Metals"),
-                        Hidden("pprop_non_metals", "Non-Metals"),
-                    }),
-                Sub("ThermProp", "Thermal Properties of Materials",
-                    {
-                        Table("tprop_metals", "Metals"),
-                        Table("tp_nonmet", "Non-metallic Solids"),
-                        Table("tp_liquids", "Liquids"),
-                        Table("tp_gasses", "Gasses"),
-                    }),
-                Act("PeriodicChart", "Periodic Chart of the Elements", "PERIODIC"),
-                Table("Friction", "Coefficients of Friction"),
-                Show("SheetMetal", "Sheet Metal Gauges and Weights"),
-                Show("pipetube", "Pipe and Tubing Data"),
-                Show("Sched40pipe", "Schedule 40 Pipe Data"),
-            }),
-        Sub("Structural", "Structural",
-            {
-                Sub("Aluminum", "Structural Aluminum Shapes",
-                    {
-                        Shape("AlumAngles", "Aluminum Equal Angles"),
-                        Shape("AlumUnequalAngles", "Aluminum Unequal Angles"),
-                        Shape("AlumChannels", "Aluminum Association Channels"),
-                        Shape("AlumStandardChannels", "Aluminum Standard Channels"),
-                        Shape("AlumAssocBeams", "Aluminum Association I-Beams"),
-                        Shape("AlumStandardBeams", "Aluminum Standard I-Beams"),
-                        Hidden("AlumTubing", "Aluminum Rectangular Tubing"),
-                    }),
-                Sub("Steel", "Structural Steel Shapes",
-                    {
-                        Shape("SteelAngles", "Steel Equal Angles"),
-                        Shape("SteelUnequalAngles", "Steel Unequal Angles"),
-                        Shape("SteelChannels", "Steel Channels"),
-                        Shape("SteelS", "Steel I-Beams (S Sections)"),
-                        Shape("SteelW", "Steel I-Beams (W Sections)"),
-                        Hidden("SteelTubing", "Steel Rectangular Tubing"),
-                    }),
-            }),
-        Sub("Help", "Help",
-            {
-                Act("Index", "Contents", "", 1000),
-                Hidden("Topics", "Search for help on..."),
-                Act("About", "About...", "Splash"),
-            }),
-    };
+    Items tree = {FileMenu(),       MathMenu(),      HvacMenu(),       MechanicalMenu(),
+                  ElectricalMenu(), MaterialsMenu(), StructuralMenu(), HelpMenu()};
     AttachTargets(tree);
     return tree;
 }

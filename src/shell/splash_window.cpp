@@ -1,13 +1,12 @@
 #include "shell/splash_window.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/fields.h"
 #include "common/window_parts.h"
 #include "shell/general.h"
 
@@ -161,19 +160,19 @@ Splash::Splash() : ToolWindow(QString::fromLatin1(kName)) {
     // nothing to press; About closes only through Agree or Disagree.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QString());
+    createControls();
+    layOut();
+    wireFields();
+}
 
-    Panel3D1 = new QFrame(this);
-    Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
-    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel3D1->setLineWidth(2);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Panel3D1);
+Splash::~Splash() = default;
 
+void Splash::createControls() {
+    Panel3D1 = NewFrame(this, "Panel3D1", QFrame::Panel | QFrame::Raised, 2);
     txt_kestrand[0] =
-        Place(new QLabel(QStringLiteral("Kestrand"), Panel3D1), "txt_kestrand(0)", 240, 120, 3732, 732);
+        NewLabel(Panel3D1, ArrayName("txt_kestrand", 0).constData(), QStringLiteral("Kestrand"));
     txt_tessix[0] =
-        Place(new QLabel(QStringLiteral("Volmar Tessix"), Panel3D1), "txt_tessix(0)", 240, 720, 3732, 612);
+        NewLabel(Panel3D1, ArrayName("txt_tessix", 0).constData(), QStringLiteral("Volmar Tessix"));
     for (QLabel* title : {txt_kestrand[0], txt_tessix[0]}) {
         title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         title->setFont(TitleFont(kSplashStartPoints));
@@ -182,51 +181,54 @@ Splash::Splash() : ToolWindow(QString::fromLatin1(kName)) {
     SetColours(txt_kestrand[0], {{QPalette::WindowText, QColor(192, 0, 0)}});
     SetColours(txt_tessix[0], {{QPalette::WindowText, QColor(0, 0, 192)}});
 
-    Label5 = Place(new QLabel(kVersionText, Panel3D1), "Label5", 240, 1560, 3732, 252);
+    Label5 = NewLabel(Panel3D1, "Label5", kVersionText);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label5->setFont(TitleFont(9));
 
-    btn_Read_Disclaimer = Place(new QPushButton(QStringLiteral("Read the Disclaimer"), Panel3D1),
-                                "btn_Read_Disclaimer", 240, 1920, 3795, 372);
-
-    Panel3D4 = Place(new QFrame(Panel3D1), "Panel3D4", 240, 2400, 3795, 795);
-    Panel3D4->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label3 = Place(new QLabel(QStringLiteral("I have read the disclaimer and I"), Panel3D4), "Label3", 120,
-                   60, 3612, 252);
+    btn_Read_Disclaimer =
+        NewButton(Panel3D1, "btn_Read_Disclaimer", QStringLiteral("Read the Disclaimer"), 0);
+    Panel3D4 = NewFrame(Panel3D1, "Panel3D4", QFrame::Box | QFrame::Plain);
+    Label3 = NewLabel(Panel3D4, "Label3", QStringLiteral("I have read the disclaimer and I"));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    btn_disagree =
-        Place(new QPushButton(QStringLiteral("Disagree"), Panel3D4), "btn_disagree", 120, 300, 1695, 375);
-    btn_agree = Place(new QPushButton(QStringLiteral("Agree"), Panel3D4), "btn_agree", 1980, 300, 1695, 375);
+    btn_disagree = NewButton(Panel3D4, "btn_disagree", QStringLiteral("Disagree"), 0);
+    btn_agree = NewButton(Panel3D4, "btn_agree", QStringLiteral("Agree"), 0);
 
-    for (QPushButton* b : {btn_Read_Disclaimer, btn_disagree, btn_agree}) b->setAutoDefault(true);
-    setTabOrder(btn_Read_Disclaimer, btn_disagree);
-    setTabOrder(btn_disagree, btn_agree);
+    Timer1 = platform().createTimer();
+    Timer2 = platform().createTimer();
+}
 
+void Splash::layOut() {
+    // The background panel fills the window; the rest stand at their places on it.
+    setLayout(Inset(Column(0, {Panel3D1}), QMargins()));
+    PlaceInTwips({{txt_kestrand[0], 240, 120, 3732, 732},
+                  {txt_tessix[0], 240, 720, 3732, 612},
+                  {Label5, 240, 1560, 3732, 252},
+                  {btn_Read_Disclaimer, 240, 1920, 3795, 372},
+                  {Panel3D4, 240, 2400, 3795, 795},
+                  {Label3, 120, 60, 3612, 252},
+                  {btn_disagree, 120, 300, 1695, 375},
+                  {btn_agree, 1980, 300, 1695, 375}});
+    FixedTwipSize(this, kSplashWidthTwips, kSplashHeightTwips);
+}
+
+void Splash::wireFields() {
+    SetTabOrder({btn_Read_Disclaimer, btn_disagree, btn_agree});
     connect(btn_Read_Disclaimer, &QPushButton::clicked, this, &Splash::btn_Read_Disclaimer_Click);
     connect(btn_agree, &QPushButton::clicked, this, &Splash::btn_agree_Click);
     connect(btn_disagree, &QPushButton::clicked, this, &Splash::btn_disagree_Click);
 
-    Timer1 = platform().createTimer();
     Timer1->setInterval(kSplashTickMs);
     Timer1->setCallback([this] { Timer1_Timer(); });
-    Timer2 = platform().createTimer();
     Timer2->setInterval(kSplashCloseMs);
     Timer2->setCallback([this] { Timer2_Timer(); });
-
-    setFixedSize(Px(kSplashWidthTwips), Px(kSplashHeightTwips));
 }
-
-Splash::~Splash() = default;
 
 void Splash::Form_Load() {
     anim_ = SplashAnimation{};
     // Centred on the screen at its full size; the short layout keeps this top, so it sits
     // a little above the centre.
-    setFixedSize(Px(kSplashWidthTwips), Px(kSplashHeightTwips));
-    if (const QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect g = s->geometry();
-        move(g.x() + g.width() / 2 - width() / 2, g.y() + g.height() / 2 - height() / 2);
-    }
+    FixedTwipSize(this, kSplashWidthTwips, kSplashHeightTwips);
+    CentreOnScreen(this, ScreenArea::Whole);
     ShortSplash();
 }
 
@@ -235,7 +237,7 @@ void Splash::ShortSplash() {
     btn_Read_Disclaimer->hide();
     Panel3D4->hide();
     // No caption bar or outer frame: the whole window is the short layout's outer height.
-    setFixedSize(Px(kSplashWidthTwips), Px(kSplashShortHeightTwips));
+    FixedTwipSize(this, kSplashWidthTwips, kSplashShortHeightTwips);
     Timer2->start();
 }
 

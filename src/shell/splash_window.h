@@ -115,13 +115,13 @@ class Splash : public ToolWindow {
 
     // Controls, by the names tests and saved layouts find them by; the two titles are one-element
     // control arrays.
-    QFrame* Panel3D1 = nullptr;
+    QFrame* Panel3D1 = nullptr;  // the raised background panel
     std::array<QLabel*, 1> txt_kestrand{};
     std::array<QLabel*, 1> txt_tessix{};
-    QLabel* Label5 = nullptr;
+    QLabel* Label5 = nullptr;  // the version, "Version 1.9.5"
     QPushButton* btn_Read_Disclaimer = nullptr;
-    QFrame* Panel3D4 = nullptr;
-    QLabel* Label3 = nullptr;
+    QFrame* Panel3D4 = nullptr;  // the agreement panel: Label3, Disagree and Agree
+    QLabel* Label3 = nullptr;    // "I have read the disclaimer and I"
     QPushButton* btn_disagree = nullptr;
     QPushButton* btn_agree = nullptr;
 
@@ -129,6 +129,9 @@ class Splash : public ToolWindow {
     void showEvent(QShowEvent* e) override;
 
   private:
+    void createControls();
+    void layOut();
+    void wireFields();
     void ShortSplash();
     void showTitles();
 

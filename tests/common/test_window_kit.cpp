@@ -1,6 +1,7 @@
 // The kit pieces a window is built from: controls placed by a table in twips, lines between twip
 // points, an entry picked as a click picks it, the Enter key, captions with their units, options
-// without a frame, and the menu item the registry says shows a window.
+// without a frame, and the menu item the registry says shows a window; windows placed on the
+// screen and sized, lists indented by depth, text views and menu strips.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,8 +9,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
+#include <QTextBrowser>
 
 #include "common/fields.h"
 #include "common/registry.h"
@@ -132,4 +138,64 @@ TEST(Registry, TheMenuItemThatShowsAWindowIsTheRegisteredOne) {
     EXPECT_EQ(reg.shownBy(QStringLiteral("NoSuchItem")), "");
     reg.remove(QStringLiteral("KIT_PROBE"));
     EXPECT_EQ(reg.shownBy(QStringLiteral("ProbeItem")), "");
+}
+
+TEST(WindowOnScreen, CentredOnTheScreenCornerPlacedAndSized) {
+    QWidget window;
+    SizeInTwips(&window, 6000, 4500);
+    EXPECT_EQ(window.size(), QSize(400, 300));
+    EXPECT_EQ(window.minimumSize(), QSize(0, 0));  // the user may still resize it
+
+    for (ScreenArea area : {ScreenArea::Whole, ScreenArea::Available}) {
+        CentreOnScreen(&window, area);
+        const QScreen* screen = window.screen();
+        ASSERT_NE(screen, nullptr);
+        const QRect g = area == ScreenArea::Whole ? screen->geometry() : screen->availableGeometry();
+        EXPECT_EQ(window.pos(), QPoint(g.x() + g.width() / 2 - 200, g.y() + g.height() / 2 - 150));
+    }
+    PutInTopLeftCorner(&window);
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+}
+
+TEST(FixedSizeAtLeast, TheSizeTheControlsNeedButNoSmallerThanGiven) {
+    struct Case {
+        int width, height;  // twips, 0: no least
+        bool wider, taller;
+    };
+    for (const Case& c :
+         {Case{0, 0, false, false}, Case{0, 15000, false, true}, Case{15000, 0, true, false}}) {
+        QWidget window;
+        QLabel* label = NewLabel(&window, "label", QStringLiteral("A caption of some length"));
+        window.setLayout(Row({label}));
+        const QSize need = window.sizeHint();
+        FixedSizeAtLeast(&window, c.width, c.height);
+        EXPECT_EQ(window.minimumSize(), window.maximumSize());
+        EXPECT_EQ(window.width(), c.wider ? 1000 : need.width());
+        EXPECT_EQ(window.height(), c.taller ? 1000 : need.height());
+    }
+}
+
+TEST(IndentByDepth, EachEntryStandsInByItsDepth) {
+    QWidget window;
+    QListWidget* list = NewList(&window, "Dir1", 0);
+    IndentByDepth(list, 12);
+    auto* root = new QListWidgetItem(QStringLiteral("/"), list);
+    auto* sub = new QListWidgetItem(QStringLiteral("data"), list);
+    SetEntryDepth(sub, 2);
+    const QStyleOptionViewItem option;
+    const QSize rootSize = list->itemDelegate()->sizeHint(option, list->indexFromItem(root));
+    const QSize plain = QStyledItemDelegate().sizeHint(option, list->indexFromItem(sub));
+    EXPECT_EQ(list->itemDelegate()->sizeHint(option, list->indexFromItem(sub)).width(), plain.width() + 24);
+    EXPECT_EQ(rootSize, QStyledItemDelegate().sizeHint(option, list->indexFromItem(root)));
+}
+
+TEST(NewTextView, ReadOnlyAndItsLinksLeftToTheWindow) {
+    QWidget window;
+    QTextBrowser* view = NewTextView(&window, "txt_help");
+    EXPECT_EQ(view->objectName(), "txt_help");
+    EXPECT_TRUE(view->isReadOnly());
+    EXPECT_FALSE(view->openLinks());
+    QMenuBar* bar = NewMenuStrip(&window, "menu_bar");
+    EXPECT_EQ(bar->objectName(), "menu_bar");
+    EXPECT_FALSE(bar->isNativeMenuBar());
 }

@@ -10,6 +10,8 @@
 
 #include "shell/general.h"
 #include "shell/menu_items.h"
+#include "shell/splash_window.h"
+#include "shell/table_request.h"
 #include "shell_fixture.h"
 
 namespace kvt::test {
@@ -175,34 +177,34 @@ struct TableRow {
     const char* viewer;
 };
 const TableRow kTableRows[] = {
-    {"Pres_inc_liq", "liquid-p.DAT", "Sat_LP_M.dat", 1370, "DISPLAY"},
-    {"temp_inc_liq", "liquid-t.DAT", "Sat_LT_M.dat", 1370, "DISPLAY"},
-    {"pres_inc_vapor", "vapor-p.DAT", "Sat_VP_M.dat", 1370, "DISPLAY"},
-    {"temp_inc_vapor", "vapor-t.DAT", "Sat_VT_M.dat", 1370, "DISPLAY"},
-    {"phase_change_p", "steam-p.DAT", "Steam-pm.dat", 1370, "DISPLAY"},
-    {"phase_change_t", "steam-t.DAT", "Steam-tm.DAT", 1370, "DISPLAY"},
-    {"SolarRad", "solar.DAT", "", 1390, "DISPLAY"},
-    {"air_prop", "air-prop.DAT", "airpropm.dat", 1410, "DISPLAY"},
-    {"AirPipes", "flow-air.DAT", "", 1440, "DISPLAY"},
-    {"WaterPipes", "flow-h2o.DAT", "flo-h2om.DAT", 1440, "DISPLAY"},
-    {"NaturalGas", "flow-gas.DAT", "", 1440, "DISPLAY"},
-    {"DrillSizes", "drillsiz.dat", "", 1620, "DISPLAY"},
-    {"CuWire", "COPRWIRE.dat", "CoprWirM.dat", 1730, "DISPLAY"},
-    {"Alwire", "alumWIRE.dat", "AlumWirM.dat", 1730, "DISPLAY"},
-    {"NemaStandards", "NEMAFRAM.DAT", "", 1750, "DISPLAY"},
-    {"IEC_NEMA", "IEC_NEMA.dat", "", 1610, "DISPLAY2"},
-    {"AC_MOTOR", "ACMOTORS.dat", "IECframe.dat", 1760, "DISPLAY2"},
-    {"single_phase_fla", "fla-1ph.DAT", "", 1770, "DISPLAY"},
-    {"AC_FLA", "3PH-FLA.DAT", "3PH-FLC.DAT", 1770, "DISPLAY"},
-    {"NemaStarters", "starters.DAT", "", 1780, "DISPLAY"},
-    {"Mprop_Metals", "mech-met.dat", "", 1810, "DISPLAY"},
-    {"Mprop_Non_Metals", "mech-non.dat", "", 1810, "DISPLAY"},
-    {"pprop_metals", "METALS.dat", "METALS-m.dat", 1820, "DISPLAY"},
-    {"tprop_metals", "metals-t.dat", "metal-tm.dat", 1830, "DISPLAY"},
-    {"tp_nonmet", "non-met.dat", "non-metm.dat", 1830, "DISPLAY"},
-    {"tp_liquids", "LIQUIDS.dat", "LiquidsM.dat", 1830, "DISPLAY"},
-    {"tp_gasses", "GASSES.dat", "Gasses-m.dat", 1830, "DISPLAY"},
-    {"Friction", "friction.dat", "", 1850, "DISPLAY"},
+    {"Pres_inc_liq", "liquid-p.DAT", "Sat_LP_M.dat", 1370, kTableViewer},
+    {"temp_inc_liq", "liquid-t.DAT", "Sat_LT_M.dat", 1370, kTableViewer},
+    {"pres_inc_vapor", "vapor-p.DAT", "Sat_VP_M.dat", 1370, kTableViewer},
+    {"temp_inc_vapor", "vapor-t.DAT", "Sat_VT_M.dat", 1370, kTableViewer},
+    {"phase_change_p", "steam-p.DAT", "Steam-pm.dat", 1370, kTableViewer},
+    {"phase_change_t", "steam-t.DAT", "Steam-tm.DAT", 1370, kTableViewer},
+    {"SolarRad", "solar.DAT", "", 1390, kTableViewer},
+    {"air_prop", "air-prop.DAT", "airpropm.dat", 1410, kTableViewer},
+    {"AirPipes", "flow-air.DAT", "", 1440, kTableViewer},
+    {"WaterPipes", "flow-h2o.DAT", "flo-h2om.DAT", 1440, kTableViewer},
+    {"NaturalGas", "flow-gas.DAT", "", 1440, kTableViewer},
+    {"DrillSizes", "drillsiz.dat", "", 1620, kTableViewer},
+    {"CuWire", "COPRWIRE.dat", "CoprWirM.dat", 1730, kTableViewer},
+    {"Alwire", "alumWIRE.dat", "AlumWirM.dat", 1730, kTableViewer},
+    {"NemaStandards", "NEMAFRAM.DAT", "", 1750, kTableViewer},
+    {"IEC_NEMA", "IEC_NEMA.dat", "", 1610, kMotorTableViewer},
+    {"AC_MOTOR", "ACMOTORS.dat", "IECframe.dat", 1760, kMotorTableViewer},
+    {"single_phase_fla", "fla-1ph.DAT", "", 1770, kTableViewer},
+    {"AC_FLA", "3PH-FLA.DAT", "3PH-FLC.DAT", 1770, kTableViewer},
+    {"NemaStarters", "starters.DAT", "", 1780, kTableViewer},
+    {"Mprop_Metals", "mech-met.dat", "", 1810, kTableViewer},
+    {"Mprop_Non_Metals", "mech-non.dat", "", 1810, kTableViewer},
+    {"pprop_metals", "METALS.dat", "METALS-m.dat", 1820, kTableViewer},
+    {"tprop_metals", "metals-t.dat", "metal-tm.dat", 1830, kTableViewer},
+    {"tp_nonmet", "non-met.dat", "non-metm.dat", 1830, kTableViewer},
+    {"tp_liquids", "LIQUIDS.dat", "LiquidsM.dat", 1830, kTableViewer},
+    {"tp_gasses", "GASSES.dat", "Gasses-m.dat", 1830, kTableViewer},
+    {"Friction", "friction.dat", "", 1850, kTableViewer},
 };
 
 struct ShapeRow {
@@ -231,8 +233,8 @@ class MenuTest : public ShellTest {
     // Every window the strip can show, as a stand-in.
     static void RegisterAllFakes() {
         for (const char* item : kShowItems) RegisterFake(WindowOf(QString::fromLatin1(item)));
-        for (const char* w :
-             {"DISPLAY", "DISPLAY2", "SteelAng", "stl_chan", "Wbeams", "keyways", "Splash", "PERIODIC"})
+        for (const char* w : {kTableViewer, kMotorTableViewer, "SteelAng", "stl_chan", "Wbeams", "keyways",
+                              Splash::kName, "PERIODIC"})
             RegisterFake(QString::fromLatin1(w));
     }
     // Each menu re-reads what is available as it opens.
@@ -294,7 +296,7 @@ TEST_F(MenuTest, ItemsLightUpOnlyForWindowsThatArePartOfTheProgram) {
     // Left out of the program: the power window, the periodic chart, the start-up window.
     const QString power = WindowOf(QStringLiteral("Horsepower"));
     ASSERT_FALSE(power.isEmpty());
-    for (const QString& name : {power, QStringLiteral("PERIODIC"), QStringLiteral("Splash")})
+    for (const QString& name : {power, QStringLiteral("PERIODIC"), QString::fromLatin1(Splash::kName)})
         reg.remove(name);
     ASSERT_TRUE(startMain());
     openAllMenus();
@@ -385,25 +387,25 @@ TEST_F(MenuTest, ASecondTableReloadsOnlyItsOwnViewer) {
     WindowRegistry& reg = WindowRegistry::instance();
     choose("AC_MOTOR");
     choose("CuWire");
-    QPointer<ToolWindow> display = reg.find("DISPLAY");
-    QPointer<ToolWindow> display2 = reg.find("DISPLAY2");
+    QPointer<ToolWindow> display = reg.find(kTableViewer);
+    QPointer<ToolWindow> display2 = reg.find(kMotorTableViewer);
 
     choose("IEC_NEMA");
     Settle();
-    EXPECT_EQ(lastLoad().window, QStringLiteral("DISPLAY2"));
+    EXPECT_EQ(lastLoad().window, QString::fromLatin1(kMotorTableViewer));
     EXPECT_EQ(lastLoad().shared.table_file, QStringLiteral("IEC_NEMA.dat"));
-    EXPECT_EQ(LoadCount("DISPLAY2"), 2);
+    EXPECT_EQ(LoadCount(kMotorTableViewer), 2);
     EXPECT_TRUE(display2.isNull());  // the old viewer is gone, a fresh one shows the new table
-    EXPECT_EQ(reg.find("DISPLAY"), display.data());
-    EXPECT_EQ(LoadCount("DISPLAY"), 1);
+    EXPECT_EQ(reg.find(kTableViewer), display.data());
+    EXPECT_EQ(LoadCount(kTableViewer), 1);
 
     choose("Alwire");
     Settle();
-    EXPECT_EQ(LoadCount("DISPLAY"), 2);
+    EXPECT_EQ(LoadCount(kTableViewer), 2);
     EXPECT_TRUE(display.isNull());
     EXPECT_EQ(lastLoad().shared.table_file, QStringLiteral("alumWIRE.dat"));
     EXPECT_EQ(lastLoad().shared.table_help_id, 1730);
-    EXPECT_TRUE(reg.isLoaded("DISPLAY2"));
+    EXPECT_TRUE(reg.isLoaded(kMotorTableViewer));
 }
 
 TEST_F(MenuTest, KeysShowTheCardInUsUnitsAndTheMetricTableOtherwise) {
@@ -416,11 +418,11 @@ TEST_F(MenuTest, KeysShowTheCardInUsUnitsAndTheMetricTableOtherwise) {
     EXPECT_EQ(lastLoad().window, QStringLiteral("keyways"));
     EXPECT_EQ(GENERAL().table_file, QStringLiteral("before.dat"));
     EXPECT_EQ(GENERAL().table_help_id, 1234);
-    EXPECT_EQ(LoadCount("DISPLAY"), 0);
+    EXPECT_EQ(LoadCount(kTableViewer), 0);
 
     choose("SI_Metric");
     choose("Keys");
-    EXPECT_EQ(lastLoad().window, QStringLiteral("DISPLAY"));
+    EXPECT_EQ(lastLoad().window, QString::fromLatin1(kTableViewer));
     EXPECT_EQ(lastLoad().shared.table_file, QStringLiteral("Met_Keys.dat"));
     EXPECT_EQ(lastLoad().shared.table_help_id, 1610);
 }
@@ -459,14 +461,14 @@ TEST_F(MenuTest, ShapeItemsRequestTheirFamilyAndKeepTheLastMaterial) {
 TEST_F(MenuTest, ARequestWhileItsWindowIsLoadingIsIgnored) {
     RegisterAllFakes();
     // A viewer whose load lets the user choose another table of the same viewer meanwhile.
-    RegisterFake("DISPLAY", [this](FakeWindow*) { choose("Alwire"); });
+    RegisterFake(kTableViewer, [this](FakeWindow*) { choose("Alwire"); });
     RegisterFake("Wbeams", [this](FakeWindow*) { choose("SteelS"); });
     ASSERT_TRUE(startMain());
     choose("CuWire");
     choose("SteelW");
     Settle();
-    EXPECT_EQ(LoadCount("DISPLAY"), 1);
-    EXPECT_TRUE(WindowRegistry::instance().isLoaded("DISPLAY"));
+    EXPECT_EQ(LoadCount(kTableViewer), 1);
+    EXPECT_TRUE(WindowRegistry::instance().isLoaded(kTableViewer));
     EXPECT_EQ(GENERAL().table_file, QStringLiteral("COPRWIRE.dat"));
     EXPECT_EQ(LoadCount("Wbeams"), 1);
     EXPECT_TRUE(WindowRegistry::instance().isLoaded("Wbeams"));
@@ -510,7 +512,7 @@ TEST_F(MenuTest, AboutShowsTheStartupWindowInItsAboutFormWhileTheStripIsHidden) 
     ASSERT_TRUE(startMain());
     EXPECT_FALSE(GENERAL().about_mode);
     choose("About");
-    ASSERT_EQ(LoadCount("Splash"), 1);
+    ASSERT_EQ(LoadCount(Splash::kName), 1);
     EXPECT_TRUE(lastLoad().shared.about_mode);
     EXPECT_FALSE(lastLoad().mainVisible);
     EXPECT_TRUE(main()->isVisible());

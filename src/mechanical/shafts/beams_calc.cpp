@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/results.h"
+#include "common/unit_factors.h"
 
 namespace kvt {
 
@@ -61,7 +62,8 @@ BeamResult CalcBeam(const BeamTexts& in, BeamSupport support, BeamLoad load, boo
     if (support == BeamSupport::Cantilevered) {
         const double moment = load == BeamLoad::Concentrated ? l * w : l * w / 2;
         QString text;
-        if (PutPlain(text, moment, out.failed) && si) PutPlain(text, ReadNumber(text) / 1000, out.failed);
+        if (PutPlain(text, moment, out.failed) && si)
+            PutPlain(text, ReadNumber(text) / kMmPerMetre, out.failed);
         out.torque = text;
     }
 

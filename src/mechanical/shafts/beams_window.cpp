@@ -93,22 +93,20 @@ void beams::layOut() {
     const int optionExtra = conc->sizeHint().width() - fm.horizontalAdvance(kAtCentre);
     conc->setMinimumWidth(fm.horizontalAdvance(kAtFreeEnd) + optionExtra);
 
-    // Left: captions, boxes and copy buttons; the inputs, then the results.
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(10);
+    // Left: captions, boxes and copy buttons; the inputs in rows 0 to 4, a gap, the results in rows
+    // 6 to 8 with their copy buttons. Every row is at least as high as a box.
+    QGridLayout* grid = CaptionGrid({{Label1, L},
+                                     {Label2, W},
+                                     {Label3, I},
+                                     {Label5, Z},
+                                     {Label6, E},
+                                     RowGap(8),
+                                     {lbl_deflection, deflection},
+                                     {Label8, max_stress},
+                                     {lbl_torque, TORQUE}},
+                                    12, 10);
+    for (int row : {0, 1, 2, 3, 4, 6, 7, 8}) grid->setRowMinimumHeight(row, L->sizeHint().height());
     grid->setColumnMinimumWidth(0, captionWidth + 8);
-    const std::pair<QLabel*, QLineEdit*> rows[] = {{Label1, L},          {Label2, W},
-                                                   {Label3, I},          {Label5, Z},
-                                                   {Label6, E},          {lbl_deflection, deflection},
-                                                   {Label8, max_stress}, {lbl_torque, TORQUE}};
-    // Inputs in rows 0 to 4, a gap, the results in rows 6 to 8 with their copy buttons.
-    for (int i = 0; i < 8; ++i) {
-        const int row = i < 5 ? i : i + 1;
-        AddCaptionRow(grid, row, rows[i].first, rows[i].second);
-        grid->setRowMinimumHeight(row, L->sizeHint().height());
-    }
-    grid->setRowMinimumHeight(5, 8);
     grid->addWidget(btn_deflection_copy, 6, 2);
     grid->addWidget(btn_stress_copy, 7, 2);
     grid->addWidget(btn_torque_copy, 8, 2);
@@ -124,6 +122,8 @@ void beams::layOut() {
 }
 
 void beams::wireFields() {
+    boxes = {
+        {L, &BeamTexts::L}, {W, &BeamTexts::W}, {I, &BeamTexts::I}, {Z, &BeamTexts::Z}, {E, &BeamTexts::E}};
     for (QLineEdit* box : {deflection, max_stress, TORQUE}) SkipField(box);
     EnterFields(this, FieldKind::Plain, AfterEnter::Tab,
                 {{L, &beams::L_KeyPress},
@@ -258,8 +258,7 @@ QLabel* beams::labelOf(BeamBox box) const {
 }
 
 void beams::CalcBeam() {
-    const BeamResult r =
-        kvt::CalcBeam({L->text(), W->text(), I->text(), Z->text(), E->text()}, support(), load(), si());
+    const BeamResult r = kvt::CalcBeam(boxes.read(), support(), load(), si());
     if (r.refused) {
         // One warning naming the box; the results keep what they showed. During a load the
         // option handlers stay quiet and the calculation that ends the load warns.

@@ -16,6 +16,7 @@
 #include "common/input_set.h"
 #include "common/platform.h"
 #include "mechanical/shafts/beams_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -66,30 +67,32 @@ class beams : public KitWindow {
     // The calculation: reads every box, writes deflection, max_stress and (cantilevers) TORQUE.
     void CalcBeam();
 
-    QLineEdit* L;
-    QLineEdit* W;
-    QLineEdit* I;
-    QLineEdit* Z;
-    QLineEdit* E;
+    QLineEdit* L;  // span length
+    QLineEdit* W;  // total load
+    QLineEdit* I;  // moment of inertia
+    QLineEdit* Z;  // section modulus
+    QLineEdit* E;  // modulus of elasticity
+    // The five inputs bound to their fields: the calculation reads them through it.
+    BoxBinding<BeamTexts> boxes;
     QLineEdit* deflection;
     QLineEdit* max_stress;
     QLineEdit* TORQUE;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* lbl_deflection;
-    QLabel* Label8;
-    QLabel* lbl_torque;
-    QGroupBox* Frame1;  // "Beam Type"
+    QLabel* Label1;          // "Span Length (in)"
+    QLabel* Label2;          // "Total Load (lb)"
+    QLabel* Label3;          // "Moment of Inertia (in4)"
+    QLabel* Label5;          // "Section Modulus (in3)"
+    QLabel* Label6;          // "Modulus of Elasticity (psi)"
+    QLabel* lbl_deflection;  // "Deflection at Center (in)", or "at Free End" for a cantilever
+    QLabel* Label8;          // "Maximum Stress (psi)"
+    QLabel* lbl_torque;      // "Torque (in·lb)", the moment at a cantilever's support
+    QGroupBox* Frame1;       // "Beam Type"
     QRadioButton* simple;
     QRadioButton* rigid;
     QRadioButton* cantilevered;
     QGroupBox* Frame2;  // "Load Type"
     QRadioButton* uniform;
     QRadioButton* conc;
-    QPushButton* btn_deflection_copy;
+    QPushButton* btn_deflection_copy;  // "<--------   Copy  to  Clipboard" beside each result
     QPushButton* btn_stress_copy;
     QPushButton* btn_torque_copy;
     QPushButton* Command5;  // "Load"

@@ -29,16 +29,14 @@ void columns2::createControls() {
     btn_calc->setFocusPolicy(Qt::NoFocus);
     btn_calc->hide();
 
-    // The column the window opens with, in its units: a steel section 102 in long (I .903 in4,
-    // A 2.79 in2, r .569 in), its yield strength and modulus; in metric units the same column
-    // converted and rounded.
-    txt_length = NewBox(this, "txt_length", kHelpId, 120, UnitText(si(), "102", "2591"));
+    // The inputs' texts depend on the unit system: set in Form_Load.
+    txt_length = NewBox(this, "txt_length", kHelpId, 120);
     txt_offset = NewBox(this, "txt_offset", kHelpId, 120, QStringLiteral("0"));
-    txt_yield = NewBox(this, "txt_yield", kHelpId, 120, UnitText(si(), "17000", "117"));
-    txt_E = NewBox(this, "txt_E", kHelpId, 120, UnitText(si(), "29000000", "200000"));
-    txt_I = NewBox(this, "txt_I", kHelpId, 120, UnitText(si(), ".903", "375857"));
-    txt_area = NewBox(this, "txt_area", kHelpId, 120, UnitText(si(), "2.79", "1800"));
-    txt_rad_gyr = NewBox(this, "txt_rad_gyr", kHelpId, 120, UnitText(si(), ".569", "14.45"));
+    txt_yield = NewBox(this, "txt_yield", kHelpId, 120);
+    txt_E = NewBox(this, "txt_E", kHelpId, 120);
+    txt_I = NewBox(this, "txt_I", kHelpId, 120);
+    txt_area = NewBox(this, "txt_area", kHelpId, 120);
+    txt_rad_gyr = NewBox(this, "txt_rad_gyr", kHelpId, 120);
     txt_safety_factor = NewBox(this, "txt_safety_factor", kHelpId, 120, QStringLiteral("5"));
     txt_slenderness_ratio = NewBox(this, "txt_slenderness_ratio", kHelpId, 80);
     txt_crit_stress = NewBox(this, "txt_crit_stress", kHelpId, 120);
@@ -95,10 +93,9 @@ void columns2::layOut() {
                                      RowGap(10),  // inputs above, results below
                                      {Label14, txt_crit_stress},
                                      {lbl_deflection, txt_crit_load},
-                                     {Label8, txt_safety_factor},
+                                     {Label8, txt_safety_factor, Label10},  // ":1" beside it
                                      {Label2, txt_max_load}},
                                     10, 8);
-    grid->addWidget(Label10, 10, 2);  // beside the safety factor
     grid->setColumnMinimumWidth(2, 16);
 
     // Right: end conditions, the slenderness ratio, the formula.
@@ -125,11 +122,15 @@ void columns2::wireFields() {
 
     // Of each option group only the selected option is a Tab stop; an option runs the calculation
     // when it becomes selected, by a click or by a load.
-    for (QRadioButton* o : {opt_both_fixed, opt_1fixed_1rounded, opt_both_rounded, opt_1fixed_1free,
-                            opt_johnson, opt_area, opt_aisc, opt_euler, opt_secant}) {
-        TabToSelectedOption(o);
-        OnSelected(o, this, &columns2::btn_calc_click);
-    }
+    OptionHandlers(this, {{opt_both_fixed, &columns2::opt_both_fixed_Click},
+                          {opt_1fixed_1rounded, &columns2::opt_1fixed_1rounded_Click},
+                          {opt_both_rounded, &columns2::opt_both_rounded_Click},
+                          {opt_1fixed_1free, &columns2::opt_1fixed_1free_Click},
+                          {opt_johnson, &columns2::opt_johnson_Click},
+                          {opt_area, &columns2::opt_area_Click},
+                          {opt_aisc, &columns2::opt_aisc_Click},
+                          {opt_euler, &columns2::opt_euler_Click},
+                          {opt_secant, &columns2::opt_secant_Click}});
 
     SetTabOrder({btn_exit,
                  btn_print,
@@ -201,6 +202,15 @@ void columns2::Form_Load() {
                        {Label14, "Critical Unit Stress (psi)", "Critical Unit Stress (MPa)"},
                        {lbl_deflection, "Critical Load (lb)", "Critical Load (N)"},
                        {Label2, "Maximum Safe Load (lb)", "Maximum Safe Load (N)"}});
+    // The column the window opens with, in its units: a steel section 102 in long (I .903 in4,
+    // A 2.79 in2, r .569 in), its yield strength and modulus; in metric units the same column
+    // converted and rounded.
+    txt_length->setText(UnitText(si(), "102", "2591"));
+    txt_yield->setText(UnitText(si(), "17000", "117"));
+    txt_E->setText(UnitText(si(), "29000000", "200000"));
+    txt_I->setText(UnitText(si(), ".903", "375857"));
+    txt_area->setText(UnitText(si(), "2.79", "1800"));
+    txt_rad_gyr->setText(UnitText(si(), ".569", "14.45"));
     btn_exit->setFocus(Qt::OtherFocusReason);
 }
 

@@ -42,6 +42,16 @@ class columns2 : public KitWindow {
     void txt_safety_factor_KeyPress() { btn_calc_click(); }
     // Any change of the safe load's text sends a Tab to the window.
     void txt_max_load_Change();
+    // An option that becomes selected, by a click or by a load, calculates.
+    void opt_both_fixed_Click() { btn_calc_click(); }
+    void opt_1fixed_1rounded_Click() { btn_calc_click(); }
+    void opt_both_rounded_Click() { btn_calc_click(); }
+    void opt_1fixed_1free_Click() { btn_calc_click(); }
+    void opt_johnson_Click() { btn_calc_click(); }
+    void opt_area_Click() { btn_calc_click(); }
+    void opt_aisc_Click() { btn_calc_click(); }
+    void opt_euler_Click() { btn_calc_click(); }
+    void opt_secant_Click() { btn_calc_click(); }
 
     void Command1_Click();  // Save
     void Command2_Click();  // Load
@@ -64,19 +74,21 @@ class columns2 : public KitWindow {
     QLineEdit* txt_crit_load;
     QLineEdit* txt_max_load;
 
-    QLabel* Label1;
-    QLabel* lbl_offset;
-    QLabel* Label12;
-    QLabel* Label6;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label10;  // ":1" beside the safety factor
-    QLabel* Label13;
-    QLabel* Label14;
+    // Captions before the boxes (U.S. texts; metric in mm, MPa and N).
+    QLabel* Label1;      // "Column Length (in)"
+    QLabel* lbl_offset;  // "Eccentric Load Offset (in)"
+    QLabel* Label12;     // "Yield Strength of Material (psi)"
+    QLabel* Label6;      // "Modulus of Elasticity (psi)"
+    QLabel* Label3;      // "Least Moment of Inertia (in4)"
+    QLabel* Label5;      // "Cross Sectional Area (in2)"
+    QLabel* Label7;      // "Least Radius of Gyration (in)"
+    QLabel* Label8;      // "Safety Factor"
+    QLabel* Label10;     // ":1" beside the safety factor
+    QLabel* Label13;     // "Slenderness Ratio "
+    QLabel* Label14;     // "Critical Unit Stress (psi)"
+    // "Critical Load (lb)", before txt_crit_load: a load caption, whatever its name says.
     QLabel* lbl_deflection;
-    QLabel* Label2;
+    QLabel* Label2;  // "Maximum Safe Load (lb)"
 
     QGroupBox* Frame2;  // "End Conditions"
     QRadioButton* opt_both_fixed;
@@ -85,8 +97,8 @@ class columns2 : public KitWindow {
     QRadioButton* opt_1fixed_1free;
     QGroupBox* Frame1;  // "Formula"
     QRadioButton* opt_johnson;
-    QRadioButton* opt_area;
-    QRadioButton* opt_aisc;
+    QRadioButton* opt_area;  // the railway engineers' formula
+    QRadioButton* opt_aisc;  // the steel-construction formula
     QRadioButton* opt_euler;
     QRadioButton* opt_secant;
 

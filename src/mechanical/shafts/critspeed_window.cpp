@@ -1,11 +1,9 @@
 #include "mechanical/shafts/critspeed_window.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <iterator>
-#include <tuple>
 
 #include "common/fields.h"
 #include "common/numbers.h"
@@ -39,21 +37,6 @@ constexpr BoxEntry kBoxes[] = {
     {&crit_spd::txt_max_rpm, "txt_max_rpm"},
 };
 constexpr int kInputCount = 9;
-
-// A frame's grid: a name, a box and a unit on each row.
-QGridLayout* NameBoxUnitGrid(std::initializer_list<std::tuple<QLabel*, QLineEdit*, QLabel*>> rows) {
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(8);
-    int row = 0;
-    for (const auto& [name, box, unit] : rows) {
-        AddCaptionRow(g, row, name, box);
-        g->addWidget(unit, row, 2);
-        ++row;
-    }
-    g->setColumnMinimumWidth(2, 52);
-    return g;
-}
 
 }  // namespace
 
@@ -111,6 +94,10 @@ void crit_spd::createControls() {
     Label19 = NewLabel(sketch, "Label19", QStringLiteral("d"));
     sketch->setMarks(Label17, Label18, Label19);
 
+    // The two frames, filled in layOut().
+    fra_inputs = NewGroupBox(this, "fra_inputs", QStringLiteral("Shaft and Supports"));
+    fra_results = NewGroupBox(this, "fra_results", QStringLiteral("Deflection and Speed"));
+
     Command5 = NewButton(this, "Command5", QStringLiteral("Load"), kHelpId, &crit_spd::Command5_Click);
     Command4 = NewButton(this, "Command4", QStringLiteral("Save"), kHelpId, &crit_spd::Command4_Click);
     Command3 = NewButton(this, "Command3", QStringLiteral("Help"), kHelpId, &crit_spd::Command3_Click);
@@ -122,44 +109,49 @@ void crit_spd::createControls() {
 }
 
 void crit_spd::layOut() {
-    auto* inputsFrame = new QGroupBox(QStringLiteral("Shaft and Supports"), this);
-    inputsFrame->setLayout(NameBoxUnitGrid({{Label1, txt_brg_spacing, Label9},
-                                            {Label2, txt_overhang, Label10},
-                                            {Label3, txt_shaft_dia, Label11},
-                                            {Label5, txt_shaft_weight, Label12},
-                                            {Label30, txt_moment_i, Label31},
-                                            {Label6, txt_elastic_mod, Label14},
-                                            {Label4, txt_impeller_wt, Label13},
-                                            {Label21, txt_brg_tolerance, Label20},
-                                            {Label23, txt_spring_constant, Label22}}));
-    auto* resultsFrame = new QGroupBox(QStringLiteral("Deflection and Speed"), this);
-    resultsFrame->setLayout(NameBoxUnitGrid({{Label28, txt_brg_eccentricity, Label29},
-                                             {Label26, txt_support_flex, Label27},
-                                             {Label25, txt_static_deflection, Label24},
-                                             {Label7, txt_critical_rpm, Label8},
-                                             {Label16, txt_max_rpm, Label15}}));
+    // Each frame: a name, a box and a unit on each row, the units in a column of their own.
+    QGridLayout* inputs = CaptionGrid({{Label1, txt_brg_spacing, Label9},
+                                       {Label2, txt_overhang, Label10},
+                                       {Label3, txt_shaft_dia, Label11},
+                                       {Label5, txt_shaft_weight, Label12},
+                                       {Label30, txt_moment_i, Label31},
+                                       {Label6, txt_elastic_mod, Label14},
+                                       {Label4, txt_impeller_wt, Label13},
+                                       {Label21, txt_brg_tolerance, Label20},
+                                       {Label23, txt_spring_constant, Label22}},
+                                      8, 8);
+    QGridLayout* results = CaptionGrid({{Label28, txt_brg_eccentricity, Label29},
+                                        {Label26, txt_support_flex, Label27},
+                                        {Label25, txt_static_deflection, Label24},
+                                        {Label7, txt_critical_rpm, Label8},
+                                        {Label16, txt_max_rpm, Label15}},
+                                       8, 8);
+    for (QGridLayout* grid : {inputs, results}) grid->setColumnMinimumWidth(2, 52);
+    fra_inputs->setLayout(inputs);
+    fra_results->setLayout(results);
 
     LayOutAboveButtons(
-        this, Row(16, {{inputsFrame, Qt::AlignTop}, Column(12, {sketch, resultsFrame, Stretch()})}),
+        this, Row(16, {{fra_inputs, Qt::AlignTop}, Column(12, {sketch, fra_results, Stretch()})}),
         ButtonRow({Command5, Command4, Command3, Command1, Command2}, 84), QMargins(16, 16, 16, 16), 16);
 }
 
 void crit_spd::wireFields() {
     critical_entry_.attach(txt_critical_rpm);
     max_entry_.attach(txt_max_rpm);
-    NumericField(txt_brg_spacing, [this] { txt_brg_spacing_KeyPress(); });
-    NumericField(txt_overhang, [this] { txt_overhang_KeyPress(); });
-    NumericField(txt_shaft_dia, [this] { txt_shaft_dia_KeyPress(); });
-    NumericField(txt_shaft_weight, [this] { txt_shaft_weight_KeyPress(); });
-    NumericField(txt_moment_i, [this] { txt_moment_i_KeyPress(); });
-    NumericField(txt_elastic_mod, [this] { txt_elastic_mod_KeyPress(); });
-    NumericField(txt_impeller_wt, [this] { txt_impeller_wt_KeyPress(); });
-    NumericField(txt_brg_tolerance, [this] { txt_brg_tolerance_KeyPress(); });
-    NumericField(txt_spring_constant, [this] { txt_spring_constant_KeyPress(); });
-    NumericField(
-        txt_critical_rpm, [this] { txt_critical_rpm_KeyPress(); }, AfterEnter::NoTab);
-    NumericField(
-        txt_max_rpm, [this] { txt_max_rpm_KeyPress(); }, AfterEnter::NoTab);
+    EnterFields(this, FieldKind::Numeric, AfterEnter::Tab,
+                {{txt_brg_spacing, &crit_spd::txt_brg_spacing_KeyPress},
+                 {txt_overhang, &crit_spd::txt_overhang_KeyPress},
+                 {txt_shaft_dia, &crit_spd::txt_shaft_dia_KeyPress},
+                 {txt_shaft_weight, &crit_spd::txt_shaft_weight_KeyPress},
+                 {txt_moment_i, &crit_spd::txt_moment_i_KeyPress},
+                 {txt_elastic_mod, &crit_spd::txt_elastic_mod_KeyPress},
+                 {txt_impeller_wt, &crit_spd::txt_impeller_wt_KeyPress},
+                 {txt_brg_tolerance, &crit_spd::txt_brg_tolerance_KeyPress},
+                 {txt_spring_constant, &crit_spd::txt_spring_constant_KeyPress}});
+    // Enter in a speed box searches; the focus stays there.
+    EnterFields(this, FieldKind::Numeric, AfterEnter::NoTab,
+                {{txt_critical_rpm, &crit_spd::txt_critical_rpm_KeyPress},
+                 {txt_max_rpm, &crit_spd::txt_max_rpm_KeyPress}});
     SkipField(txt_brg_eccentricity);
     SkipField(txt_support_flex);
     SkipField(txt_static_deflection);

@@ -4,6 +4,7 @@
 // stiffness it gives the three deflections at the impeller, the critical speed and the maximum
 // speed; Enter in a speed box searches the smallest standard diameter that reaches that speed.
 // A sketch of the shaft marks a, L and d.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,47 +68,49 @@ class crit_spd : public KitWindow {
     QLineEdit* txt_max_rpm;
 
     // Unit labels, in the order of the boxes above.
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label31;
-    QLabel* Label14;
-    QLabel* Label13;
-    QLabel* Label20;
-    QLabel* Label22;
-    QLabel* Label29;
-    QLabel* Label27;
-    QLabel* Label24;
-    QLabel* Label8;
-    QLabel* Label15;
-    // Name labels.
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLabel* Label30;
-    QLabel* Label6;
-    QLabel* Label4;
-    QLabel* Label21;
-    QLabel* Label23;
-    QLabel* Label28;
-    QLabel* Label26;
-    QLabel* Label25;
-    QLabel* Label7;
-    QLabel* Label16;
+    QLabel* Label9;   // "(in)" / "(mm)": bearing spacing
+    QLabel* Label10;  // "(in)" / "(mm)": overhang
+    QLabel* Label11;  // "(in)" / "(mm)": shaft diameter
+    QLabel* Label12;  // "(lb/in)" / "(kg/m)": shaft weight
+    QLabel* Label31;  // "(in4)" / "(mm4)": moment of inertia
+    QLabel* Label14;  // "(psi)" / "(MPa)": elastic modulus
+    QLabel* Label13;  // "(lb)" / "(kg)": impeller weight
+    QLabel* Label20;  // "(in)" / "(mm)": bearing tolerance
+    QLabel* Label22;  // "(lb/in)" / "(N/mm)": support spring constant
+    QLabel* Label29;  // "(in)" / "(mm)": deflection from the bearing tolerance
+    QLabel* Label27;  // "(in)" / "(mm)": deflection from support flexure
+    QLabel* Label24;  // "(in)" / "(mm)": static deflection
+    QLabel* Label8;   // "(rpm)": critical speed
+    QLabel* Label15;  // "(rpm)": maximum speed
+    // Name labels, in the same order.
+    QLabel* Label1;   // "a ="
+    QLabel* Label2;   // "L ="
+    QLabel* Label3;   // "d ="
+    QLabel* Label5;   // "Shaft Weight"
+    QLabel* Label30;  // "Moment of Inertia"
+    QLabel* Label6;   // "Elastic Modulus"
+    QLabel* Label4;   // "Impeller Weight"
+    QLabel* Label21;  // "Bearing Tolerance"
+    QLabel* Label23;  // "Support Spring Constant"
+    QLabel* Label28;  // "Defl. (brg tolerance)"
+    QLabel* Label26;  // "Defl. (support flexure)"
+    QLabel* Label25;  // "Defl. (static deflection)"
+    QLabel* Label7;   // "Critical Speed"
+    QLabel* Label16;  // "Max Speed"
     // The sketch's marks.
     QLabel* Label17;  // "a"
     QLabel* Label18;  // "L"
     QLabel* Label19;  // "d"
     ShaftSketch* sketch;
 
-    QPushButton* Command5;  // "Load"
-    QPushButton* Command4;  // "Save"
-    QPushButton* Command3;  // "Help"
-    QPushButton* Command1;  // "Print"
-    QPushButton* Command2;  // "Exit"
-    QPushButton* btn_calc;  // hidden: its handler is the calculation
+    QPushButton* Command5;   // "Load"
+    QPushButton* Command4;   // "Save"
+    QPushButton* Command3;   // "Help"
+    QPushButton* Command1;   // "Print"
+    QPushButton* Command2;   // "Exit"
+    QPushButton* btn_calc;   // hidden: its handler is the calculation
+    QGroupBox* fra_inputs;   // "Shaft and Supports": the nine inputs
+    QGroupBox* fra_results;  // "Deflection and Speed": the five results
 
     // Set by Enter in the shaft weight or the moment of inertia: the next calculation keeps the
     // typed value instead of computing it from the diameter, and clears the flag.

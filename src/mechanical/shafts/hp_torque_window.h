@@ -50,7 +50,7 @@ class HP_TORQUE : public KitWindow {
     QPushButton* Command2;  // "Exit"
 
     // Captions beside the boxes (labels, despite their names).
-    QLabel* Label7;
+    QLabel* Label7;  // "Force (lb)"
     QLabel* txtRadius;
     QLabel* txtTorque;
     QLabel* txtRPM;
@@ -64,12 +64,12 @@ class HP_TORQUE : public KitWindow {
     QLabel* Label13;  // its numerator, "F  x  r  x  RPM"
     QLabel* Label14;  // its denominator, "63025" or "9.55"
     QLabel* Label15;  // "Where:", over the legend
-    QLabel* Label2;   // the legend: P, M, r and F with their units
-    QLabel* Label18;
-    QLabel* Label17;
-    QLabel* Label16;
-    QFrame* Line2;  // the bar of the torque formula's fraction
-    QFrame* Line3;  // the bar of the power formula's fraction
+    QLabel* Label2;   // the legend's first line, "P  =  Power (hp)"
+    QLabel* Label18;  // "M  =  Torque (in-lb)"
+    QLabel* Label17;  // "r  =  Radius (in)"
+    QLabel* Label16;  // "F  =  Force (lb)"
+    QFrame* Line2;    // the bar of the torque formula's fraction
+    QFrame* Line3;    // the bar of the power formula's fraction
     // The sketch's marks.
     QLabel* Label8;  // "r"
     QLabel* Label9;  // "F"

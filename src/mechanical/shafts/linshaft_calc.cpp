@@ -101,7 +101,7 @@ LineshaftResult SolveDiameter(const LineshaftTexts& in, LineshaftFactors f, bool
     }
     const double jShown = ReadPolarJ(t.torsion.J, si);
     if (v.L * v.T > 0 && jShown * v.G > 0)
-        PutMasked(t.torsion.twist, kDegreesPerRadian * v.T * v.L / (jShown * v.G), kMask3, r.failed);
+        PutMasked(t.torsion.twist, kDegreesPerRadianRounded * v.T * v.L / (jShown * v.G), kMask3, r.failed);
     if (v.T * ReadPolarZ(t.torsion.z, si) > 0)
         PutMasked(t.combined_stress, ShownStress(v.S, si), kMask3, r.failed);
     return r;

@@ -88,6 +88,13 @@ void linshaft::layOut() {
 
 void linshaft::wireFields() {
     installTorsionFields();
+    bendingBoxes = {{txt_e_tensile, &LineshaftTexts::e_tensile},
+                    {txt_combined_stress, &LineshaftTexts::combined_stress},
+                    {txt_side_load, &LineshaftTexts::side_load},
+                    {txt_brg_dist, &LineshaftTexts::brg_dist},
+                    {txt_Bending_torque, &LineshaftTexts::Bending_torque},
+                    {txt_defl_mid, &LineshaftTexts::defl_mid},
+                    {txt_side_stress, &LineshaftTexts::side_stress}};
     NumericField(txt_e_tensile, AsAction(this, &linshaft::txt_e_tensile_KeyPress));
     NumericField(txt_combined_stress, AsAction(this, &linshaft::txt_combined_stress_KeyPress));
     NumericField(txt_side_load, AsAction(this, &linshaft::txt_side_load_KeyPress));
@@ -190,9 +197,9 @@ void linshaft::Form_Load() {
 // ---- Calculations ------------------------------------------------------------------------------
 
 LineshaftTexts linshaft::lineshaftTexts() const {
-    return {torsionTexts(),        txt_e_tensile->text(),  txt_combined_stress->text(),
-            txt_side_load->text(), txt_brg_dist->text(),   txt_Bending_torque->text(),
-            txt_defl_mid->text(),  txt_side_stress->text()};
+    LineshaftTexts t = bendingBoxes.read();
+    t.torsion = boxes.read();
+    return t;
 }
 
 LineshaftFactors linshaft::factors() const {
@@ -207,15 +214,8 @@ LineshaftFactors linshaft::factors() const {
 void linshaft::runLineshaftStep(LineshaftResult (*step)(const LineshaftTexts&, LineshaftFactors, bool)) {
     ActionWriter::Scope action(action_);
     const LineshaftResult r = step(lineshaftTexts(), factors(), si());
-    writeTorsionTexts(r.texts.torsion, false);
-    action_.writer().writeTexts({{txt_e_tensile, r.texts.e_tensile},
-                                 {txt_combined_stress, r.texts.combined_stress},
-                                 {txt_side_load, r.texts.side_load},
-                                 {txt_brg_dist, r.texts.brg_dist},
-                                 {txt_Bending_torque, r.texts.Bending_torque},
-                                 {txt_defl_mid, r.texts.defl_mid},
-                                 {txt_side_stress, r.texts.side_stress}},
-                                r.failed);
+    boxes.write(action_.writer(), r.texts.torsion, false);
+    bendingBoxes.write(action_.writer(), r.texts, r.failed);
 }
 
 void linshaft::calc_combined_stress() { runLineshaftStep(&CalcCombinedStress); }

@@ -64,22 +64,25 @@ class linshaft : public TorsionBoxes {
     QLineEdit* txt_Bending_torque;
     QLineEdit* txt_defl_mid;
     QLineEdit* txt_side_stress;
+    // The window's own seven boxes bound to their fields of LineshaftTexts (its torsion boxes are
+    // bound in `boxes`): the steps read and write through both, tests too.
+    BoxBinding<LineshaftTexts> bendingBoxes;
 
     // Captions beside the window's own boxes (those of the torsion boxes come with them).
-    QLabel* Label18;  // tensile modulus
-    QLabel* Label19;  // maximum combined stress
-    QLabel* Label14;  // side load
-    QLabel* Label13;  // bearing distance
-    QLabel* Label15;  // bending moment
-    QLabel* Label16;  // deflection at midpoint
-    QLabel* Label17;  // bending stress
+    QLabel* Label18;  // "Tensile Modulus of Elasticity (psi)"
+    QLabel* Label19;  // "Maximum Combined Stress (psi)"
+    QLabel* Label14;  // "Total Side Load (lb)"
+    QLabel* Label13;  // "Distance Between Bearings (in)"
+    QLabel* Label15;  // "Maximum Bending Moment (in-lbs)"
+    QLabel* Label16;  // "Deflection at Midpoint (in)"
+    QLabel* Label17;  // "Bending Stress at Midpoint (psi)"
 
     QGroupBox* Frame2;  // "Load Type"
     QRadioButton* opt_steady;
     QRadioButton* opt_minor;
     QRadioButton* opt_heavy;
     QCheckBox* chk_keyway;
-    QGroupBox* Frame1;  // the solve mode
+    QGroupBox* Frame1;  // the solve mode, no caption
     QRadioButton* opt_stress_solve;
     QRadioButton* opt_dia_solve;
 
@@ -96,6 +99,7 @@ class linshaft : public TorsionBoxes {
     void wireFields();
     void describeInputSet();
 
+    // The texts of all seventeen boxes.
     LineshaftTexts lineshaftTexts() const;
     LineshaftFactors factors() const;
     void runLineshaftStep(LineshaftResult (*step)(const LineshaftTexts&, LineshaftFactors, bool));

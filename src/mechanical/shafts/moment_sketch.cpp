@@ -169,7 +169,8 @@ void PaintSection(QPainter& painter, const QRectF& area, Section section, const 
 
 SectionDrawing::SectionDrawing(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(240, 240);
+    // The picture box keeps its size whatever room the window's layout gives it.
+    setFixedSize(sizeHint());
 }
 
 void SectionDrawing::setSection(Section section) {

@@ -49,27 +49,27 @@ void MOMENT_I::createControls() {
     fields_ = {T1, T2, T3, T4};
     fieldLabels_ = {L1, L2, L3, L4};
 
+    // The ten sections, Option1 to Option10, each captioned as its section.
     Frame1 = NewOptionGroup(this, "Frame1", QStringLiteral("SELECT CROSS SECTION"));
-    for (int n = 1; n <= kSectionCount; ++n) {
-        const QByteArray name = QByteArrayLiteral("Option") + QByteArray::number(n);
-        options_[n - 1] =
-            NewOption(Frame1, name.constData(), LayoutOf(static_cast<Section>(n)).caption, kHelpId);
-    }
-    Option1 = options_[0];
-    Option2 = options_[1];
-    Option3 = options_[2];
-    Option4 = options_[3];
-    Option5 = options_[4];
-    Option6 = options_[5];
-    Option7 = options_[6];
-    Option8 = options_[7];
-    Option9 = options_[8];
-    Option10 = options_[9];
+    const auto newOption = [this](const char* name, Section s) {
+        return NewOption(Frame1, name, LayoutOf(s).caption, kHelpId);
+    };
+    Option1 = newOption("Option1", Section::Rectangle);
+    Option2 = newOption("Option2", Section::HollowRectangle);
+    Option3 = newOption("Option3", Section::Round);
+    Option4 = newOption("Option4", Section::HollowRound);
+    Option5 = newOption("Option5", Section::TriangleCenter);
+    Option6 = newOption("Option6", Section::TriangleBottom);
+    Option7 = newOption("Option7", Section::Trapezoid);
+    Option8 = newOption("Option8", Section::Angle);
+    Option9 = newOption("Option9", Section::Channel);
+    Option10 = newOption("Option10", Section::IBeam);
+    options_ = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9, Option10};
     Option1->setChecked(true);
 
+    // The picture box of the selected section's drawing, at its own fixed size.
     PIC = new SectionDrawing(this);
     PIC->setObjectName(QStringLiteral("PIC"));
-    PIC->setFixedSize(PIC->sizeHint());
 
     btn_load = NewButton(this, "btn_load", QStringLiteral("Load"), kHelpId, &MOMENT_I::btn_load_Click);
     btn_save = NewButton(this, "btn_save", QStringLiteral("Save"), kHelpId, &MOMENT_I::btn_save_Click);
@@ -106,28 +106,31 @@ void MOMENT_I::layOut() {
     options->addStretch();
 
     // Bottom: Load, Save, Help, Print, Exit from left to right.
-    QVBoxLayout* root =
-        Column(12, {Row(16, {Column({grid, Stretch()}), {PIC, Qt::AlignTop}, Frame1}), Stretch(),
-                    ButtonRow({btn_load, btn_save, Command3, Command1, Command2}, 84)});
-    root->setContentsMargins(14, 14, 14, 12);
-    setLayout(root);
+    // The window's size is fixed in Form_Load, once the captions of the unit system are in.
+    setLayout(Inset(Column(12, {Row(16, {Column({grid, Stretch()}), {PIC, Qt::AlignTop}, Frame1}), Stretch(),
+                                ButtonRow({btn_load, btn_save, Command3, Command1, Command2}, 84)}),
+                    QMargins(14, 14, 14, 12)));
 }
 
 void MOMENT_I::wireFields() {
-    NumericField(T1, [this] { T1_KeyPress(); });
-    NumericField(T2, [this] { T2_KeyPress(); });
-    NumericField(T3, [this] { T3_KeyPress(); });
-    NumericField(T4, [this] { T4_KeyPress(); });
+    EnterFields(this, FieldKind::Numeric, AfterEnter::Tab,
+                {{T1, &MOMENT_I::T1_KeyPress},
+                 {T2, &MOMENT_I::T2_KeyPress},
+                 {T3, &MOMENT_I::T3_KeyPress},
+                 {T4, &MOMENT_I::T4_KeyPress}});
     // The results select their text on the focus; nothing reads them and Enter there does nothing.
     for (QLineEdit* box : {txt_area, TXT_Y, txt_I, txt_z, TXT_K}) NumericField(box, {}, AfterEnter::NoTab);
 
-    for (QRadioButton* r : options_) TabToSelectedOption(r);
-    void (MOMENT_I::*const clicks[kSectionCount])() = {&MOMENT_I::Option1_Click, &MOMENT_I::Option2_Click,
-                                                       &MOMENT_I::Option3_Click, &MOMENT_I::Option4_Click,
-                                                       &MOMENT_I::Option5_Click, &MOMENT_I::Option6_Click,
-                                                       &MOMENT_I::Option7_Click, &MOMENT_I::Option8_Click,
-                                                       &MOMENT_I::Option9_Click, &MOMENT_I::Option10_Click};
-    for (int i = 0; i < kSectionCount; ++i) OnSelected(options_[i], this, clicks[i]);
+    OptionHandlers(this, {{Option1, &MOMENT_I::Option1_Click},
+                          {Option2, &MOMENT_I::Option2_Click},
+                          {Option3, &MOMENT_I::Option3_Click},
+                          {Option4, &MOMENT_I::Option4_Click},
+                          {Option5, &MOMENT_I::Option5_Click},
+                          {Option6, &MOMENT_I::Option6_Click},
+                          {Option7, &MOMENT_I::Option7_Click},
+                          {Option8, &MOMENT_I::Option8_Click},
+                          {Option9, &MOMENT_I::Option9_Click},
+                          {Option10, &MOMENT_I::Option10_Click}});
 
     SetTabOrder({T1,      T2,      T3,      T4,       Option1,  Option2,  Option3,  Option4,
                  Option5, Option6, Option7, Option8,  Option9,  Option10, txt_area, TXT_Y,
@@ -166,8 +169,7 @@ void MOMENT_I::Form_Load() {
                        {Label1, "All dimensions are in INCHES.", "All dimensions are in MILLIMETERS."}});
     Option1_Click();
     // The window's fixed height, or more where the fonts need it.
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(sizeHint().width(), Px(kHeightTwips))));
+    FixedSizeAtLeast(this, 0, kHeightTwips);
 }
 
 Section MOMENT_I::selectedSection() const {

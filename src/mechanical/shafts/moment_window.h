@@ -64,37 +64,39 @@ class MOMENT_I : public KitWindow {
     QRadioButton* option(int number) const { return options_[number - 1]; }
     bool isLoading() const { return loading_; }
 
-    QLineEdit* T1;
-    QLineEdit* T2;
-    QLineEdit* T3;
-    QLineEdit* T4;
-    QLabel* L1;
-    QLabel* L2;
-    QLabel* L3;
-    QLabel* L4;
+    // The section's dimensions, as many as it has, each captioned by the section (b, d, h, ...).
+    QLineEdit* T1;  // the first dimension ("b", or the diameter of a round)
+    QLineEdit* T2;  // the second ("d", or the inside diameter of a hollow round)
+    QLineEdit* T3;  // the third ("h", "a" or "t")
+    QLineEdit* T4;  // the fourth ("w" or "s")
+    QLabel* L1;     // caption of T1
+    QLabel* L2;     // caption of T2
+    QLabel* L3;     // caption of T3
+    QLabel* L4;     // caption of T4
     QLineEdit* txt_area;
-    QLineEdit* TXT_Y;
+    QLineEdit* TXT_Y;  // distance to the extreme fibre
     QLineEdit* txt_I;
     QLineEdit* txt_z;
-    QLineEdit* TXT_K;
-    QLabel* L5;
-    QLabel* L6;
-    QLabel* L7;
-    QLabel* L8;
-    QLabel* L9;
-    QLabel* Label1;     // the unit note
+    QLineEdit* TXT_K;   // radius of gyration
+    QLabel* L5;         // "Area  (in2)"
+    QLabel* L6;         // "Dist to Extreme Fiber (y)   (in)"
+    QLabel* L7;         // "Moment of Inertia (I)  (in4)"
+    QLabel* L8;         // "Section Modulus (Z)  (in3)"
+    QLabel* L9;         // "Radius of Gyration (k)    (in)"
+    QLabel* Label1;     // the unit note, "All dimensions are in INCHES."
     QGroupBox* Frame1;  // "SELECT CROSS SECTION"
-    QRadioButton* Option1;
-    QRadioButton* Option2;
-    QRadioButton* Option3;
-    QRadioButton* Option4;
-    QRadioButton* Option5;
-    QRadioButton* Option6;
-    QRadioButton* Option7;
-    QRadioButton* Option8;
-    QRadioButton* Option9;
-    QRadioButton* Option10;
-    SectionDrawing* PIC;
+    // The ten sections, in the order of the calculator's Section.
+    QRadioButton* Option1;   // "Rectangle - Solid"
+    QRadioButton* Option2;   // "Rectangle - Hollow"
+    QRadioButton* Option3;   // "Round - Solid"
+    QRadioButton* Option4;   // "Round - Hollow"
+    QRadioButton* Option5;   // "Triangle - Axis at Center"
+    QRadioButton* Option6;   // "Triangle - Axis at Bottom"
+    QRadioButton* Option7;   // "Trapezoid"
+    QRadioButton* Option8;   // "Angle"
+    QRadioButton* Option9;   // "Channel"
+    QRadioButton* Option10;  // "I - Beam"
+    SectionDrawing* PIC;     // the drawing of the selected section
     QPushButton* btn_load;
     QPushButton* btn_save;
     QPushButton* Command3;  // "Help"

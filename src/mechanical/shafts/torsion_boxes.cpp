@@ -41,6 +41,11 @@ void TorsionBoxes::setTorsionCaptions() {
 }
 
 void TorsionBoxes::installTorsionFields() {
+    boxes = {{txt_d, &TorsionTexts::d},         {txt_L, &TorsionTexts::L},
+             {txt_g, &TorsionTexts::g},         {txt_RPM, &TorsionTexts::rpm},
+             {txt_power, &TorsionTexts::power}, {txt_torque, &TorsionTexts::torque},
+             {txt_J, &TorsionTexts::J},         {txt_z, &TorsionTexts::z},
+             {txt_twist, &TorsionTexts::twist}, {txt_max_stress, &TorsionTexts::max_stress}};
     // Each handler runs as one action, so a failed result beeps once whatever the handler adds.
     NumericField(txt_L, AsAction(this, &TorsionBoxes::txt_L_KeyPress));
     NumericField(txt_d, AsAction(this, &TorsionBoxes::txt_d_KeyPress));
@@ -56,29 +61,9 @@ void TorsionBoxes::installTorsionFields() {
 
 void TorsionBoxes::putShearModulusDefault() { txt_g->setText(UnitText(si(), "11500000", "80000")); }
 
-TorsionTexts TorsionBoxes::torsionTexts() const {
-    return {txt_d->text(),      txt_L->text(), txt_g->text(), txt_RPM->text(),   txt_power->text(),
-            txt_torque->text(), txt_J->text(), txt_z->text(), txt_twist->text(), txt_max_stress->text()};
-}
-
-void TorsionBoxes::writeTorsionTexts(const TorsionTexts& t, bool failed) {
-    action_.writer().writeTexts({{txt_d, t.d},
-                                 {txt_L, t.L},
-                                 {txt_g, t.g},
-                                 {txt_RPM, t.rpm},
-                                 {txt_power, t.power},
-                                 {txt_torque, t.torque},
-                                 {txt_J, t.J},
-                                 {txt_z, t.z},
-                                 {txt_twist, t.twist},
-                                 {txt_max_stress, t.max_stress}},
-                                failed);
-}
-
 void TorsionBoxes::runTorsionSolve(TorsionResult (*solve)(const TorsionTexts&, bool)) {
     ActionWriter::Scope action(action_);
-    const TorsionResult r = solve(torsionTexts(), si());
-    writeTorsionTexts(r.texts, r.failed);
+    boxes.write(action_.writer(), solve(boxes.read(), si()));
 }
 
 void TorsionBoxes::CalcFromDiameter() { runTorsionSolve(&kvt::CalcFromDiameter); }

@@ -8,6 +8,7 @@
 
 #include "common/fields.h"
 #include "mechanical/shafts/torsion_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -37,6 +38,9 @@ class TorsionBoxes : public KitWindow {
     QLineEdit* txt_z = nullptr;           // polar section modulus (result only)
     QLineEdit* txt_twist = nullptr;       // angle of twist
     QLineEdit* txt_max_stress = nullptr;  // maximum shear stress
+    // The ten boxes bound to their fields (installTorsionFields): the solves read and write
+    // through it, tests too.
+    BoxBinding<TorsionTexts> boxes;
 
     // Captions beside the boxes.
     QLabel* Label1 = nullptr;   // length
@@ -68,16 +72,13 @@ class TorsionBoxes : public KitWindow {
     // The captions both windows word alike, in the window's units; each window words the torque
     // (Label2) and the twist (Label7) its own way.
     void setTorsionCaptions();
-    // Installs the shared field behaviour: the eight input boxes select their text on focus and
-    // run their handler on Enter, followed by a Tab; J and Z pass the focus on.
+    // Binds the ten boxes to their fields and installs the shared field behaviour: the eight
+    // input boxes select their text on focus and run their handler on Enter, followed by a Tab;
+    // J and Z pass the focus on.
     void installTorsionFields();
     // The shear modulus of steel the window opens and clears with, in the window's units.
     void putShearModulusDefault();
 
-    TorsionTexts torsionTexts() const;
-    // Writes the boxes whose text changed, so a box the step did not touch keeps its caret; a
-    // `failed` step beeps (once for the action).
-    void writeTorsionTexts(const TorsionTexts& texts, bool failed);
     // Runs one solve on the boxes in the window's units.
     void runTorsionSolve(TorsionResult (*solve)(const TorsionTexts&, bool));
 

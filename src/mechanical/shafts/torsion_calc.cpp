@@ -54,7 +54,7 @@ struct Solve {
         if (!(L * T > 0 && jTest * G > 0)) return;
         const double denominator = ReadPolarJ(t().J, si) * G;
         if (denominator == 0) return;
-        PutMasked(t().twist, kDegreesPerRadian * T * L / denominator, kMask3, r.failed);
+        PutMasked(t().twist, kDegreesPerRadianRounded * T * L / denominator, kMask3, r.failed);
     }
 
     // The maximum shear stress from the section modulus `z`.
@@ -176,7 +176,8 @@ TorsionResult TwistSolve(const TorsionTexts& in, bool si) {
     // The closed form carries its constants as written, 4.915 for inches and 0.098 for the metric
     // form, so the two systems give slightly different diameters for the same shaft.
     const double ratio = s.T * s.L / (s.G * s.theta);
-    const double d = si ? std::pow(ratio * kDegreesPerRadian / 0.098, 0.25) : 4.915 * std::pow(ratio, 0.25);
+    const double d =
+        si ? std::pow(ratio * kDegreesPerRadianRounded / 0.098, 0.25) : 4.915 * std::pow(ratio, 0.25);
     s.putDiameter(d);
     const double j = PolarJ(d);
     const double z = PolarZ(d);

@@ -24,8 +24,6 @@ namespace kvt {
 
 // pi as every formula of the solver writes it.
 constexpr double kTorsionPi = 3.1415926;
-// Radians to degrees.
-constexpr double kDegreesPerRadian = 57.2957805;
 // T (in-lb) = 63000 x P (hp) / n (rpm).
 constexpr double kTorqueFromPower = 63000.0;
 // The cube root as the solver takes it: the power 1/3 held in single precision.

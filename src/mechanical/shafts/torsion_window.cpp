@@ -39,16 +39,15 @@ void torsion::layOut() {
                                      {Label7, txt_twist},
                                      {Label8, txt_max_stress}},
                                     8, 4);
-    grid->setContentsMargins(10, 8, 10, 8);
-    setLayout(grid);
-    QPushButton* const buttons[] = {Command5, Command6, Command4, Command3, Command2, Command1};
-    for (int i = 0; i < 6; ++i) {
-        buttons[i]->setFixedWidth(64);
-        grid->addWidget(buttons[i], 4 + i, 3);
+    int row = 4;
+    for (QPushButton* b : {Command5, Command6, Command4, Command3, Command2, Command1}) {
+        b->setFixedWidth(64);
+        grid->addWidget(b, row++, 3);
     }
     grid->setColumnStretch(2, 1);
+    setLayout(Inset(grid, QMargins(10, 8, 10, 8)));
     // The window keeps its inside size, 5976 by 4500 twips.
-    setFixedSize(Px(5976), Px(4500));
+    FixedTwipSize(this, 5976, 4500);
 }
 
 void torsion::wireFields() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/unit_factors.h"
 
 namespace kvt {
 
@@ -147,7 +148,7 @@ PrintedRect PrintedRectangle(const PageLayout& layout) {
 }
 
 std::optional<qint16> MarginTwips(double inches) {
-    const double twips = inches * 1440.0;
+    const double twips = inches * kTwipsPerInch;
     if (!std::isfinite(twips)) return std::nullopt;
     // Halves go to the even neighbour, as whole-number conversion does everywhere in the program.
     const double rounded = twips - std::remainder(twips, 1.0);

@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
@@ -19,8 +18,10 @@
 #include "common/numbers.h"
 #include "common/platform.h"
 #include "common/registry.h"
+#include "common/unit_factors.h"
 #include "common/window_parts.h"
 #include "shell/general.h"
+#include "shell/print/page_setup_sketch.h"
 #include "shell/print/print_request.h"
 #include "shell/print/updown.h"
 
@@ -31,145 +32,91 @@ namespace {
 // The line a printer dialog that failed leaves on the window.
 const QString kPrinterSetupFailed = QStringLiteral("The printer could not be set up.");
 
-// The window's own surface for lines of text, laid over its controls so that a line stays
-// readable where it crosses the preview. Clicks pass through to the controls beneath.
-class SurfaceText : public QWidget {
-  public:
-    SurfaceText(const QStringList* lines, QWidget* parent) : QWidget(parent), lines_(lines) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        if (lines_->isEmpty()) return;
-        QPainter p(this);
-        const QFontMetrics fm(font());
-        int y = 0;
-        for (const QString& line : *lines_) {
-            const QRect box(0, y, fm.horizontalAdvance(line) + 6, fm.height() + 2);
-            p.fillRect(box, palette().color(QPalette::Window));
-            p.setPen(palette().color(QPalette::WindowText));
-            p.drawText(box.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, line);
-            y += box.height();
-        }
-    }
-
-  private:
-    const QStringList* lines_;
-};
-
-// Paints the picture stretched into `rect`; a negative width or height mirrors it, as stretching
-// a picture into a reversed rectangle does.
-void DrawStretched(QPainter& p, const QRectF& rect, const QImage& picture) {
-    const bool flipH = rect.width() < 0;
-    const bool flipV = rect.height() < 0;
-    if (flipH || flipV)
-        p.drawImage(rect.normalized(), picture.mirrored(flipH, flipV));
-    else
-        p.drawImage(rect, picture);
-}
-
 // The printer page in twips, measured from the printer's drawing origin: its printable area.
 PageTwips PrinterPage() {
     const QRectF inches = platform().printer().pageRect(QPrinter::Inch);
-    return {static_cast<qint32>(std::lround(inches.width() * 1440.0)),
-            static_cast<qint32>(std::lround(inches.height() * 1440.0))};
+    return {static_cast<qint32>(std::lround(inches.width() * kTwipsPerInch)),
+            static_cast<qint32>(std::lround(inches.height() * kTwipsPerInch))};
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// PagePreview
-
-PagePreview::PagePreview(QWidget* parent) : QWidget(parent) {}
-
-void PagePreview::setPage(PageTwips page) {
-    page_ = page;
-    // The page at one eighth of its twips, inside a one-pixel edge.
-    resize(Px(page.width * kPreviewScale) + 2, Px(page.height * kPreviewScale) + 2);
-    update();
-}
-
-void PagePreview::setPicture(const QImage& picture, const QRectF& rect) {
-    picture_ = picture;
-    rect_ = rect;
-    update();
-}
-
-void PagePreview::clearPicture() {
-    picture_ = QImage();
-    rect_ = QRectF();
-    update();
-}
-
-void PagePreview::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setPen(QColor(96, 96, 96));
-    p.setBrush(Qt::white);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (picture_.isNull() || page_.width <= 0 || page_.height <= 0) return;
-    const QRect inside = rect().adjusted(1, 1, -1, -1);
-    p.setClipRect(inside);
-    // Page twips from the top-left corner of the page to its bottom-right corner.
-    p.translate(inside.topLeft());
-    p.scale(inside.width() / static_cast<double>(page_.width),
-            inside.height() / static_cast<double>(page_.height));
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Only the part of the picture that falls on the page is drawn, however far the layout puts
-    // the picture off it.
-    const QRectF visible = rect_.normalized().intersected(QRectF(0, 0, page_.width, page_.height));
-    if (visible.isEmpty()) return;
-    DrawStretched(p, rect_, picture_);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Page_Setup
 
 Page_Setup::Page_Setup() : ToolWindow(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Page Setup"));
-    setFixedSize(Px(5520), Px(3000));
+    createControls();
+    layOut();
+    wireFields();
+}
+
+void Page_Setup::createControls() {
     // Light grey whatever the desktop's colours, with dark text on it.
-    SetColours(this, {{QPalette::Window, QColor(0xE0, 0xE0, 0xE0)}, {QPalette::WindowText, Qt::black}});
-    setAutoFillBackground(true);
+    PaintFace(this, QColor(0xE0, 0xE0, 0xE0));
+    SetColours(this, {{QPalette::WindowText, Qt::black}});
 
     Picture1 = new PagePreview(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->move(Px(120), Px(120));
+    Label1 = NewLabel(this, "Label1", QStringLiteral("Print Scale"));
+    txt_percent = NewBox(this, "txt_percent", 0, 0, QStringLiteral("100"));
+    Label2 = NewLabel(this, "Label2", QStringLiteral("%"));
+    Label3 = NewLabel(this, "Label3", QStringLiteral("Top Margin"));
+    txt_top_margin = NewBox(this, "txt_top_margin", 0, 0, QStringLiteral("0"));
+    UpDown_top_margin = NewUpDown(this, "UpDown_top_margin");
+    Label4 = NewLabel(this, "Label4", QStringLiteral("Left Margin"));
+    txt_left_margin = NewBox(this, "txt_left_margin", 0, 0, QStringLiteral("0"));
+    UpDown_left_margin = NewUpDown(this, "UpDown_left_margin");
+    chk_full_width = NewCheck(this, "chk_full_width", QStringLiteral("Use Full Page Width"), 0);
+    chk_center = NewCheck(this, "chk_center", QStringLiteral("Center on Page"), 0);
+    btn_set_printer = NewButton(this, "btn_set_printer", QStringLiteral("Printer Setup"), 0,
+                                &Page_Setup::btn_set_printer_Click);
+    btn_print = NewButton(this, "btn_print", QStringLiteral("Print"), 0, &Page_Setup::btn_print_Click);
+    Command2 = NewButton(this, "Command2", QStringLiteral("Cancel"), 0, &Page_Setup::Command2_Click);
 
-    Label1 = Place(new QLabel(QStringLiteral("Print Scale"), this), "Label1", 3480, 408, 972, 252);
-    txt_percent = Place(new QLineEdit(QStringLiteral("100"), this), "txt_percent", 4560, 360, 612, 288);
-    Label2 = Place(new QLabel(QStringLiteral("%"), this), "Label2", 5244, 432, 252, 252);
-    Label3 = Place(new QLabel(QStringLiteral("Top Margin"), this), "Label3", 3480, 900, 972, 252);
-    txt_top_margin = Place(new QLineEdit(QStringLiteral("0"), this), "txt_top_margin", 4560, 840, 612, 288);
-    UpDown_top_margin = Place(new UpDown(QString(), this), "UpDown_top_margin", 5160, 840, 192, 288);
-    Label4 = Place(new QLabel(QStringLiteral("Left Margin"), this), "Label4", 3480, 1260, 972, 252);
-    txt_left_margin =
-        Place(new QLineEdit(QStringLiteral("0"), this), "txt_left_margin", 4560, 1200, 612, 288);
-    UpDown_left_margin = Place(new UpDown(QString(), this), "UpDown_left_margin", 5160, 1200, 192, 288);
-    chk_full_width = Place(new QCheckBox(QStringLiteral("Use Full Page Width"), this), "chk_full_width", 3600,
-                           1680, 1812, 372);
-    chk_center =
-        Place(new QCheckBox(QStringLiteral("Center on Page"), this), "chk_center", 3600, 2040, 1812, 372);
-    btn_set_printer = Place(new QPushButton(QStringLiteral("Printer Setup"), this), "btn_set_printer", 2520,
-                            2520, 1212, 372);
-    btn_print = Place(new QPushButton(QStringLiteral("Print"), this), "btn_print", 3840, 2520, 732, 372);
-    Command2 = Place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 4680, 2520, 732, 372);
-    for (QPushButton* b : {btn_set_printer, btn_print, Command2}) b->setAutoDefault(true);
+    lbl_fitted = NewLabel(this, "lbl_fitted");
+    lbl_fitted->setWordWrap(true);
+    lbl_fitted->hide();
+
+    surface_ = new SurfaceText(&surfaceLines_, this);
+}
+
+void Page_Setup::layOut() {
+    FixedTwipSize(this, 5520, 3000);
+    // The preview's size follows the page (Setup_calc).
+    PlaceInTwips({{Picture1, 120, 120},
+                  {Label1, 3480, 408, 972, 252},
+                  {txt_percent, 4560, 360, 612, 288},
+                  {Label2, 5244, 432, 252, 252},
+                  {Label3, 3480, 900, 972, 252},
+                  {txt_top_margin, 4560, 840, 612, 288},
+                  {UpDown_top_margin, 5160, 840, 192, 288},
+                  {Label4, 3480, 1260, 972, 252},
+                  {txt_left_margin, 4560, 1200, 612, 288},
+                  {UpDown_left_margin, 5160, 1200, 192, 288},
+                  {chk_full_width, 3600, 1680, 1812, 372},
+                  {chk_center, 3600, 2040, 1812, 372},
+                  {btn_set_printer, 2520, 2520, 1212, 372},
+                  {btn_print, 3840, 2520, 732, 372},
+                  {Command2, 4680, 2520, 732, 372}});
+    // The fonts here may need more room than the design's did.
     FitCaptions({{Label1, Label1->sizeHint().width()},
                  {Label3, Label3->sizeHint().width()},
                  {Label4, Label4->sizeHint().width()}});
     FitCaptions(
         {{chk_full_width, chk_full_width->sizeHint().width()}, {chk_center, chk_center->sizeHint().width()}});
     FitButtonRow({btn_set_printer, btn_print, Command2});
+    // The surface lies over the whole window.
+    PlaceInTwips({{surface_, 0, 0, Twips(width()), Twips(height())}});
+    surface_->raise();
+}
 
+void Page_Setup::wireFields() {
     // Enter takes the box's value and lays out; the key goes no further and the focus stays.
-    FieldFilter::install(
-        txt_percent, FieldKind::Plain, [this] { txt_percent_KeyPress(); }, AfterEnter::NoTab);
-    FieldFilter::install(
-        txt_top_margin, FieldKind::Plain, [this] { txt_top_margin_KeyPress(); }, AfterEnter::NoTab);
-    FieldFilter::install(
-        txt_left_margin, FieldKind::Plain, [this] { txt_left_margin_KeyPress(); }, AfterEnter::NoTab);
+    EnterFields(this, FieldKind::Plain, AfterEnter::NoTab,
+                {{txt_percent, &Page_Setup::txt_percent_KeyPress},
+                 {txt_top_margin, &Page_Setup::txt_top_margin_KeyPress},
+                 {txt_left_margin, &Page_Setup::txt_left_margin_KeyPress}});
 
     connect(UpDown_top_margin, &UpDown::upClicked, this, &Page_Setup::UpDown_top_margin_UpClick);
     connect(UpDown_top_margin, &UpDown::downClicked, this, &Page_Setup::UpDown_top_margin_DownClick);
@@ -178,29 +125,14 @@ Page_Setup::Page_Setup() : ToolWindow(QString::fromLatin1(kName)) {
     // A change of either box, by the user or from code, runs its click behaviour.
     connect(chk_center, &QCheckBox::toggled, this, &Page_Setup::chk_center_Click);
     connect(chk_full_width, &QCheckBox::toggled, this, &Page_Setup::chk_full_width_Click);
-    connect(btn_set_printer, &QPushButton::clicked, this, &Page_Setup::btn_set_printer_Click);
-    connect(btn_print, &QPushButton::clicked, this, &Page_Setup::btn_print_Click);
-    connect(Command2, &QPushButton::clicked, this, &Page_Setup::Command2_Click);
 
     SetTabOrder({txt_percent, txt_top_margin, txt_left_margin, chk_full_width, chk_center, btn_set_printer,
                  btn_print, Command2});
-
-    lbl_fitted = new QLabel(this);
-    lbl_fitted->setObjectName(QStringLiteral("lbl_fitted"));
-    lbl_fitted->setWordWrap(true);
-    lbl_fitted->hide();
-
-    surface_ = new SurfaceText(&surfaceLines_, this);
-    surface_->setGeometry(rect());
-    surface_->raise();
 }
 
 void Page_Setup::Form_Load() {
     // Centred on the part of the screen that windows may take.
-    if (QScreen* s = screen()) {
-        const QRect g = s->availableGeometry();
-        move(g.left() + g.width() / 2 - width() / 2, g.top() + g.height() / 2 - height() / 2);
-    }
+    CentreOnScreen(this, ScreenArea::Available);
     show();
     left_margin = 0;
     top_margin = 0;
@@ -285,7 +217,8 @@ void Page_Setup::ShowFitted(const QString& text) {
         width = std::max(btn_set_printer->x() - Px(120) - left, Px(1200));
         height = lbl_fitted->heightForWidth(width);
     }
-    lbl_fitted->setGeometry(left, std::min(top, this->height() - height - Px(60)), width, height);
+    PlaceInTwips({{lbl_fitted, Twips(left), Twips(std::min(top, this->height() - height - Px(60))),
+                   Twips(width), Twips(height)}});
     lbl_fitted->raise();
     surface_->raise();
 }
@@ -430,7 +363,7 @@ bool Page_Setup::PrintToPdf(const PageLayout& layout) {
 void Page_Setup::PaintPage(QPainter& p, int dpiX, int dpiY, const PageLayout& layout) {
     const PrintedRect r = PrintedRectangle(layout);
     // Page twips from the page's drawing origin.
-    p.scale(dpiX / 1440.0, dpiY / 1440.0);
+    p.scale(dpiX / kTwipsPerInch, dpiY / kTwipsPerInch);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     DrawStretched(p, QRectF(r.left, r.top, r.width, r.height), PrintRequestPicture());
 }

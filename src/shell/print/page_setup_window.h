@@ -1,12 +1,11 @@
 #pragma once
 // "Page Setup": lays the latest print request's picture out on the printer page at a scale and
 // margins the user sets, previews the page at one eighth of its size, and prints the picture.
-#include <QImage>
-#include <QRectF>
 #include <QStringList>
 
 #include "common/tool_window.h"
 #include "shell/print/page_layout_calc.h"
+#include "shell/print/page_setup_sketch.h"
 
 class QCheckBox;
 class QLabel;
@@ -17,33 +16,6 @@ class QPushButton;
 namespace kvt {
 
 class UpDown;
-
-// The page preview: the page in white at one eighth of its size, with the picture it was last
-// given painted at its place in page twips, at the size it prints. It keeps its own copy of that picture, so
-// a newer print request does not show until the next layout.
-class PagePreview : public QWidget {
-    Q_OBJECT
-  public:
-    explicit PagePreview(QWidget* parent = nullptr);
-
-    // Sizes the preview for a page of the given twips.
-    void setPage(PageTwips page);
-    // Shows `picture` stretched to `rect` (page twips); a null picture leaves the page blank.
-    void setPicture(const QImage& picture, const QRectF& rect);
-    void clearPicture();
-
-    PageTwips page() const { return page_; }
-    const QImage& picture() const { return picture_; }
-    QRectF pictureRect() const { return rect_; }
-
-  protected:
-    void paintEvent(QPaintEvent* e) override;
-
-  private:
-    PageTwips page_;
-    QImage picture_;
-    QRectF rect_;
-};
 
 // What Page_Setup keeps for the whole run: the folder the last PDF file went to.
 struct PdfState {
@@ -65,25 +37,29 @@ class Page_Setup : public ToolWindow {
     qint16 leftMargin() const { return left_margin; }
     qint16 topMargin() const { return top_margin; }
 
-    PagePreview* Picture1;
-    QLabel* Label1;
+    PagePreview* Picture1;  // the page preview
+    QLabel* Label1;         // "Print Scale"
     QLineEdit* txt_percent;
-    QLabel* Label2;
-    QLabel* Label3;
+    QLabel* Label2;  // "%"
+    QLabel* Label3;  // "Top Margin"
     QLineEdit* txt_top_margin;
     UpDown* UpDown_top_margin;
-    QLabel* Label4;
+    QLabel* Label4;  // "Left Margin"
     QLineEdit* txt_left_margin;
     UpDown* UpDown_left_margin;
     QCheckBox* chk_full_width;
     QCheckBox* chk_center;
     QPushButton* btn_set_printer;
     QPushButton* btn_print;
-    QPushButton* Command2;
+    QPushButton* Command2;  // "Cancel"
     // Below the preview: says that the picture was shrunk to fit the page, and to what scale.
     QLabel* lbl_fitted;
 
   private:
+    void createControls();
+    void layOut();
+    void wireFields();
+
     void txt_percent_KeyPress();
     void txt_top_margin_KeyPress();
     void txt_left_margin_KeyPress();

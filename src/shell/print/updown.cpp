@@ -33,4 +33,6 @@ void UpDown::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
 }
 
+UpDown* NewUpDown(QWidget* parent, const char* name) { return new UpDown(QString::fromLatin1(name), parent); }
+
 }  // namespace kvt

@@ -28,4 +28,7 @@ class UpDown : public QWidget {
     QToolButton* down_;
 };
 
+// An up-down spinner named `name` in `parent`; its place comes from the window's layOut().
+UpDown* NewUpDown(QWidget* parent, const char* name);
+
 }  // namespace kvt

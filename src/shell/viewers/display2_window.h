@@ -5,25 +5,11 @@
 
 #include "common/tool_window.h"
 #include "shell/table_request.h"
+#include "shell/viewers/motor_sketch.h"
 
 namespace kvt {
 
 class TableGrid;
-
-// The motor outline (AC_MTR): end and side views with dimension and centre lines, the letters
-// naming the dimensions of the motor tables.
-class MotorDrawing : public QWidget {
-    Q_OBJECT
-  public:
-    explicit MotorDrawing(QWidget* parent = nullptr);
-
-  signals:
-    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-
-  protected:
-    void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-};
 
 class DISPLAY2 : public ToolWindow {
     Q_OBJECT
@@ -34,14 +20,17 @@ class DISPLAY2 : public ToolWindow {
 
     void Form_Load() override;
 
-    MotorDrawing* AC_MTR;
-    TableGrid* Grid1;
+    MotorDrawing* AC_MTR;  // the motor outline with its dimension letters
+    TableGrid* Grid1;      // the table
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
   private:
+    void createControls();
+    void layOut();
+    void wireFields();
     void Form_Resize();
     void Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void AC_MTR_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);

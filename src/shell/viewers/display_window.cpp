@@ -1,5 +1,6 @@
 #include "shell/viewers/display_window.h"
 
+#include "common/window_parts.h"
 #include "shell/viewers/grid_sizing.h"
 #include "shell/viewers/table_grid.h"
 #include "shell/viewers/table_viewer.h"
@@ -13,12 +14,20 @@ constexpr int kClientHeight = 6732;
 
 DISPLAY::DISPLAY() : ToolWindow(QString::fromLatin1(kName)) {
     setWindowTitle(QString::fromLatin1(kName));
-    Grid1 = new TableGrid(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->setGeometry(0, 0, Px(kClientWidth), Px(kClientHeight));
-    resize(Px(kClientWidth), Px(kClientHeight));
-    connect(Grid1, &TableGrid::mousePressed, this, &DISPLAY::Grid1_MouseDown);
+    createControls();
+    layOut();
+    wireFields();
 }
+
+void DISPLAY::createControls() { Grid1 = NewTableGrid(this, "Grid1"); }
+
+void DISPLAY::layOut() {
+    // The window's own size until a table sizes it; the grid fills it.
+    Grid1->setTwipGeometry(0, 0, kClientWidth, kClientHeight);
+    SizeInTwips(this, kClientWidth, kClientHeight);
+}
+
+void DISPLAY::wireFields() { connect(Grid1, &TableGrid::mousePressed, this, &DISPLAY::Grid1_MouseDown); }
 
 void DISPLAY::Form_Load() {
     // The whole file is read and checked before anything of the window changes.
@@ -27,19 +36,19 @@ void DISPLAY::Form_Load() {
 
     // The grid reports the size it was given, to whole pixels.
     const GridReport reportWidth = [this](int twips) {
-        Grid1->resize(Px(twips), Grid1->height());
+        Grid1->setTwipWidth(twips);
         return Twips(Grid1->width());
     };
     const GridReport reportHeight = [this](int twips) {
-        Grid1->resize(Grid1->width(), Px(twips));
+        Grid1->setTwipHeight(twips);
         return Twips(Grid1->height());
     };
     // Window sizes are outer sizes; the client area is what the border leaves.
     const WidthFit across = FitWidth(table->widths, reportWidth);
-    if (across.windowWidth) resize(Px(*across.windowWidth - kFrameWidth), height());
-    Grid1->resize(Px(across.gridWidth), Grid1->height());
+    if (across.windowWidth) SizeInTwips(this, *across.windowWidth - kFrameWidth, Twips(height()));
+    Grid1->setTwipWidth(across.gridWidth);
     const HeightFit down = FitHeight(table->rows, Grid1->rowHeight(), reportHeight);
-    if (down.windowHeight) resize(width(), Px(*down.windowHeight - kFrameHeight));
+    if (down.windowHeight) SizeInTwips(this, Twips(width()), *down.windowHeight - kFrameHeight);
 
     SetGridAlignments(Grid1, *table, true);
     SetGridCells(Grid1, *table);
@@ -52,7 +61,7 @@ void DISPLAY::resizeEvent(QResizeEvent* e) {
 
 void DISPLAY::Form_Resize() {
     const QSize window = ViewerWindowSize(this);
-    Grid1->setGeometry(0, 0, Px(ResizedGridWidth(window.width())), Px(ResizedGridHeight(window.height())));
+    Grid1->setTwipGeometry(0, 0, ResizedGridWidth(window.width()), ResizedGridHeight(window.height()));
 }
 
 void DISPLAY::Grid1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {

@@ -17,12 +17,15 @@ class DISPLAY : public ToolWindow {
 
     void Form_Load() override;
 
-    TableGrid* Grid1;
+    TableGrid* Grid1;  // the table
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    void createControls();
+    void layOut();
+    void wireFields();
     void Form_Resize();
     void Grid1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
 };

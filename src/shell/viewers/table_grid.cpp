@@ -73,6 +73,20 @@ TableGrid::TableGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     updateRowHeight();
 }
 
+void TableGrid::setTwipGeometry(int left, int top, int width, int height) {
+    setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void TableGrid::setTwipWidth(int width) { resize(Px(width), this->height()); }
+
+void TableGrid::setTwipHeight(int height) { resize(this->width(), Px(height)); }
+
+TableGrid* NewTableGrid(QWidget* parent, const char* name) {
+    auto* grid = new TableGrid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    return grid;
+}
+
 // ---- counts and cells
 
 void TableGrid::resizeCells(int rows, int cols) {

@@ -24,6 +24,13 @@ class TableGrid : public QAbstractScrollArea {
   public:
     explicit TableGrid(QWidget* parent = nullptr);
 
+    // The grid's place in its window, in twips, as a viewer sizes it to its table and to the
+    // window; a width or height of 0 leaves the grid that thin (a window too low for any of it).
+    void setTwipGeometry(int left, int top, int width, int height);
+    // Its width (height) in twips, the other kept.
+    void setTwipWidth(int width);
+    void setTwipHeight(int height);
+
     // Counts, fixed ones included. Cells that stay inside the new counts keep their text.
     void setRows(int rows);
     void setCols(int cols);
@@ -127,5 +134,8 @@ class TableGrid : public QAbstractScrollArea {
     int anchorCol_ = 1;
     bool dragging_ = false;
 };
+
+// A grid named `name` in `parent`, placed by the viewer.
+TableGrid* NewTableGrid(QWidget* parent, const char* name);
 
 }  // namespace kvt

@@ -348,7 +348,7 @@ TEST(ColumnsWindow, StyleBSaveLoadRoundTrip) {
 
     // Opened again from the opening state and loaded: every field and both choices come
     // back, and the calculation runs once the choices are restored.
-    UnloadWindow("columns2");
+    UnloadWindow(columns2::kName);
     Settle();
     w = OpenWindow();
     EXPECT_TRUE(w->opt_euler->isChecked());

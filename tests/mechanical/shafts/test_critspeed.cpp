@@ -333,7 +333,7 @@ TEST(CritSpeedWindow, SaveLoadAndMetricDefaults) {
               "Moment of inertia,.0491\r\nElastic modulus,30000000\r\nImpeller weight,50\r\n"
               "Bearing tolerance,.001\r\nSupport spring constant,200000\r\n");
     f.close();
-    UnloadWindow("crit_spd");
+    UnloadWindow(crit_spd::kName);
     Settle();
 
     // Metric: labels and defaults, then the U.S. set loaded as the numbers it holds.

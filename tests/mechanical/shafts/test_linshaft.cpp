@@ -73,14 +73,11 @@ constexpr LineshaftFactors kSteadyKeyway{LoadType::Steady, true};
 
 linshaft* OpenWindow() { return OpenActive<linshaft>(linshaft::kName); }
 
-QStringList AllTexts(const linshaft* w) {
-    QStringList texts;
-    for (const QLineEdit* box :
-         {w->txt_L, w->txt_d, w->txt_e_tensile, w->txt_g, w->txt_J, w->txt_z, w->txt_RPM, w->txt_power,
-          w->txt_torque, w->txt_twist, w->txt_max_stress, w->txt_combined_stress, w->txt_side_load,
-          w->txt_brg_dist, w->txt_Bending_torque, w->txt_defl_mid, w->txt_side_stress})
-        texts << box->text();
-    return texts;
+// Every box of the window, through its two bindings.
+LineshaftTexts AllTexts(const linshaft* w) {
+    LineshaftTexts t = w->bendingBoxes.read();
+    t.torsion = w->boxes.read();
+    return t;
 }
 
 }  // namespace
@@ -275,9 +272,9 @@ TEST(LinshaftWindow, CaptionsAndModuliFollowTheUnitSystemAtLoad) {
                                     "Deflection at Midpoint (mm)",
                                     "Bending Stress at Midpoint (MPa)"};
         EXPECT_EQ(got, si ? metric : us);
-        QStringList expected(17);
-        expected[2] = si ? "200000" : "29000000";
-        expected[3] = si ? "80000" : "11500000";
+        LineshaftTexts expected;
+        expected.e_tensile = si ? "200000" : "29000000";
+        expected.torsion.g = si ? "80000" : "11500000";
         EXPECT_EQ(AllTexts(w), expected);
         EXPECT_TRUE(w->opt_steady->isChecked());
         EXPECT_TRUE(w->chk_keyway->isChecked());
@@ -397,9 +394,9 @@ TEST(LinshaftWindow, ClearRestoresDefaultsAndKeepsTheLoadType) {
         w->opt_heavy->click();
         w->Command4->click();
         Settle();
-        QStringList expected(17);
-        expected[2] = si ? "200000" : "30000000";
-        expected[3] = si ? "80000" : "11500000";
+        LineshaftTexts expected;
+        expected.e_tensile = si ? "200000" : "30000000";
+        expected.torsion.g = si ? "80000" : "11500000";
         EXPECT_EQ(AllTexts(w), expected) << si;
         EXPECT_TRUE(w->opt_heavy->isChecked());
         EXPECT_TRUE(w->chk_keyway->isChecked());
@@ -432,7 +429,7 @@ TEST(LinshaftWindow, SaveAndLoadRestoreEveryBoxAndChoice) {
     w->opt_minor->click();
     w->chk_keyway->click();
     w->opt_dia_solve->click();
-    const QStringList saved = AllTexts(w);
+    const LineshaftTexts saved = AllTexts(w);
 
     const QString path = run.dataFolder() + "shaft.dta";
     run.fake().fileAnswers.push_back(path);
@@ -468,7 +465,7 @@ TEST(LinshaftWindow, AFileOfAnotherWindowChangesNothing) {
     TestRun run(false);
     linshaft* w = OpenWindow();
     EnterText(w->txt_d, "2");
-    const QStringList before = AllTexts(w);
+    const LineshaftTexts before = AllTexts(w);
     run.fake().fileAnswers.push_back(
         run.writeDataFile("torsion.dta", "TORSIONAL DEFLECTION\r\nLength,99\r\nDiameter,99\r\n"));
     run.fake().expectMessage();

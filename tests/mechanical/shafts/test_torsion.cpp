@@ -53,12 +53,6 @@ const TorsionTexts kSiShaft{"25", "250", "80000", "", "", "40", "38350", "3068",
 
 torsion* OpenWindow() { return OpenActive<torsion>(torsion::kName); }
 
-TorsionTexts WindowTexts(const torsion* w) {
-    return {w->txt_d->text(),     w->txt_L->text(),         w->txt_g->text(), w->txt_RPM->text(),
-            w->txt_power->text(), w->txt_torque->text(),    w->txt_J->text(), w->txt_z->text(),
-            w->txt_twist->text(), w->txt_max_stress->text()};
-}
-
 }  // namespace
 
 // Field order in every row: d, L, G, n, P, T, J, Z, twist, tau.
@@ -279,7 +273,7 @@ TEST(TorsionWindow, CaptionsAndDefaultFollowTheUnitSystemAtLoad) {
         EXPECT_EQ(w->windowTitle(), "TORSIONAL  DEFLECTION  OF  SHAFTING");
         TorsionTexts expected;
         expected.g = c.g;
-        EXPECT_EQ(WindowTexts(w), expected);
+        EXPECT_EQ(w->boxes.read(), expected);
         EXPECT_EQ(w->size(), QSize(398, 300));
     }
 }
@@ -299,7 +293,7 @@ TEST(TorsionWindow, EnterSolvesAndWalksTheFocusDown) {
     // J and Z pass the focus on: Enter in the torque lands in the twist.
     EnterText(w->txt_torque, "360");
     EXPECT_EQ(QApplication::focusWidget(), w->txt_twist);
-    EXPECT_EQ(WindowTexts(w), kUsShaft);
+    EXPECT_EQ(w->boxes.read(), kUsShaft);
 
     EnterText(w->txt_max_stress, "8000");
     EXPECT_EQ(w->txt_d->text(), ".612");
@@ -347,14 +341,14 @@ TEST(TorsionWindow, ClearAndSolvesKeepTheUnitsTheWindowLoadedIn) {
         EnterText(w->txt_L, shaft.L);
         EnterText(w->txt_torque, shaft.torque);
         EnterText(w->txt_d, shaft.d);
-        EXPECT_EQ(WindowTexts(w), shaft) << si;
+        EXPECT_EQ(w->boxes.read(), shaft) << si;
 
         w->txt_g->setText("123");
         w->Command4->click();
         Settle();
         TorsionTexts expected;
         expected.g = si ? "80000" : "11500000";
-        EXPECT_EQ(WindowTexts(w), expected) << si;
+        EXPECT_EQ(w->boxes.read(), expected) << si;
         EXPECT_EQ(QApplication::focusWidget(), w->txt_L) << si;
         EXPECT_EQ(w->Label1->text(), si ? "Shaft Length (mm)" : "Shaft Length (in)");
     }
@@ -366,7 +360,7 @@ TEST(TorsionWindow, SaveAndLoadRestoreTheTextsAsSaved) {
     EnterText(w->txt_L, "10");
     EnterText(w->txt_torque, "360");
     EnterText(w->txt_d, "1");
-    const TorsionTexts saved = WindowTexts(w);  // RPM and power empty
+    const TorsionTexts saved = w->boxes.read();  // RPM and power empty
 
     const QString path = run.dataFolder() + "shaft.dta";
     run.fake().fileAnswers.push_back(path);
@@ -384,7 +378,7 @@ TEST(TorsionWindow, SaveAndLoadRestoreTheTextsAsSaved) {
     EXPECT_EQ(run.fake().openRequests[0].title, "Load data...");
     EXPECT_EQ(run.fake().openRequests[0].offeredName, "torsion.dta");
     // Nothing is recomputed after a load: the boxes show exactly what was saved.
-    EXPECT_EQ(WindowTexts(w), saved);
+    EXPECT_EQ(w->boxes.read(), saved);
     EXPECT_TRUE(run.fake().messages.empty());
 }
 
@@ -392,7 +386,7 @@ TEST(TorsionWindow, ALineShaftFileIsRefused) {
     TestRun run(false);
     torsion* w = OpenWindow();
     EnterText(w->txt_d, "2");
-    const TorsionTexts before = WindowTexts(w);
+    const TorsionTexts before = w->boxes.read();
     const QString path = run.writeDataFile("linshaft.dta",
                                            "LINESHAFT SIZING\r\nLoad type,Steady\r\nKeyway SF,Yes\r\n"
                                            "Solve for,Stress\r\nLength,99\r\nDia,99\r\n");
@@ -401,7 +395,7 @@ TEST(TorsionWindow, ALineShaftFileIsRefused) {
     w->Command5->click();
     ASSERT_EQ(run.fake().messages.size(), 1u);
     EXPECT_EQ(run.fake().messages[0].text, "Invalid data file.");
-    EXPECT_EQ(WindowTexts(w), before);
+    EXPECT_EQ(w->boxes.read(), before);
 }
 
 TEST(TorsionWindow, OneBeepForAResultBeyondRange) {

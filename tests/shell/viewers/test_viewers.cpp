@@ -228,22 +228,22 @@ TEST(ViewerTest, RightClickAsksToPrintAndOnlyYesPrints) {
     };
     const Place places[] = {
         {"DISPLAY grid",
-         "DISPLAY",
+         DISPLAY::kName,
          [](ToolWindow* w) { return static_cast<DISPLAY*>(w)->Grid1->viewport(); },
          {30, 30}},
         {"DISPLAY2 grid",
-         "DISPLAY2",
+         DISPLAY2::kName,
          [](ToolWindow* w) { return static_cast<DISPLAY2*>(w)->Grid1->viewport(); },
          {30, 30}},
         {"DISPLAY2 drawing",
-         "DISPLAY2",
+         DISPLAY2::kName,
          [](ToolWindow* w) { return static_cast<DISPLAY2*>(w)->AC_MTR; },
          {40, 40}},
         {"DISPLAY2 drawing letter",
-         "DISPLAY2",
+         DISPLAY2::kName,
          [](ToolWindow* w) { return static_cast<DISPLAY2*>(w)->AC_MTR; },
          {80, 78}},
-        {"DISPLAY2 background", "DISPLAY2", [](ToolWindow* w) { return w; }, {20, 20}},
+        {"DISPLAY2 background", DISPLAY2::kName, [](ToolWindow* w) { return w; }, {20, 20}},
     };
     const int answers[] = {Msg::Yes, Msg::No, Msg::Cancel};
     for (const Place& place : places) {
