@@ -25,8 +25,6 @@ constexpr int kFigureCount = 15;
 // true values, so results are compared with these and not with a more precise pi).
 constexpr double kFigurePi = 3.14159265358979;
 constexpr double kFigureTwoPi = 6.28318530717958;
-// Degrees to radians in the segment's rise, written out rather than computed from pi.
-constexpr double kSegmentDegToRad = 0.01745329251994;
 
 // What a figure procedure reads: the nine box texts and the index of the box Enter was last
 // pressed in (0 until the first Enter).

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/numbers.h"
+#include "common/unit_factors.h"
 #include "math/areas_calc.h"
 
 namespace kvt {
@@ -77,53 +78,53 @@ FigureOutput SectorFigure(const FigureInput& in) {
         case 0:
             if (!(len > 0)) break;
             if (a > 0) {
-                r = (len / a) * (180 / kPi);
+                r = (len / a) * kFigureDegreesPerRadian;
                 area = (r * len) / 2;
             } else if (r > 0) {
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
                 area = (r * len) / 2;
             } else if (area > 0) {
                 r = (2 * area) / len;
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
             }
             break;
         case 1:
             if (!(a > 0)) break;
             if (len > 0) {
-                r = (len / a) * (180 / kPi);
+                r = (len / a) * kFigureDegreesPerRadian;
                 area = (r * len) / 2;
             } else if (r > 0) {
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
                 area = (r * len) / 2;
             } else if (area > 0) {
                 r = Power((360 * area) / (kPi * a));
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
             }
             break;
         case 2:
             if (!(r > 0)) break;
             if (a > 0) {
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
                 area = (r * len) / 2;
             } else if (len > 0) {
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
                 area = (r * len) / 2;
             } else if (area > 0) {
                 len = (2 * area) / r;
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
             }
             break;
         case 3:
             if (!(area > 0)) break;
             if (len > 0) {
                 r = (2 * area) / len;
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
             } else if (a > 0) {
                 r = Power((360 * area) / (kPi * a));
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
             } else if (r > 0) {
                 len = (2 * area) / r;
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
             }
             break;
     }
@@ -134,7 +135,7 @@ FigureOutput SectorFigure(const FigureInput& in) {
     return out;
 }
 
-double SegmentRise(double r, double a) { return r * (1 - std::cos((kSegmentDegToRad * a) / 2)); }
+double SegmentRise(double r, double a) { return r * (1 - std::cos((kSegmentRadiansPerDegree * a) / 2)); }
 
 double SegmentChord(double r, double h) { return Power(((2 * r) - h) * h) * 2; }
 
@@ -156,7 +157,7 @@ SegmentSearch SegmentRadiusSearch(double len, double c, const std::function<void
             ++passTrials;
             // A radius of 0 or below has no arc: it counts as a chord not above c.
             if (r > 0) {
-                const double a = ((180 / kPi) * len) / r;
+                const double a = (kFigureDegreesPerRadian * len) / r;
                 const double h = SegmentRise(r, a);
                 const double chord = SegmentChord(r, h);
                 if (onTrial) onTrial(chord);
@@ -201,10 +202,10 @@ FigureOutput SegmentFigure(const FigureInput& in) {
         case 0:
             if (!(len > 0)) break;
             if (a > 0) {
-                r = (180 / kPi) * (len / a);
+                r = kFigureDegreesPerRadian * (len / a);
                 riseChordArea();
             } else if (r > 0) {
-                a = ((180 / kPi) * len) / r;
+                a = (kFigureDegreesPerRadian * len) / r;
                 riseChordArea();
             } else if (c > 0) {
                 // Each trial chord is shown in the c box as the search goes; the write-back puts
@@ -227,27 +228,27 @@ FigureOutput SegmentFigure(const FigureInput& in) {
                 // The rise with the arc: no relation; the area is not tried either.
             } else if (area > 0) {
                 r = (2 * area) / len;
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
             }
             break;
         case 1:
             // The angle with the arc or the radius: the sector's relation among L, a and r.
             if (!(a > 0)) break;
             if (len > 0) {
-                r = (len / a) * (180 / kPi);
+                r = (len / a) * kFigureDegreesPerRadian;
                 riseChordArea();
             } else if (r > 0) {
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
                 riseChordArea();
             }
             break;
         case 2:
             if (!(r > 0)) break;
             if (a > 0) {
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
                 riseChordArea();
             } else if (len > 0) {
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
                 riseChordArea();
             }
             break;
