@@ -58,6 +58,8 @@ std::vector<double> SetUpFigure(FigureOutput& out, const FigureInput& in,
 // significant digits); a value that is not finite empties the box and marks the run failed; any
 // other value keeps the box's text.
 void WriteBack(FigureOutput& out, int box, double value);
+// The same for boxes 0, 1, 2 ... in turn, one value each.
+void WriteBack(FigureOutput& out, std::initializer_list<double> values);
 // The same, but a finite value not above 0 empties the box (the acute and obtuse triangles).
 void WriteBackOrEmpty(FigureOutput& out, int box, double value);
 

@@ -62,10 +62,7 @@ FigureOutput CircleFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, d);
-    WriteBack(out, 1, r);
-    WriteBack(out, 2, circumference);
-    WriteBack(out, 3, area);
+    WriteBack(out, {d, r, circumference, area});
     return out;
 }
 
@@ -128,10 +125,7 @@ FigureOutput SectorFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, len);
-    WriteBack(out, 1, a);
-    WriteBack(out, 2, r);
-    WriteBack(out, 3, area);
+    WriteBack(out, {len, a, r, area});
     return out;
 }
 
@@ -253,12 +247,7 @@ FigureOutput SegmentFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, len);
-    WriteBack(out, 1, a);
-    WriteBack(out, 2, r);
-    WriteBack(out, 3, c);
-    WriteBack(out, 4, h);
-    WriteBack(out, 5, area);
+    WriteBack(out, {len, a, r, c, h, area});
     return out;
 }
 
@@ -291,9 +280,7 @@ FigureOutput RingFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, od);
-    WriteBack(out, 1, id);
-    WriteBack(out, 2, area);
+    WriteBack(out, {od, id, area});
     return out;
 }
 
@@ -371,13 +358,7 @@ FigureOutput RingSegmentFigure(const FigureInput& in) {
             segmentArea();
         }
     }
-    WriteBack(out, 0, od);
-    WriteBack(out, 1, bigR);
-    WriteBack(out, 2, id);
-    WriteBack(out, 3, r);
-    WriteBack(out, 4, a);
-    WriteBack(out, 5, len);
-    WriteBack(out, 6, area);
+    WriteBack(out, {od, bigR, id, r, a, len, area});
     return out;
 }
 
@@ -407,9 +388,7 @@ FigureOutput FilletFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, r);
-    WriteBack(out, 1, c);
-    WriteBack(out, 2, area);
+    WriteBack(out, {r, c, area});
     return out;
 }
 

@@ -38,7 +38,7 @@ void DecFract::createControls() {
     Spin3up = NewLabel(this, "Spin3up");
     Spin3dn = NewLabel(this, "Spin3dn");
     for (QLabel* s : {Spin1up, Spin1dn, Spin2up, Spin2dn, Spin3up, Spin3dn})
-        s->setFixedSize(kStepFaceWidth, kStepFaceHeight);
+        FixedTwipSize(s, Twips(kStepFaceWidth), Twips(kStepFaceHeight));
 
     Label6 = NewLabel(this, "Label6", QStringLiteral("Inches"));
     Label5 = NewLabel(this, "Label5", QStringLiteral("Inches"));

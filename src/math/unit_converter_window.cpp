@@ -51,7 +51,7 @@ void UnitConverter::layOut() {
     const int listWidth = fm.horizontalAdvance(QString(kConversionItemWidth + 1, u'M')) +
                           2 * List1->frameWidth() + List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                           8;
-    List1->setFixedSize(listWidth, fm.height() * kListRows + 2 * List1->frameWidth() + 4);
+    FixedTwipSize(List1, Twips(listWidth), Twips(fm.height() * kListRows + 2 * List1->frameWidth() + 4));
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* grid = new QGridLayout(this);
