@@ -284,6 +284,19 @@ FigureOutput RingFigure(const FigureInput& in) {
     return out;
 }
 
+namespace {
+
+// A circle's diameter and radius made to agree from whichever of them is given, the diameter first.
+void MatchDiameterAndRadius(double& d, double& radius) {
+    if (d > 0) {
+        radius = d / 2;
+    } else if (radius > 0) {
+        d = 2 * radius;
+    }
+}
+
+}  // namespace
+
 FigureOutput RingSegmentFigure(const FigureInput& in) {
     FigureOutput out;
     const std::vector<double> v =
@@ -297,21 +310,13 @@ FigureOutput RingSegmentFigure(const FigureInput& in) {
             case 0:
                 if (od > 0) {
                     bigR = od / 2;
-                    if (id > 0) {
-                        r = id / 2;
-                    } else if (r > 0) {
-                        id = 2 * r;
-                    }
+                    MatchDiameterAndRadius(id, r);
                 }
                 break;
             case 1:
                 if (bigR > 0) {
                     od = 2 * bigR;
-                    if (id > 0) {
-                        r = id / 2;
-                    } else if (r > 0) {
-                        id = 2 * r;
-                    }
+                    MatchDiameterAndRadius(id, r);
                 }
                 break;
             case 2:
@@ -327,11 +332,7 @@ FigureOutput RingSegmentFigure(const FigureInput& in) {
             case 3:
                 if (r > 0) {
                     id = 2 * r;
-                    if (od > 0) {
-                        bigR = od / 2;
-                    } else if (bigR > 0) {
-                        od = 2 * bigR;
-                    }
+                    MatchDiameterAndRadius(od, bigR);
                 }
                 break;
         }
