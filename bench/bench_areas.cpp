@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/registry.h"
+#include "common/unit_factors.h"
 #include "math/areas_calc.h"
 #include "math/areas_plot.h"
 #include "math/areas_window.h"
@@ -39,8 +40,8 @@ BENCHMARK(BM_PlotLargestFigure)->Unit(benchmark::kMicrosecond);
 void BM_OpenAreas(benchmark::State& state) {
     kvt::test::TestRun run;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("Areas")));
-        kvt::UnloadWindow(QStringLiteral("Areas"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(QString::fromLatin1(kvt::Areas::kName)));
+        kvt::UnloadWindow(QString::fromLatin1(kvt::Areas::kName));
         kvt::test::Settle();
     }
     if (!run.fake().messages.empty()) state.SkipWithError("MAIN.PLT did not load");
@@ -55,7 +56,7 @@ namespace {
 // nine boxes read, solved and written back, and the Tab that follows delivered.
 void BM_AreasPolygonEnter(benchmark::State& state) {
     kvt::test::TestRun run;
-    auto* w = qobject_cast<kvt::Areas*>(kvt::ShowWindow(QStringLiteral("Areas")));
+    auto* w = qobject_cast<kvt::Areas*>(kvt::ShowWindow(QString::fromLatin1(kvt::Areas::kName)));
     w->Option[8]->setChecked(true);
     for (auto _ : state) {
         w->T[0]->setText(QStringLiteral("6"));
@@ -96,7 +97,7 @@ BENCHMARK(BM_SegmentSearchChordNotShorter)->Unit(benchmark::kMicrosecond);
 // times at 0.1, the longest a search can run.
 void BM_SegmentSearchNearTheBound(benchmark::State& state) {
     const double len = 100000, r = 999000;
-    const double a = (180 / kvt::kFigurePi) * len / r;
+    const double a = kvt::kFigureDegreesPerRadian * len / r;
     SearchBench(state, len, kvt::SegmentChord(r, kvt::SegmentRise(r, a)));
 }
 BENCHMARK(BM_SegmentSearchNearTheBound)->Unit(benchmark::kMillisecond);

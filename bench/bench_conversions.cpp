@@ -6,8 +6,11 @@
 #include <QDir>
 
 #include "common/registry.h"
+#include "math/constant_window.h"
 #include "math/constants_calc.h"
+#include "math/order_of_mag_window.h"
 #include "math/unit_converter_calc.h"
+#include "math/unit_converter_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -33,13 +36,17 @@ void Open(benchmark::State& state, const QString& name) {
     }
 }
 
-void BM_OpenUnitConverter(benchmark::State& state) { Open(state, QStringLiteral("UnitConverter")); }
+void BM_OpenUnitConverter(benchmark::State& state) {
+    Open(state, QString::fromLatin1(kvt::UnitConverter::kName));
+}
 BENCHMARK(BM_OpenUnitConverter)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenConstants(benchmark::State& state) { Open(state, QStringLiteral("CONSTANT")); }
+void BM_OpenConstants(benchmark::State& state) { Open(state, QString::fromLatin1(kvt::CONSTANT::kName)); }
 BENCHMARK(BM_OpenConstants)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenOrdersOfMagnitude(benchmark::State& state) { Open(state, QStringLiteral("OrderofMag")); }
+void BM_OpenOrdersOfMagnitude(benchmark::State& state) {
+    Open(state, QString::fromLatin1(kvt::OrderofMag::kName));
+}
 BENCHMARK(BM_OpenOrdersOfMagnitude)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include "common/registry.h"
 #include "math/decfract_calc.h"
+#include "math/decfract_window.h"
 #include "math/temp_cvt_calc.h"
+#include "math/temp_cvt_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -11,8 +13,8 @@ namespace {
 void BM_OpenDecFract(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("DecFract")));
-        kvt::UnloadWindow(QStringLiteral("DecFract"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(QString::fromLatin1(kvt::DecFract::kName)));
+        kvt::UnloadWindow(QString::fromLatin1(kvt::DecFract::kName));
         kvt::test::Settle();
     }
 }
@@ -21,8 +23,8 @@ BENCHMARK(BM_OpenDecFract)->Unit(benchmark::kMicrosecond);
 void BM_OpenTempCvt(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("TEMP_CVT")));
-        kvt::UnloadWindow(QStringLiteral("TEMP_CVT"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(QString::fromLatin1(kvt::TEMP_CVT::kName)));
+        kvt::UnloadWindow(QString::fromLatin1(kvt::TEMP_CVT::kName));
         kvt::test::Settle();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "common/registry.h"
 #include "math/triangle_calc.h"
+#include "math/triangle_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -10,8 +11,8 @@ namespace {
 void BM_OpenTriangle(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("TRIANGLE")));
-        kvt::UnloadWindow(QStringLiteral("TRIANGLE"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(QString::fromLatin1(kvt::TRIANGLE::kName)));
+        kvt::UnloadWindow(QString::fromLatin1(kvt::TRIANGLE::kName));
         kvt::test::Settle();
     }
 }

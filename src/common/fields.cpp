@@ -1,6 +1,8 @@
 #include "common/fields.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -71,6 +73,53 @@ bool FieldFilter::eventFilter(QObject* obj, QEvent* e) {
         default:
             return false;
     }
+}
+
+namespace {
+
+// The filter of a CharacterKeyField.
+class CharacterKeyFilter : public QObject {
+  public:
+    CharacterKeyFilter(QLineEdit* box, std::function<bool(bool)> handler)
+        : QObject(box), box_(box), handler_(std::move(handler)) {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != box_) return false;
+        if (e->type() == QEvent::FocusIn) {
+            // A box tabbed into would select its text; this one keeps the caret as it was.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                reason == Qt::ShortcutFocusReason) {
+                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(box_, &plain);
+                return true;
+            }
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress) return false;
+        const bool enter = IsEnterKey(e);
+        if (!enter && !IsCharacter(static_cast<QKeyEvent*>(e))) return false;
+        return handler_(enter);
+    }
+
+  private:
+    static bool IsCharacter(const QKeyEvent* k) {
+        if (k->key() == Qt::Key_Backspace) return true;
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete)
+            return false;
+        const QString text = k->text();
+        return !text.isEmpty() && text.at(0) != QChar(0x7f);
+    }
+
+    QLineEdit* box_;
+    std::function<bool(bool)> handler_;
+};
+
+}  // namespace
+
+void CharacterKeyField(QLineEdit* box, std::function<bool(bool enter)> handler) {
+    box->installEventFilter(new CharacterKeyFilter(box, std::move(handler)));
 }
 
 FieldFilter* NumericField(QLineEdit* box, std::function<void()> onEnter, AfterEnter after) {

@@ -65,6 +65,12 @@ void EnterFields(W* window, FieldKind kind, AfterEnter after,
             box, kind, [window, h = handler] { (window->*h)(); }, after);
 }
 
+// A box whose `handler(enter)` sees every character key before the box takes it (Enter and
+// Backspace included; Tab, Delete and the arrows are no characters) and swallows the key when it
+// returns true. The focus arriving by Tab or a shortcut leaves the box's caret and selection as
+// they were. For a box that vets each key as it is typed (the decimal - fraction converter).
+void CharacterKeyField(QLineEdit* box, std::function<bool(bool enter)> handler);
+
 // Enter in an editable list, whether the key reaches the list or its text box: runs `onEnter`
 // (when given), swallows the key and, with AfterEnter::Tab, sends a Tab once the handler has
 // returned. The list's own Enter behaviour (matching the text to an entry) never runs.

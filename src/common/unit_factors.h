@@ -71,7 +71,16 @@ constexpr double kFahrenheitDegreesPerCelsius = 1.8;
 // The rounded figure the fan law calculator turns degrees F into degrees Rankine with.
 constexpr double kRankineAtZeroFRounded = 459.7;
 
-// ---- Angle ----------------------------------------------------------------------------------
+// ---- Angles ---------------------------------------------------------------------------------
+// Degrees in one radian, 180 / pi, for what the program draws.
+constexpr double kDegreesPerRadianExact = 180.0 / 3.14159265358979323846;
+// The triangle solver's figure, from its pi of 3.141592 (57.2957914...): radians x it = degrees.
+constexpr double kTriangleDegreesPerRadian = 180.0 / 3.141592;
+// The plane figures' figures, from their pi of 3.14159265358979 (the arc's length, radius and
+// angle), and the segment's rise's written-out degrees-to-radians figure, a little below pi / 180.
+constexpr double kFigureDegreesPerRadian = 180 / 3.14159265358979;
+constexpr double kFigureRadiansPerDegree = 3.14159265358979 / 180;
+constexpr double kSegmentRadiansPerDegree = 0.01745329251994;
 // The rounded figure the shaft torsion solver (torsional deflection and line-shaft windows) turns
 // an angle of twist in radians into degrees with.
 constexpr double kDegreesPerRadianRounded = 57.2957805;

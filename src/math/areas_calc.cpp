@@ -35,6 +35,11 @@ void WriteBack(FigureOutput& out, int box, double value) {
     out.texts[box] = text;
 }
 
+void WriteBack(FigureOutput& out, std::initializer_list<double> values) {
+    int box = 0;
+    for (double value : values) WriteBack(out, box++, value);
+}
+
 void WriteBackOrEmpty(FigureOutput& out, int box, double value) {
     if (std::isfinite(value) && !(value > 0)) {
         out.texts[box] = QString();

@@ -25,8 +25,6 @@ constexpr int kFigureCount = 15;
 // true values, so results are compared with these and not with a more precise pi).
 constexpr double kFigurePi = 3.14159265358979;
 constexpr double kFigureTwoPi = 6.28318530717958;
-// Degrees to radians in the segment's rise, written out rather than computed from pi.
-constexpr double kSegmentDegToRad = 0.01745329251994;
 
 // What a figure procedure reads: the nine box texts and the index of the box Enter was last
 // pressed in (0 until the first Enter).
@@ -60,6 +58,8 @@ std::vector<double> SetUpFigure(FigureOutput& out, const FigureInput& in,
 // significant digits); a value that is not finite empties the box and marks the run failed; any
 // other value keeps the box's text.
 void WriteBack(FigureOutput& out, int box, double value);
+// The same for boxes 0, 1, 2 ... in turn, one value each.
+void WriteBack(FigureOutput& out, std::initializer_list<double> values);
 // The same, but a finite value not above 0 empties the box (the acute and obtuse triangles).
 void WriteBackOrEmpty(FigureOutput& out, int box, double value);
 

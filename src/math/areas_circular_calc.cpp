@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/numbers.h"
+#include "common/unit_factors.h"
 #include "math/areas_calc.h"
 
 namespace kvt {
@@ -61,10 +62,7 @@ FigureOutput CircleFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, d);
-    WriteBack(out, 1, r);
-    WriteBack(out, 2, circumference);
-    WriteBack(out, 3, area);
+    WriteBack(out, {d, r, circumference, area});
     return out;
 }
 
@@ -77,64 +75,61 @@ FigureOutput SectorFigure(const FigureInput& in) {
         case 0:
             if (!(len > 0)) break;
             if (a > 0) {
-                r = (len / a) * (180 / kPi);
+                r = (len / a) * kFigureDegreesPerRadian;
                 area = (r * len) / 2;
             } else if (r > 0) {
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
                 area = (r * len) / 2;
             } else if (area > 0) {
                 r = (2 * area) / len;
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
             }
             break;
         case 1:
             if (!(a > 0)) break;
             if (len > 0) {
-                r = (len / a) * (180 / kPi);
+                r = (len / a) * kFigureDegreesPerRadian;
                 area = (r * len) / 2;
             } else if (r > 0) {
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
                 area = (r * len) / 2;
             } else if (area > 0) {
                 r = Power((360 * area) / (kPi * a));
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
             }
             break;
         case 2:
             if (!(r > 0)) break;
             if (a > 0) {
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
                 area = (r * len) / 2;
             } else if (len > 0) {
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
                 area = (r * len) / 2;
             } else if (area > 0) {
                 len = (2 * area) / r;
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
             }
             break;
         case 3:
             if (!(area > 0)) break;
             if (len > 0) {
                 r = (2 * area) / len;
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
             } else if (a > 0) {
                 r = Power((360 * area) / (kPi * a));
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
             } else if (r > 0) {
                 len = (2 * area) / r;
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
             }
             break;
     }
-    WriteBack(out, 0, len);
-    WriteBack(out, 1, a);
-    WriteBack(out, 2, r);
-    WriteBack(out, 3, area);
+    WriteBack(out, {len, a, r, area});
     return out;
 }
 
-double SegmentRise(double r, double a) { return r * (1 - std::cos((kSegmentDegToRad * a) / 2)); }
+double SegmentRise(double r, double a) { return r * (1 - std::cos((kSegmentRadiansPerDegree * a) / 2)); }
 
 double SegmentChord(double r, double h) { return Power(((2 * r) - h) * h) * 2; }
 
@@ -156,7 +151,7 @@ SegmentSearch SegmentRadiusSearch(double len, double c, const std::function<void
             ++passTrials;
             // A radius of 0 or below has no arc: it counts as a chord not above c.
             if (r > 0) {
-                const double a = ((180 / kPi) * len) / r;
+                const double a = (kFigureDegreesPerRadian * len) / r;
                 const double h = SegmentRise(r, a);
                 const double chord = SegmentChord(r, h);
                 if (onTrial) onTrial(chord);
@@ -201,10 +196,10 @@ FigureOutput SegmentFigure(const FigureInput& in) {
         case 0:
             if (!(len > 0)) break;
             if (a > 0) {
-                r = (180 / kPi) * (len / a);
+                r = kFigureDegreesPerRadian * (len / a);
                 riseChordArea();
             } else if (r > 0) {
-                a = ((180 / kPi) * len) / r;
+                a = (kFigureDegreesPerRadian * len) / r;
                 riseChordArea();
             } else if (c > 0) {
                 // Each trial chord is shown in the c box as the search goes; the write-back puts
@@ -227,37 +222,32 @@ FigureOutput SegmentFigure(const FigureInput& in) {
                 // The rise with the arc: no relation; the area is not tried either.
             } else if (area > 0) {
                 r = (2 * area) / len;
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
             }
             break;
         case 1:
             // The angle with the arc or the radius: the sector's relation among L, a and r.
             if (!(a > 0)) break;
             if (len > 0) {
-                r = (len / a) * (180 / kPi);
+                r = (len / a) * kFigureDegreesPerRadian;
                 riseChordArea();
             } else if (r > 0) {
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
                 riseChordArea();
             }
             break;
         case 2:
             if (!(r > 0)) break;
             if (a > 0) {
-                len = ((kPi / 180) * r) * a;
+                len = (kFigureRadiansPerDegree * r) * a;
                 riseChordArea();
             } else if (len > 0) {
-                a = (len / r) * (180 / kPi);
+                a = (len / r) * kFigureDegreesPerRadian;
                 riseChordArea();
             }
             break;
     }
-    WriteBack(out, 0, len);
-    WriteBack(out, 1, a);
-    WriteBack(out, 2, r);
-    WriteBack(out, 3, c);
-    WriteBack(out, 4, h);
-    WriteBack(out, 5, area);
+    WriteBack(out, {len, a, r, c, h, area});
     return out;
 }
 
@@ -290,11 +280,22 @@ FigureOutput RingFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, od);
-    WriteBack(out, 1, id);
-    WriteBack(out, 2, area);
+    WriteBack(out, {od, id, area});
     return out;
 }
+
+namespace {
+
+// A circle's diameter and radius made to agree from whichever of them is given, the diameter first.
+void MatchDiameterAndRadius(double& d, double& radius) {
+    if (d > 0) {
+        radius = d / 2;
+    } else if (radius > 0) {
+        d = 2 * radius;
+    }
+}
+
+}  // namespace
 
 FigureOutput RingSegmentFigure(const FigureInput& in) {
     FigureOutput out;
@@ -309,21 +310,13 @@ FigureOutput RingSegmentFigure(const FigureInput& in) {
             case 0:
                 if (od > 0) {
                     bigR = od / 2;
-                    if (id > 0) {
-                        r = id / 2;
-                    } else if (r > 0) {
-                        id = 2 * r;
-                    }
+                    MatchDiameterAndRadius(id, r);
                 }
                 break;
             case 1:
                 if (bigR > 0) {
                     od = 2 * bigR;
-                    if (id > 0) {
-                        r = id / 2;
-                    } else if (r > 0) {
-                        id = 2 * r;
-                    }
+                    MatchDiameterAndRadius(id, r);
                 }
                 break;
             case 2:
@@ -339,11 +332,7 @@ FigureOutput RingSegmentFigure(const FigureInput& in) {
             case 3:
                 if (r > 0) {
                     id = 2 * r;
-                    if (od > 0) {
-                        bigR = od / 2;
-                    } else if (bigR > 0) {
-                        od = 2 * bigR;
-                    }
+                    MatchDiameterAndRadius(od, bigR);
                 }
                 break;
         }
@@ -370,13 +359,7 @@ FigureOutput RingSegmentFigure(const FigureInput& in) {
             segmentArea();
         }
     }
-    WriteBack(out, 0, od);
-    WriteBack(out, 1, bigR);
-    WriteBack(out, 2, id);
-    WriteBack(out, 3, r);
-    WriteBack(out, 4, a);
-    WriteBack(out, 5, len);
-    WriteBack(out, 6, area);
+    WriteBack(out, {od, bigR, id, r, a, len, area});
     return out;
 }
 
@@ -406,9 +389,7 @@ FigureOutput FilletFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, r);
-    WriteBack(out, 1, c);
-    WriteBack(out, 2, area);
+    WriteBack(out, {r, c, area});
     return out;
 }
 

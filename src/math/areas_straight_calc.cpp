@@ -43,9 +43,7 @@ FigureOutput SquareFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, s);
-    WriteBack(out, 1, d);
-    WriteBack(out, 2, area);
+    WriteBack(out, {s, d, area});
     return out;
 }
 
@@ -103,10 +101,7 @@ FigureOutput RectangleFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, a);
-    WriteBack(out, 1, b);
-    WriteBack(out, 2, d);
-    WriteBack(out, 3, area);
+    WriteBack(out, {a, b, d, area});
     return out;
 }
 
@@ -140,9 +135,7 @@ FigureOutput ParallelogramFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, a);
-    WriteBack(out, 1, b);
-    WriteBack(out, 2, area);
+    WriteBack(out, {a, b, area});
     return out;
 }
 
@@ -211,10 +204,7 @@ FigureOutput RightTriangleFigure(const FigureInput& in) {
             }
             break;
     }
-    WriteBack(out, 0, a);
-    WriteBack(out, 1, b);
-    WriteBack(out, 2, c);
-    WriteBack(out, 3, area);
+    WriteBack(out, {a, b, c, area});
     return out;
 }
 

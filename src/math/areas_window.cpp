@@ -46,9 +46,8 @@ void Areas::createControls() {
     PIC->setFocusPolicy(Qt::TabFocus);
 
     for (int i = 0; i < kFigureBoxes; ++i) {
-        const QByteArray index = QByteArray::number(i);
-        L[i] = NewCaption(this, QByteArray("L(" + index + ')').constData());
-        T[i] = NewBox(this, QByteArray("T(" + index + ')').constData(), kHelpId);
+        L[i] = NewCaption(this, ArrayName("L", i).constData());
+        T[i] = NewBox(this, ArrayName("T", i).constData(), kHelpId);
         // A figure's hidden rows keep their room, so the window keeps its size and the rows their
         // places whichever figure is chosen.
         for (QWidget* w : {static_cast<QWidget*>(L[i]), static_cast<QWidget*>(T[i])}) KeepPlaceWhenHidden(w);

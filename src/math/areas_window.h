@@ -48,10 +48,10 @@ class Areas : public KitWindow {
     // The selected figure's row of the figure table, or nullptr when none is selected.
     const FigureEntry* selectedFigure() const;
 
-    FigurePicture* PIC;
-    std::array<QLabel*, kFigureBoxes> L;
-    std::array<QLineEdit*, kFigureBoxes> T;
-    QGroupBox* Frame1;
+    FigurePicture* PIC;                              // the drawing of the selected figure
+    std::array<QLabel*, kFigureBoxes> L;             // the boxes' captions, "L(0)" .. "L(8)"
+    std::array<QLineEdit*, kFigureBoxes> T;          // the figure's boxes, "T(0)" .. "T(8)"
+    QGroupBox* Frame1;                               // "SELECT FIGURE", round the options
     std::array<QRadioButton*, kFigureCount> Option;  // Option1 .. Option15 at [0] .. [14]
     QPushButton* Command2;                           // "Copy  Area  to  Clipboard"
     QPushButton* Command1;                           // "Clear"

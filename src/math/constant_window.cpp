@@ -32,10 +32,8 @@ CONSTANT::CONSTANT() : KitWindow(kName, kHelpId) {
 }
 
 void CONSTANT::createControls() {
-    PaintLightGrey(this);
-    List1 = NewList(this, "List1", kHelpId);
-    List1->setFont(FixedPitchFont(kListPointSize));
-    PaintLightGrey(List1, QPalette::Base);
+    PaintFace(this, kFaceGrey);
+    List1 = NewList(this, "List1", kHelpId, kFaceGrey, FixedPitchFont(kListPointSize));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
     Command1 = NewButton(this, "Command1", QStringLiteral("Exit"), kHelpId, &CONSTANT::Command1_Click);

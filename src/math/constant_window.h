@@ -27,7 +27,7 @@ class CONSTANT : public KitWindow {
     // Copies the value of the selected constant (not its name) to the clipboard.
     void Command4_Click();
 
-    QListWidget* List1;
+    QListWidget* List1;     // the constants, name and value
     QPushButton* Command1;  // "Exit"
     QPushButton* Command2;  // "Help"
     QPushButton* Command3;  // "Print"

@@ -14,13 +14,7 @@ ConstantsTable ParseConstantsTable(const QByteArray& bytes) {
     return table;
 }
 
-ConstantsTable ReadConstantsTable(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (bytes) return ParseConstantsTable(*bytes);
-    ConstantsTable table;
-    table.report.setUnreadable();
-    return table;
-}
+ConstantsTable ReadConstantsTable(const QString& path) { return ReadListFile(path, &ParseConstantsTable); }
 
 QString ConstantItem(const ConstantEntry& entry) {
     return u' ' + FixedWidth(entry.constant_name, kConstantNameWidth) + QStringLiteral("   ") +

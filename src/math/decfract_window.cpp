@@ -1,64 +1,13 @@
 #include "math/decfract_window.h"
 
-#include <QCoreApplication>
-#include <QFocusEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "common/fields.h"
 #include "common/window_parts.h"
 #include "math/decfract_faces.h"
 
 namespace kvt {
-
-namespace {
-
-// The converter's boxes: a key handler that sees each character key before the box takes it and
-// says whether to swallow it, and no selection of the text when the box receives the focus.
-class ConverterBoxFilter : public QObject {
-  public:
-    // `handler(enter)` runs for every character key (Enter and Backspace included; arrows and
-    // Delete are no characters) and returns true to swallow it.
-    ConverterBoxFilter(QLineEdit* box, std::function<bool(bool)> handler)
-        : QObject(box), box_(box), handler_(std::move(handler)) {}
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o != box_) return false;
-        if (e->type() == QEvent::FocusIn) {
-            // A box tabbed into would select its text; these keep the caret as it was.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                reason == Qt::ShortcutFocusReason) {
-                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-                QCoreApplication::sendEvent(box_, &plain);
-                return true;
-            }
-            return false;
-        }
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        const bool enter = IsEnterKey(e);
-        if (!enter && !IsCharacter(k)) return false;
-        return handler_(enter);
-    }
-
-  private:
-    static bool IsCharacter(const QKeyEvent* k) {
-        if (k->key() == Qt::Key_Backspace) return true;
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Delete)
-            return false;
-        const QString text = k->text();
-        return !text.isEmpty() && text.at(0) != QChar(0x7f);
-    }
-
-    QLineEdit* box_;
-    std::function<bool(bool)> handler_;
-};
-
-}  // namespace
 
 DecFract::DecFract() : KitWindow(kName, kHelpId) {
     setWindowTitle(QStringLiteral("DECIMAL  <-------->  FRACTION  <-------->  METRIC"));
@@ -89,7 +38,7 @@ void DecFract::createControls() {
     Spin3up = NewLabel(this, "Spin3up");
     Spin3dn = NewLabel(this, "Spin3dn");
     for (QLabel* s : {Spin1up, Spin1dn, Spin2up, Spin2dn, Spin3up, Spin3dn})
-        s->setFixedSize(kStepFaceWidth, kStepFaceHeight);
+        FixedTwipSize(s, Twips(kStepFaceWidth), Twips(kStepFaceHeight));
 
     Label6 = NewLabel(this, "Label6", QStringLiteral("Inches"));
     Label5 = NewLabel(this, "Label5", QStringLiteral("Inches"));
@@ -131,12 +80,12 @@ void DecFract::layOut() {
 }
 
 void DecFract::wireFields() {
-    dec->installEventFilter(new ConverterBoxFilter(dec, [this](bool enter) { return DEC_KeyPress(enter); }));
+    boxes = {
+        {dec, &DecFractTexts::dec}, {FRACTION, &DecFractTexts::fraction}, {METRIC, &DecFractTexts::metric}};
+    CharacterKeyField(dec, [this](bool enter) { return DEC_KeyPress(enter); });
     // FRACTION and METRIC act on Enter only.
-    FRACTION->installEventFilter(
-        new ConverterBoxFilter(FRACTION, [this](bool enter) { return enter && FRACTION_KeyPress(); }));
-    METRIC->installEventFilter(
-        new ConverterBoxFilter(METRIC, [this](bool enter) { return enter && METRIC_KeyPress(); }));
+    CharacterKeyField(FRACTION, [this](bool enter) { return enter && FRACTION_KeyPress(); });
+    CharacterKeyField(METRIC, [this](bool enter) { return enter && METRIC_KeyPress(); });
 
     const struct {
         QLabel* button;
@@ -163,35 +112,28 @@ void DecFract::Form_Load() {
     for (QLabel* s : {Spin1dn, Spin2dn, Spin3dn}) s->setPixmap(dn);
 }
 
-DecFractTexts DecFract::texts() const { return {dec->text(), FRACTION->text(), METRIC->text()}; }
-
-void DecFract::writeBack(const DecFractResult& r) {
-    ResultWriter out;
-    out.writeTexts({{dec, r.texts.dec}, {FRACTION, r.texts.fraction}, {METRIC, r.texts.metric}}, r.failed);
-}
-
 bool DecFract::DEC_KeyPress(bool enter) {
-    const DecFractResult r = kvt::DEC_KeyPress(texts(), enter);
-    writeBack(r);
+    const DecFractResult r = kvt::DEC_KeyPress(boxes.read(), enter);
+    boxes.write(r);
     return r.swallow;
 }
 
 bool DecFract::FRACTION_KeyPress() {
-    const DecFractResult r = FRACTION_Enter(texts());
-    writeBack(r);
+    const DecFractResult r = FRACTION_Enter(boxes.read());
+    boxes.write(r);
     return r.swallow;
 }
 
 bool DecFract::METRIC_KeyPress() {
-    const DecFractResult r = METRIC_Enter(texts());
-    writeBack(r);
+    const DecFractResult r = METRIC_Enter(boxes.read());
+    boxes.write(r);
     return r.swallow;
 }
 
 void DecFract::step(QLabel* button, const QPixmap& raised,
                     DecFractResult (*stepper)(const DecFractTexts&, int), int direction) {
     button->setPixmap(raised);
-    writeBack(stepper(texts(), direction));
+    boxes.write(stepper(boxes.read(), direction));
 }
 
 void DecFract::Spin1Up_Click() { step(Spin1up, up, &Spin1Step, +1); }

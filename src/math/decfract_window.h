@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "math/decfract_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -48,15 +49,18 @@ class DecFract : public KitWindow {
     QLineEdit* dec;
     QLineEdit* FRACTION;
     QLineEdit* METRIC;
+    // The step buttons beside each box, pictures clicked as buttons: up and down for the decimal
+    // (1), the fraction (2) and the metric value (3).
     QLabel* Spin1up;
     QLabel* Spin1dn;
     QLabel* Spin2up;
     QLabel* Spin2dn;
     QLabel* Spin3up;
     QLabel* Spin3dn;
-    QLabel* Label6;  // "Inches"
-    QLabel* Label5;  // "Inches"
-    QLabel* Label4;  // "Millimeters"
+    QLabel* Label6;                   // "Inches"
+    QLabel* Label5;                   // "Inches"
+    QLabel* Label4;                   // "Millimeters"
+    BoxBinding<DecFractTexts> boxes;  // the three boxes bound to their fields
 
     // The four button faces.
     QPixmap up;
@@ -69,9 +73,6 @@ class DecFract : public KitWindow {
     void layOut();
     void wireFields();
 
-    DecFractTexts texts() const;
-    // Writes the texts that changed; beeps once when a value had no result.
-    void writeBack(const DecFractResult& r);
     void step(QLabel* button, const QPixmap& raised, DecFractResult (*stepper)(const DecFractTexts&, int),
               int direction);
 };

@@ -38,48 +38,52 @@ constexpr double kExponentPointSize = 7.5;
 
 OrderofMag::OrderofMag() : KitWindow(kName, kHelpId) {
     setWindowTitle(QStringLiteral("ORDERS  OF  MAGNITUDE"));
-    PaintLightGrey(this);
+    createControls();
+    layOut();
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void OrderofMag::createControls() {
+    PaintFace(this, kFaceGrey);
     const QFont font = FixedPitchFont(kPointSize);
     const QFont exponentFont = FixedPitchFont(kExponentPointSize);
-    const QFontMetrics fm(font);
 
     QFont headingFont = font;
     headingFont.setUnderline(true);
     Label1 = NewLabel(this, "Label1", QStringLiteral("Multiplier         Prefix          Symbol"));
     Label1->setFont(headingFont);
-    Label1->adjustSize();
-    Label1->move(Px(kMargin), Px(kHeadingTop));
-    int right = Label1->geometry().right();
-
-    // The exponent stands just right of the "10".
-    const int exponentLeft = Px(kMargin) + fm.horizontalAdvance(QStringLiteral("10"));
     for (int i = 0; i < 14; ++i) {
         const PrefixRow& row = kPrefixRows[i];
-        const int top = Px(kFirstRowTop + i * kRowPitch);
-        QLabel* l =
-            NewLabel(this, QStringLiteral("Label2(%1)").arg(i).toLatin1().constData(), PrefixRowText(row));
+        QLabel* l = NewLabel(this, ArrayName("Label2", i).constData(), PrefixRowText(row));
         l->setFont(font);
-        l->adjustSize();
-        l->move(Px(kMargin), top);
-        right = std::max(right, l->geometry().right());
         Label2.push_back(l);
         QLabel* e = nullptr;
         if (*row.exponent) {
-            e = NewLabel(this, QStringLiteral("Label3(%1)").arg(i).toLatin1().constData(),
-                         QString::fromLatin1(row.exponent));
+            e = NewLabel(this, ArrayName("Label3", i).constData(), QString::fromLatin1(row.exponent));
             e->setFont(exponentFont);
-            e->adjustSize();
-            e->move(exponentLeft, top - Px(kExponentRaise));
         }
         Label3.push_back(e);
     }
-
-    const int width = right + 1 + Px(kMargin);
     Command1 = NewButton(this, "Command1", QStringLiteral("OK"), kHelpId, &OrderofMag::Command1_Click);
-    Command1->setGeometry((width - Px(kButtonWidth)) / 2, Px(kButtonTop), Px(kButtonWidth),
-                          Px(kButtonHeight));
-    setFixedSize(width, Px(kButtonTop + kButtonHeight + kMargin));
-    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+// The rows stand at fixed twips; each exponent just right of its row's "10", and the card as wide
+// as its widest line.
+void OrderofMag::layOut() {
+    const int exponentLeft =
+        Px(kMargin) + QFontMetrics(FixedPitchFont(kPointSize)).horizontalAdvance(QStringLiteral("10"));
+    int right = Px(kMargin) + Label1->sizeHint().width();
+    for (int i = 0; i < 14; ++i) {
+        const int top = kFirstRowTop + i * kRowPitch;
+        PlaceInTwips({{Label2[i], kMargin, top}});
+        if (Label3[i]) PlaceInTwips({{Label3[i], Twips(exponentLeft), Twips(Px(top) - Px(kExponentRaise))}});
+        right = std::max(right, Px(kMargin) + Label2[i]->width());
+    }
+    const int width = right + Px(kMargin);
+    PlaceInTwips(
+        {{Label1, kMargin, kHeadingTop},
+         {Command1, Twips((width - Px(kButtonWidth)) / 2), kButtonTop, kButtonWidth, kButtonHeight}});
+    FixedTwipSize(this, Twips(width), kButtonTop + kButtonHeight + kMargin);
 }
 
 void OrderofMag::Command1_Click() { unloadSelf(); }

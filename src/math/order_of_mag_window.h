@@ -35,6 +35,10 @@ class OrderofMag : public KitWindow {
     std::vector<QLabel*> Label2;  // the fourteen rows, 0 (tera) to 13 (atto)
     std::vector<QLabel*> Label3;  // each row's exponent; nullptr for deka
     QPushButton* Command1;        // "OK"
+
+  private:
+    void createControls();
+    void layOut();
 };
 
 }  // namespace kvt

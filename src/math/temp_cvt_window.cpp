@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QSignalBlocker>
 
+#include "common/fields.h"
 #include "common/window_parts.h"
 
 namespace kvt {
@@ -77,14 +78,12 @@ void TEMP_CVT::layOut() {
 
 void TEMP_CVT::wireFields() {
     // Enter runs the box's handler and is swallowed; no Tab follows.
-    FieldFilter::install(
-        F, FieldKind::Plain, [this] { F_KeyPress(); }, AfterEnter::NoTab);
-    FieldFilter::install(
-        C, FieldKind::Plain, [this] { C_KeyPress(); }, AfterEnter::NoTab);
-    FieldFilter::install(
-        R, FieldKind::Plain, [this] { R_KeyPress(); }, AfterEnter::NoTab);
-    FieldFilter::install(
-        K, FieldKind::Plain, [this] { K_KeyPress(); }, AfterEnter::NoTab);
+    boxes = {{F, &TempTexts::f}, {C, &TempTexts::c}, {R, &TempTexts::r}, {K, &TempTexts::k}};
+    EnterFields(this, FieldKind::Plain, AfterEnter::NoTab,
+                {{F, &TEMP_CVT::F_KeyPress},
+                 {C, &TEMP_CVT::C_KeyPress},
+                 {R, &TEMP_CVT::R_KeyPress},
+                 {K, &TEMP_CVT::K_KeyPress}});
 
     connect(FSlider, &QScrollBar::valueChanged, this, &TEMP_CVT::FSlider_Change);
     connect(FSlider, &QScrollBar::sliderMoved, this, &TEMP_CVT::FSlider_Scroll);
@@ -126,12 +125,6 @@ QScrollBar* TEMP_CVT::barOf(TempScale scale) const {
     return kslider;
 }
 
-TempTexts TEMP_CVT::texts() const { return {F->text(), C->text(), R->text(), K->text()}; }
-
-void TEMP_CVT::writeBack(const TempResult& r) {
-    action_.writer().writeTexts({{F, r.texts.f}, {C, r.texts.c}, {R, r.texts.r}, {K, r.texts.k}}, r.failed);
-}
-
 void TEMP_CVT::enter(TempScale scale) {
     ActionWriter::Scope scope(action_);
     const auto t = TypedTemperature(scale, boxOf(scale)->text());
@@ -146,12 +139,12 @@ void TEMP_CVT::enter(TempScale scale) {
         const QSignalBlocker quiet(barOf(scale));
         barOf(scale)->setValue(BarValueFor(scale, *t));
     }
-    writeBack(RunChain(scale, texts()));
+    boxes.write(action_.writer(), RunChain(scale, boxes.read()));
 }
 
 void TEMP_CVT::barMoved(TempScale scale, int value, bool change) {
     ActionWriter::Scope scope(action_);
-    writeBack(BarMoved(scale, value, texts(), change));
+    boxes.write(action_.writer(), BarMoved(scale, value, boxes.read(), change));
 }
 
 void TEMP_CVT::C_KeyPress() { enter(TempScale::Celsius); }

@@ -10,6 +10,7 @@
 
 #include "common/fields.h"
 #include "math/temp_cvt_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -53,6 +54,7 @@ class TEMP_CVT : public KitWindow {
     QScrollBar* CSlider;
     QScrollBar* rslider;
     QScrollBar* kslider;
+    BoxBinding<TempTexts> boxes;  // the four boxes bound to their scales
 
   private:
     void createControls();
@@ -61,8 +63,6 @@ class TEMP_CVT : public KitWindow {
 
     QLineEdit* boxOf(TempScale scale) const;
     QScrollBar* barOf(TempScale scale) const;
-    TempTexts texts() const;
-    void writeBack(const TempResult& r);
     void enter(TempScale scale);
     void barMoved(TempScale scale, int value, bool change);
 

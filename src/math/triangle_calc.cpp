@@ -5,6 +5,7 @@
 
 #include "common/arcs.h"
 #include "common/numbers.h"
+#include "common/unit_factors.h"
 
 namespace kvt {
 
@@ -24,7 +25,7 @@ std::optional<float> Single(double v) {
     return f;
 }
 
-double Rad(float degrees) { return degrees / kDegPerRad; }
+double Rad(float degrees) { return degrees / kTriangleDegreesPerRadian; }
 
 struct Part {
     std::optional<float> value;
@@ -56,7 +57,7 @@ std::optional<float> ThirdAngle(float x, float y) {
     const float sum = x + y;
     const auto turn = ArcCos(-std::cos(Rad(sum)));
     if (!turn) return std::nullopt;
-    return Single(*turn * kDegPerRad);
+    return Single(*turn * kTriangleDegreesPerRadian);
 }
 
 float half_perimeter(float a, float b, float c) { return (c + b + a) / 2.0f; }
@@ -69,7 +70,7 @@ std::optional<float> HalfAngle(float s, float p, float qr) {
     if (!(quotient >= 0.0f && quotient < 1.0f)) return std::nullopt;
     const auto half = ArcCos(std::pow(static_cast<double>(quotient), 0.5));
     if (!half) return std::nullopt;
-    return Single(2.0 * *half * kDegPerRad);
+    return Single(2.0 * *half * kTriangleDegreesPerRadian);
 }
 
 TriangleSolution SolveThreeSides(float a, float b, float c) {
@@ -119,7 +120,7 @@ TriangleSolution SolveSideSideAngle(float b, float c, float beta) {
     const double db = b, dc = c;
     const auto g = ArcSin((dc / db) * std::sin(Rad(beta)));
     if (!g) return NoTriangle();
-    const auto gamma = Single(*g * kDegPerRad);
+    const auto gamma = Single(*g * kTriangleDegreesPerRadian);
     if (!gamma) return NoTriangle();
     const auto alpha = ThirdAngle(*gamma, beta);
     const auto a = Single(dc * std::cos(Rad(beta)) + db * std::cos(Rad(*gamma)));

@@ -14,9 +14,6 @@
 
 namespace kvt {
 
-// Degrees per radian, from the window's pi of 3.141592 (57.2957914...).
-inline constexpr double kDegPerRad = 180.0 / 3.141592;
-
 // The five cases, numbered as the window's list orders them.
 enum TriangleCase : int {
     kThreeSides = 1,      // a, b, c

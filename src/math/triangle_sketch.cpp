@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/drawing.h"
+#include "common/unit_factors.h"
 
 namespace kvt {
 
@@ -50,7 +51,7 @@ QPointF Outward(TriangleSketch::Side side) {
     return n;
 }
 
-double Degrees(QPointF v) { return std::atan2(-v.y(), v.x()) * 180.0 / std::numbers::pi; }
+double Degrees(QPointF v) { return std::atan2(-v.y(), v.x()) * kDegreesPerRadianExact; }
 
 // The arc of the angle at `corner` between the directions to `p` and `q`.
 void AngleArc(QPainter& painter, QPointF corner, QPointF p, QPointF q) {

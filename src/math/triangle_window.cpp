@@ -1,7 +1,6 @@
 #include "math/triangle_window.h"
 
 #include <QFontMetrics>
-#include <QPalette>
 #include <algorithm>
 
 #include "common/fields.h"
@@ -15,16 +14,35 @@ const QColor TRIANGLE::kOtherColour(255, 255, 255);
 
 namespace {
 
-const QColor kBackground(192, 192, 192);
 constexpr int kMargin = 12;
 constexpr int kBoxWidth = 90;
 // Where the drawing stands in the window.
 constexpr QPoint kSketchAt(0, 84);
 
-void Paint(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(role, colour);
-    w->setPalette(pal);
+// The place, in pixels, of a box `height` high centred on point `p` of the drawing.
+QRect CentredOn(QPointF p, int height) {
+    const QPointF c = QPointF(kSketchAt) + p;
+    return {int(c.x() - kBoxWidth / 2.0), int(c.y() - height / 2.0), kBoxWidth, height};
+}
+
+// Where a box's label of size `label` stands: before the box, after it, or centred below it.
+QPoint LeftOf(QSize label, const QRect& box) {
+    return {box.x() - label.width() - 6, box.y() + (box.height() - label.height()) / 2};
+}
+QPoint RightOf(QSize label, const QRect& box) {
+    return {box.right() + 7, box.y() + (box.height() - label.height()) / 2};
+}
+QPoint Below(QSize label, const QRect& box) {
+    return {box.x() + (box.width() - label.width()) / 2, box.bottom() + 3};
+}
+
+// A place worked out in pixels, as a row of the twip table: a control `size` large at `at` (a
+// width or height of 0 keeps the control's own).
+TwipPlace AtPixels(QWidget* control, QPoint at, QSize size = {0, 0}) {
+    return {control, Twips(at.x()), Twips(at.y()), Twips(size.width()), Twips(size.height())};
+}
+TwipPlace AtPixels(QWidget* control, const QRect& place) {
+    return AtPixels(control, place.topLeft(), place.size());
 }
 
 }  // namespace
@@ -37,8 +55,7 @@ TRIANGLE::TRIANGLE() : KitWindow(kName, kHelpId) {
 }
 
 void TRIANGLE::createControls() {
-    setAutoFillBackground(true);
-    Paint(this, QPalette::Window, kBackground);
+    PaintFace(this, kFaceGrey);
 
     // The drawing first, so the boxes and labels stand on it.
     sketch_ = new TriangleSketch(this);
@@ -66,7 +83,7 @@ void TRIANGLE::createControls() {
     lblAlpha = NewLabel(this, "lblAlpha", QStringLiteral("alpha"));
     for (QLabel* l : {Label1, lblB, lblC, lblA, lblGamma, lblBeta, lblAlpha}) {
         SetHelpContextId(l, kHelpId);
-        Paint(l, QPalette::Window, kBackground);
+        SetColours(l, {{QPalette::Window, kFaceGrey}});
     }
 
     Command1 = NewButton(this, "Command1", QStringLiteral("Clear"), kHelpId, &TRIANGLE::Command1_Click);
@@ -74,73 +91,67 @@ void TRIANGLE::createControls() {
     Command3 = NewButton(this, "Command3", QStringLiteral("Print"), kHelpId, &TRIANGLE::Command3_Click);
 }
 
+// The boxes stand at points of the drawing and the buttons below it, so their places are worked out
+// in pixels from the drawing's corners and sides.
 void TRIANGLE::layOut() {
     const QFontMetrics fm(font());
-    Label1->adjustSize();
-    Label1->move(kMargin, kMargin);
-
     int widest = 0;
     for (const char* item : kTriangleCaseTexts)
         widest = std::max(widest, fm.horizontalAdvance(QString::fromLatin1(item)));
-    Combo1->setFixedWidth(widest + 48);
-    Combo1->move(kMargin, Label1->geometry().bottom() + 4);
-
-    sketch_->move(kSketchAt);
-    const QPointF at(kSketchAt);
-    const int h = B->sizeHint().height();
-    for (QLineEdit* b : {B, C, A, GAMMA, BETA, ALPHA}) b->setFixedHeight(h);
-    for (QLabel* l : {lblB, lblC, lblA, lblGamma, lblBeta, lblAlpha}) l->adjustSize();
-
-    // A box centred on a point of the drawing.
-    auto centre = [&](QLineEdit* box, QPointF p) {
-        const QPointF c = at + p;
-        box->move(int(c.x() - kBoxWidth / 2.0), int(c.y() - h / 2.0));
-    };
-    auto leftOf = [](QLabel* l, QLineEdit* box) {
-        l->move(box->x() - l->width() - 6, box->y() + (box->height() - l->height()) / 2);
-    };
-    auto rightOf = [](QLabel* l, QLineEdit* box) {
-        l->move(box->geometry().right() + 7, box->y() + (box->height() - l->height()) / 2);
-    };
-    auto below = [](QLabel* l, QLineEdit* box) {
-        l->move(box->x() + (box->width() - l->width()) / 2, box->geometry().bottom() + 3);
-    };
+    const QPoint comboAt(kMargin, kMargin + Label1->sizeHint().height() + 3);
 
     // The sides' boxes beyond their dimension lines, the angles' boxes beside their corners.
-    centre(B, TriangleSketch::Beside(TriangleSketch::Side::B, 62));
-    leftOf(lblB, B);
-    centre(C, TriangleSketch::Beside(TriangleSketch::Side::C, 62));
-    rightOf(lblC, C);
-    centre(A, TriangleSketch::Beside(TriangleSketch::Side::A, 50));
-    leftOf(lblA, A);
-    const QPointF g = TriangleSketch::kGammaCorner;
-    centre(GAMMA, {g.x() - 24 - kBoxWidth / 2.0, g.y() + 6});
-    below(lblGamma, GAMMA);
-    const QPointF b = TriangleSketch::kBetaCorner;
-    centre(BETA, {b.x() + 24 + kBoxWidth / 2.0, b.y() + 6});
-    below(lblBeta, BETA);
-    const QPointF a = TriangleSketch::kAlphaCorner;
-    centre(ALPHA, {a.x() + 20, a.y() - 36 - h / 2.0});
-    leftOf(lblAlpha, ALPHA);
+    const int h = B->sizeHint().height();
+    using Side = TriangleSketch::Side;
+    const QRect b = CentredOn(TriangleSketch::Beside(Side::B, 62), h);
+    const QRect c = CentredOn(TriangleSketch::Beside(Side::C, 62), h);
+    const QRect a = CentredOn(TriangleSketch::Beside(Side::A, 50), h);
+    const QPointF gc = TriangleSketch::kGammaCorner;
+    const QRect gamma = CentredOn({gc.x() - 24 - kBoxWidth / 2.0, gc.y() + 6}, h);
+    const QPointF bc = TriangleSketch::kBetaCorner;
+    const QRect beta = CentredOn({bc.x() + 24 + kBoxWidth / 2.0, bc.y() + 6}, h);
+    const QPointF ac = TriangleSketch::kAlphaCorner;
+    const QRect alpha = CentredOn({ac.x() + 20, ac.y() - 36 - h / 2.0}, h);
 
-    // The buttons along the bottom right.
+    // The buttons along the bottom right, Print rightmost.
     const int buttonTop = kSketchAt.y() + sketch_->height() + 8;
-    int x = sketch_->width() - kMargin;
     const int buttonWidth = std::max(90, Command1->sizeHint().width());
-    for (QPushButton* button : {Command3, Command2, Command1}) {
-        button->setFixedWidth(buttonWidth);
-        x -= buttonWidth;
-        button->move(x, buttonTop);
-        x -= 10;
-    }
-    setFixedSize(sketch_->width(), buttonTop + Command1->sizeHint().height() + kMargin);
+    const auto buttonAt = [&](int fromRight) {
+        return QPoint(sketch_->width() - kMargin - (fromRight + 1) * buttonWidth - fromRight * 10, buttonTop);
+    };
+
+    PlaceInTwips({{Label1, Twips(kMargin), Twips(kMargin)},
+                  AtPixels(Combo1, comboAt, {widest + 48, 0}),
+                  AtPixels(sketch_, {kSketchAt, sketch_->size()}),
+                  AtPixels(B, b),
+                  AtPixels(lblB, LeftOf(lblB->sizeHint(), b)),
+                  AtPixels(C, c),
+                  AtPixels(lblC, RightOf(lblC->sizeHint(), c)),
+                  AtPixels(A, a),
+                  AtPixels(lblA, LeftOf(lblA->sizeHint(), a)),
+                  AtPixels(GAMMA, gamma),
+                  AtPixels(lblGamma, Below(lblGamma->sizeHint(), gamma)),
+                  AtPixels(BETA, beta),
+                  AtPixels(lblBeta, Below(lblBeta->sizeHint(), beta)),
+                  AtPixels(ALPHA, alpha),
+                  AtPixels(lblAlpha, LeftOf(lblAlpha->sizeHint(), alpha)),
+                  AtPixels(Command3, buttonAt(0), {buttonWidth, 0}),
+                  AtPixels(Command2, buttonAt(1), {buttonWidth, 0}),
+                  AtPixels(Command1, buttonAt(2), {buttonWidth, 0})});
+    FixedTwipSize(this, Twips(sketch_->width()), Twips(buttonTop + Command1->sizeHint().height() + kMargin));
 }
 
 void TRIANGLE::wireFields() {
-    for (QLineEdit* b : {B, C, A, GAMMA, BETA, ALPHA})
-        NumericField(
-            b, [this] { SolveTriangle(); }, AfterEnter::NoTab);
-    connect(Combo1, &QComboBox::activated, this, [this](int) { Combo1_Click(); });
+    boxes = {{A, &TriangleTexts::a},         {B, &TriangleTexts::b},       {C, &TriangleTexts::c},
+             {ALPHA, &TriangleTexts::alpha}, {BETA, &TriangleTexts::beta}, {GAMMA, &TriangleTexts::gamma}};
+    EnterFields(this, FieldKind::Numeric, AfterEnter::NoTab,
+                {{B, &TRIANGLE::SolveTriangle},
+                 {C, &TRIANGLE::SolveTriangle},
+                 {A, &TRIANGLE::SolveTriangle},
+                 {GAMMA, &TRIANGLE::SolveTriangle},
+                 {BETA, &TRIANGLE::SolveTriangle},
+                 {ALPHA, &TRIANGLE::SolveTriangle}});
+    OnPicked(Combo1, this, &TRIANGLE::Combo1_Click);
     SetTabOrder({B, C, A, GAMMA, BETA, ALPHA, Combo1, Command1, Command2, Command3});
 }
 
@@ -155,39 +166,22 @@ void TRIANGLE::Form_Load() {
     B->setFocus(Qt::OtherFocusReason);
 }
 
-QLineEdit* TRIANGLE::box(QString TriangleTexts::*part) const {
-    if (part == &TriangleTexts::a) return A;
-    if (part == &TriangleTexts::b) return B;
-    if (part == &TriangleTexts::c) return C;
-    if (part == &TriangleTexts::alpha) return ALPHA;
-    if (part == &TriangleTexts::beta) return BETA;
-    return GAMMA;
-}
-
-TriangleTexts TRIANGLE::texts() const {
-    return {A->text(), B->text(), C->text(), ALPHA->text(), BETA->text(), GAMMA->text()};
-}
-
 void TRIANGLE::Combo1_Click() {
-    for (QLineEdit* b : {A, B, C, ALPHA, BETA, GAMMA}) Paint(b, QPalette::Base, kOtherColour);
+    for (const auto& bound : boxes.bound()) SetColours(bound.box, {{QPalette::Base, kOtherColour}});
     // The list's text, exactly as an entry reads; the boxes keep their texts.
     const QString text = Combo1->currentText();
     for (int n = 1; n <= kTriangleCases; ++n) {
         if (text != QLatin1String(kTriangleCaseTexts[static_cast<size_t>(n - 1)])) continue;
-        for (auto part : CaseBoxes(n).inputs) Paint(box(part), QPalette::Base, kInputColour);
+        for (auto part : CaseBoxes(n).inputs) SetColours(boxes.of(part), {{QPalette::Base, kInputColour}});
         solve_case = n;
         break;
     }
 }
 
 void TRIANGLE::SolveTriangle() {
-    const TriangleRun run = kvt::SolveTriangle(solve_case, texts());
-    if (!run.solved) return;
+    const TriangleRun run = kvt::SolveTriangle(solve_case, boxes.read());
     // The case's three result boxes; emptied, with one beep, where the parts make no triangle.
-    ResultWriter out;
-    const TriangleTexts& t = run.texts;
-    out.writeTexts({{A, t.a}, {B, t.b}, {C, t.c}, {ALPHA, t.alpha}, {BETA, t.beta}, {GAMMA, t.gamma}},
-                   run.failed);
+    if (run.solved) boxes.write(run.texts, run.failed);
 }
 
 void TRIANGLE::ClearTriangle() {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "math/triangle_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -43,7 +44,7 @@ class TRIANGLE : public KitWindow {
     QLineEdit* GAMMA;
     QLineEdit* BETA;
     QLineEdit* ALPHA;
-    QComboBox* Combo1;
+    QComboBox* Combo1;      // the list of the five cases
     QPushButton* Command1;  // "Clear"
     QPushButton* Command2;  // "Exit"
     QPushButton* Command3;  // "Print"
@@ -54,6 +55,7 @@ class TRIANGLE : public KitWindow {
     QLabel* lblGamma;
     QLabel* lblBeta;
     QLabel* lblAlpha;
+    BoxBinding<TriangleTexts> boxes;  // the six boxes bound to their parts
 
     // The background of an input box of the current case, and of the others.
     static const QColor kInputColour;
@@ -63,9 +65,6 @@ class TRIANGLE : public KitWindow {
     void createControls();
     void layOut();
     void wireFields();
-
-    QLineEdit* box(QString TriangleTexts::*part) const;
-    TriangleTexts texts() const;
 
     TriangleSketch* sketch_ = nullptr;
 };

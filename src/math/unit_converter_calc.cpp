@@ -41,13 +41,7 @@ ConversionTable ParseConversionTable(const QByteArray& bytes) {
     return table;
 }
 
-ConversionTable ReadConversionTable(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (bytes) return ParseConversionTable(*bytes);
-    ConversionTable table;
-    table.report.setUnreadable();
-    return table;
-}
+ConversionTable ReadConversionTable(const QString& path) { return ReadListFile(path, &ParseConversionTable); }
 
 QString ConversionItem(const ConversionRecord& record) {
     return u' ' + FixedWidth(record.from_name, kConversionNameWidth) + QStringLiteral(" | ") +

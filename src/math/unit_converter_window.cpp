@@ -1,16 +1,16 @@
 #include "math/unit_converter_window.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "common/fields.h"
 #include "common/platform.h"
 #include "common/window_parts.h"
 #include "math/list_look.h"
+#include "math/unit_converter_sketch.h"
 #include "shell/general.h"
 
 namespace kvt {
@@ -20,29 +20,6 @@ namespace {
 // The list's font size, and how many items it shows at once.
 constexpr double kListPointSize = 10;
 constexpr int kListRows = 20;
-
-// The double-headed arrow between the two boxes, drawn with lines.
-class DoubleArrow : public QWidget {
-  public:
-    explicit DoubleArrow(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("Line1"));
-        setFixedSize(72, 20);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
-        const double y = height() / 2.0;
-        const double left = 4, right = width() - 4, head = 8;
-        p.drawLine(QPointF(left, y), QPointF(right, y));
-        p.drawLine(QPointF(left, y), QPointF(left + head, y - head / 2));
-        p.drawLine(QPointF(left, y), QPointF(left + head, y + head / 2));
-        p.drawLine(QPointF(right, y), QPointF(right - head, y - head / 2));
-        p.drawLine(QPointF(right, y), QPointF(right - head, y + head / 2));
-    }
-};
 
 }  // namespace
 
@@ -54,13 +31,11 @@ UnitConverter::UnitConverter() : KitWindow(kName, kHelpId) {
 }
 
 void UnitConverter::createControls() {
-    PaintLightGrey(this);
+    PaintFace(this, kFaceGrey);
     Text1 = NewBox(this, "Text1", kHelpId, 0, QStringLiteral("1"));
     Text2 = NewBox(this, "Text2", kHelpId, 0, QStringLiteral("?"));
-    arrow_ = new DoubleArrow(this);
-    List1 = NewList(this, "List1", kHelpId);
-    List1->setFont(FixedPitchFont(kListPointSize));
-    PaintLightGrey(List1, QPalette::Base);
+    arrow_ = new DoubleArrow(this);  // the picture between the boxes
+    List1 = NewList(this, "List1", kHelpId, kFaceGrey, FixedPitchFont(kListPointSize));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
     btn_copy_left = NewButton(this, "btn_copy_left", QStringLiteral("Copy  to  Clipboard"), kHelpId,
@@ -76,7 +51,7 @@ void UnitConverter::layOut() {
     const int listWidth = fm.horizontalAdvance(QString(kConversionItemWidth + 1, u'M')) +
                           2 * List1->frameWidth() + List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                           8;
-    List1->setFixedSize(listWidth, fm.height() * kListRows + 2 * List1->frameWidth() + 4);
+    FixedTwipSize(List1, Twips(listWidth), Twips(fm.height() * kListRows + 2 * List1->frameWidth() + 4));
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* grid = new QGridLayout(this);
@@ -97,17 +72,9 @@ void UnitConverter::layOut() {
 void UnitConverter::wireFields() {
     // A click on another conversion and a move through the list with the keys both pick it; a
     // click on the conversion already picked picks it again (and so resets the boxes).
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) List1_Click();
-    });
-    List1->viewport()->installEventFilter(this);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (List1->row(item) == rowAtPress_) List1_Click();
-    });
-    NumericField(
-        Text1, [this] { Text1_KeyPress(); }, AfterEnter::NoTab);
-    NumericField(
-        Text2, [this] { Text2_KeyPress(); }, AfterEnter::NoTab);
+    OnPicked(List1, this, &UnitConverter::List1_Click);
+    EnterFields(this, FieldKind::Numeric, AfterEnter::NoTab,
+                {{Text1, &UnitConverter::Text1_KeyPress}, {Text2, &UnitConverter::Text2_KeyPress}});
     SetTabOrder({Text1, Text2, List1, btn_copy_left, btn_copy_right});
 }
 
@@ -135,12 +102,6 @@ void UnitConverter::Form_Load() {
     }
     // Told after the hourglass has gone; an empty list leaves "1" and "?" in the boxes.
     if (!message.isEmpty()) Warn(this, message);
-}
-
-bool UnitConverter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress)
-        rowAtPress_ = List1->currentRow();
-    return KitWindow::eventFilter(watched, event);
 }
 
 const ConversionRecord* UnitConverter::currentRecord() const {

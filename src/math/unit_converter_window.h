@@ -33,19 +33,14 @@ class UnitConverter : public KitWindow {
     void btn_copy_left_Click();
     void btn_copy_right_Click();
 
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QListWidget* List1;
+    QLineEdit* Text1;    // the value in the conversion's "from" unit
+    QLineEdit* Text2;    // the value in its "to" unit
+    QListWidget* List1;  // the conversions
     QPushButton* btn_copy_left;
     QPushButton* btn_copy_right;
 
     // The conversion table, record i at position i of the list.
     std::vector<ConversionRecord> conversions;
-
-  protected:
-    // Notes the current conversion when the mouse is pressed on the list, so that a click on the
-    // conversion already picked picks it again.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createControls();
@@ -55,7 +50,6 @@ class UnitConverter : public KitWindow {
     const ConversionRecord* currentRecord() const;
 
     QWidget* arrow_ = nullptr;
-    int rowAtPress_ = -1;
     // One beep per user action: the load picks the first conversion and then converts 100.
     ActionWriter action_;
 };

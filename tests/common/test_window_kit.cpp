@@ -1,9 +1,11 @@
 // The kit pieces a window is built from: controls placed by a table in twips, lines between twip
 // points, an entry picked as a click picks it, the Enter key, captions with their units, options
-// without a frame, and the menu item the registry says shows a window; windows placed on the
-// screen and sized, lists indented by depth, text views and menu strips.
+// without a frame, a box that vets each character key, and the menu item the registry says shows a
+// window; windows placed on the screen and sized, lists indented by depth, text views and menu
+// strips.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "common/fields.h"
@@ -96,6 +99,46 @@ TEST(IsEnterKey, ReturnAndKeypadEnterWithCtrlOrAltLeftToTheControlUnlessAsked) {
     EXPECT_TRUE(IsEnterKey(&alt, EnterHeld::Any));
     EXPECT_FALSE(IsEnterKey(&release, EnterHeld::Any));
     EXPECT_FALSE(IsEnterKey(&tab, EnterHeld::Any));
+}
+
+TEST(CharacterKeyField, TheHandlerSeesEachCharacterKeyFirstMaySwallowItAndTabKeepsTheCaret) {
+    kvt::test::TestRun run;
+    QWidget window;
+    QLineEdit* before = NewBox(&window, "before", 0);
+    QLineEdit* box = NewBox(&window, "box", 0);
+    PlaceInTwips({{before, 0, 0, 1500, 300}, {box, 0, 450, 1500, 300}});
+    int calls = 0;
+    int enters = 0;
+    bool swallow = false;
+    CharacterKeyField(box, [&](bool enter) {
+        ++calls;
+        enters += enter ? 1 : 0;
+        return swallow;
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(box, QStringLiteral("12"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    // The arrows and Delete are no characters: the handler never sees them.
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(box->text(), QString());
+    swallow = true;
+    QTest::keyClicks(box, QStringLiteral("9"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(enters, 1);
+
+    box->setText(QStringLiteral("123"));
+    box->setCursorPosition(1);
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_FALSE(box->hasSelectedText());
+    EXPECT_EQ(box->cursorPosition(), 1);
 }
 
 TEST(CaptionGrid, UnitsStandInAThirdColumn) {

@@ -12,6 +12,13 @@
 #include "support/test_run.h"
 #include "support/window_helpers.h"
 
+namespace kvt {
+// A failed comparison shows the three texts, decimal, fraction, metric.
+static void PrintTo(const DecFractTexts& t, std::ostream* os) {
+    for (const QString* s : {&t.dec, &t.fraction, &t.metric}) *os << '"' << s->toStdString() << "\" ";
+}
+}  // namespace kvt
+
 using namespace kvt;
 using kvt::test::OpenActive;
 using kvt::test::Settle;
@@ -21,7 +28,8 @@ namespace {
 
 DecFract* OpenDecFract() { return OpenActive<DecFract>(QString::fromLatin1(DecFract::kName)); }
 
-QStringList Texts(DecFract* w) { return {w->dec->text(), w->FRACTION->text(), w->METRIC->text()}; }
+// The three boxes, through the window's binding.
+DecFractTexts Texts(DecFract* w) { return w->boxes.read(); }
 
 // Replaces a box's text, as a user selecting it and typing does (the keys run the box's handler).
 void Type(QLineEdit* box, const QString& text) {
@@ -108,7 +116,7 @@ TEST(DecFractWindow, OpensWithZerosAndRaisedFaces) {
     TestRun run;
     DecFract* w = OpenDecFract();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("DECIMAL  <-------->  FRACTION  <-------->  METRIC"));
-    EXPECT_EQ(Texts(w), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"0", "0", "0"}));
     for (QLabel* b : {w->Spin1up, w->Spin2up, w->Spin3up})
         EXPECT_TRUE(Shows(b, w->up)) << b->objectName().toStdString();
     for (QLabel* b : {w->Spin1dn, w->Spin2dn, w->Spin3dn})
@@ -136,7 +144,7 @@ TEST(DecFractWindow, KeysInTheBoxes) {
     // Enter in dec holding 0: "0" everywhere, and the key is left to the box.
     w->dec->setFocus();
     Enter(w->dec);
-    EXPECT_EQ(Texts(w), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"0", "0", "0"}));
     EXPECT_EQ(leftToWindow.count, 1);
 
     // While typing, METRIC shows the text as it stood before the last key; Enter catches up.
@@ -145,7 +153,7 @@ TEST(DecFractWindow, KeysInTheBoxes) {
     EXPECT_EQ(w->METRIC->text(), QStringLiteral("25.4"));
     EXPECT_EQ(w->dec->text(), QStringLiteral("1.5"));
     Enter(w->dec);
-    EXPECT_EQ(Texts(w), (QStringList{"1.5", " 1- 1/ 2", "38.1"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"1.5", " 1- 1/ 2", "38.1"}));
     EXPECT_EQ(leftToWindow.count, 1);
     EXPECT_EQ(QApplication::focusWidget(), w->dec);
     // Backspace is a character too; the arrows are not.
@@ -162,24 +170,24 @@ TEST(DecFractWindow, KeysInTheBoxes) {
     // Enter in METRIC: three decimals in dec, the fraction from them, METRIC as typed.
     Type(w->METRIC, "10");
     Enter(w->METRIC);
-    EXPECT_EQ(Texts(w), (QStringList{"0.394", " 0- 25/ 64", "10"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"0.394", " 0- 25/ 64", "10"}));
     EXPECT_EQ(QApplication::focusWidget(), w->METRIC);
 
     // Enter in FRACTION: the fraction stays as typed.
     Type(w->FRACTION, "2-6/16");
     Enter(w->FRACTION);
-    EXPECT_EQ(Texts(w), (QStringList{"2.375", "2-6/16", "60.325"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"2.375", "2-6/16", "60.325"}));
     EXPECT_EQ(leftToWindow.count, 1);
 
     // A negative length carries its sign before the whole number, for the fraction too, and the
     // fraction box reads it back the same way.
     Type(w->dec, "-2.5");
     Enter(w->dec);
-    EXPECT_EQ(Texts(w), (QStringList{"-2.5", "-2- 1/ 2", "-63.5"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"-2.5", "-2- 1/ 2", "-63.5"}));
     w->dec->clear();
     w->FRACTION->setFocus();
     Enter(w->FRACTION);
-    EXPECT_EQ(Texts(w), (QStringList{"-2.5", "-2- 1/ 2", "-63.5"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"-2.5", "-2- 1/ 2", "-63.5"}));
 
     // A decimal whose millimetres lie beyond the range of a double: METRIC empty, one beep.
     Type(w->dec, "1e400");
@@ -193,7 +201,7 @@ TEST(DecFractWindow, StepButtons) {
     TestRun run;
     DecFract* w = OpenDecFract();
     Click(w->Spin1up);
-    EXPECT_EQ(Texts(w), (QStringList{"0.1", " 0- 3/ 32", "2.54"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"0.1", " 0- 3/ 32", "2.54"}));
     Click(w->Spin1up);
     Click(w->Spin1up);
     EXPECT_EQ(w->dec->text(), QStringLiteral("0.3"));
@@ -201,30 +209,30 @@ TEST(DecFractWindow, StepButtons) {
     w->dec->setText(QStringLiteral("0"));
     w->FRACTION->setText(QStringLiteral("0"));
     Click(w->Spin2dn);
-    EXPECT_EQ(Texts(w), (QStringList{"-0.015625", "-0- 1/ 64", "-0.396875"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"-0.015625", "-0- 1/ 64", "-0.396875"}));
     Click(w->Spin2dn);
-    EXPECT_EQ(Texts(w), (QStringList{"-0.03125", "-0- 1/ 32", "-0.79375"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"-0.03125", "-0- 1/ 32", "-0.79375"}));
     Click(w->Spin2up);
     Click(w->Spin2up);
-    EXPECT_EQ(Texts(w), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"0", "0", "0"}));
 
     w->FRACTION->setText(QStringLiteral(" 0- 1/ 64"));
     Click(w->Spin2up);
-    EXPECT_EQ(Texts(w), (QStringList{"0.03125", " 0- 1/ 32", "0.79375"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"0.03125", " 0- 1/ 32", "0.79375"}));
 
     Click(w->Spin3up);
-    EXPECT_EQ(Texts(w), (QStringList{"0.071", " 0- 5/ 64", "1.79375"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"0.071", " 0- 5/ 64", "1.79375"}));
     Click(w->Spin3dn);
     Click(w->Spin3dn);
-    EXPECT_EQ(Texts(w), (QStringList{"-0.008", "-0- 1/ 64", "-0.20625"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"-0.008", "-0- 1/ 64", "-0.20625"}));
 
     // Spin1 from an empty box starts from 0.
     w->dec->clear();
     Click(w->Spin1up);
-    EXPECT_EQ(Texts(w), (QStringList{"0.1", " 0- 3/ 32", "2.54"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"0.1", " 0- 3/ 32", "2.54"}));
     Click(w->Spin1dn);
     Click(w->Spin1dn);
-    EXPECT_EQ(Texts(w), (QStringList{"-0.1", "-0- 3/ 32", "-2.54"}));
+    EXPECT_EQ(Texts(w), (DecFractTexts{"-0.1", "-0- 3/ 32", "-2.54"}));
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
@@ -253,7 +261,7 @@ TEST(DecFractWindow, PressedAndRaisedFaces) {
     // Any mouse button shows the pressed face; only the left one clicks.
     QTest::mousePress(w->Spin3dn, Qt::RightButton, {}, inside);
     EXPECT_TRUE(Shows(w->Spin3dn, w->dn_pressed));
-    const QStringList before = Texts(w);
+    const DecFractTexts before = Texts(w);
     QTest::mouseRelease(w->Spin3dn, Qt::RightButton, {}, inside);
     EXPECT_TRUE(Shows(w->Spin3dn, w->dn_pressed));
     EXPECT_EQ(Texts(w), before);

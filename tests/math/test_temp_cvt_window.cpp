@@ -10,6 +10,13 @@
 #include "support/test_run.h"
 #include "support/window_helpers.h"
 
+namespace kvt {
+// A failed comparison shows the four texts, F, C, R, K.
+static void PrintTo(const TempTexts& t, std::ostream* os) {
+    for (const QString* s : {&t.f, &t.c, &t.r, &t.k}) *os << '"' << s->toStdString() << "\" ";
+}
+}  // namespace kvt
+
 using namespace kvt;
 using kvt::test::OpenActive;
 using kvt::test::Settle;
@@ -20,7 +27,8 @@ namespace {
 TEMP_CVT* OpenTemp() { return OpenActive<TEMP_CVT>(QString::fromLatin1(TEMP_CVT::kName)); }
 
 // F, C, R, K as the boxes show them.
-QStringList Texts(TEMP_CVT* w) { return {w->F->text(), w->C->text(), w->R->text(), w->K->text()}; }
+// The four boxes, through the window's binding.
+TempTexts Texts(TEMP_CVT* w) { return w->boxes.read(); }
 // FSlider, CSlider, rslider, kslider.
 std::vector<int> Bars(TEMP_CVT* w) {
     return {w->FSlider->value(), w->CSlider->value(), w->rslider->value(), w->kslider->value()};
@@ -49,7 +57,7 @@ TEST(TempCvtWindow, OpensOnTheBoilingPointOfWater) {
     TestRun run;
     TEMP_CVT* w = OpenTemp();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Temperature Conversion"));
-    EXPECT_EQ(Texts(w), (QStringList{"212", "100", "671.67", "373.15"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"212", "100", "671.67", "373.15"}));
     EXPECT_EQ(Bars(w), (std::vector<int>{212, 100, 672, 373}));
     EXPECT_EQ((QStringList{w->Label1->text(), w->Label2->text(), w->degr->text(), w->Label3->text()}),
               (QStringList{"Fahrenheit", "Celsius", "Rankine", "Kelvin"}));
@@ -85,32 +93,32 @@ TEST(TempCvtWindow, EnterConvertsWhatIsTypedAndMovesOnlyTheBoxsOwnBar) {
     TEMP_CVT* w = OpenTemp();
     // 37.5 C converts as typed; its bar goes to 38 (half to even) and rewrites no box.
     TypeEnter(w->C, "37.5");
-    EXPECT_EQ(Texts(w), (QStringList{"99.5", "37.5", "559.17", "310.65"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"99.5", "37.5", "559.17", "310.65"}));
     EXPECT_EQ(Bars(w), (std::vector<int>{212, 38, 672, 373}));
     EXPECT_EQ(QApplication::focusWidget(), w->C);
     TypeEnter(w->C, "37.6");
-    EXPECT_EQ(Texts(w), (QStringList{"99.68", "37.6", "559.35", "310.75"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"99.68", "37.6", "559.35", "310.75"}));
     EXPECT_EQ(Bars(w), (std::vector<int>{212, 38, 672, 373}));
 
     TypeEnter(w->F, "98.6");
     EXPECT_EQ(w->FSlider->value(), 99);
-    EXPECT_EQ(Texts(w), (QStringList{"98.6", "37", "558.27", "310.15"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"98.6", "37", "558.27", "310.15"}));
 
     TypeEnter(w->K, "373.15");
-    EXPECT_EQ(Texts(w), (QStringList{"212", "100", "671.67", "373.15"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"212", "100", "671.67", "373.15"}));
     EXPECT_EQ(w->kslider->value(), 373);
 
     TypeEnter(w->C, "-40");
-    EXPECT_EQ(Texts(w), (QStringList{"-40", "-40", "419.67", "233.15"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"-40", "-40", "419.67", "233.15"}));
 
     // The Kelvin bar moves without its change handler's rounding.
     TypeEnter(w->K, "300.5");
     EXPECT_EQ(w->kslider->value(), 300);
-    EXPECT_EQ(Texts(w), (QStringList{"81.23", "27.35", "540.9", "300.5"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"81.23", "27.35", "540.9", "300.5"}));
 
     TypeEnter(w->R, "491.69");
     EXPECT_EQ(w->rslider->value(), 492);
-    EXPECT_EQ(Texts(w), (QStringList{"32.02", "0.0111111111111128", "491.69", "273.161111111111"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"32.02", "0.0111111111111128", "491.69", "273.161111111111"}));
     EXPECT_EQ(Bars(w), (std::vector<int>{99, -40, 492, 300}));
     EXPECT_EQ(run.fake().beeps, 0);
 }
@@ -120,16 +128,16 @@ TEST(TempCvtWindow, ATemperatureBeyondABarStillConverts) {
     TEMP_CVT* w = OpenTemp();
     // The four boxes agree, and the bar stands at its end.
     TypeEnter(w->K, "0");
-    EXPECT_EQ(Texts(w), (QStringList{"-459.67", "-273.15", "0", "0"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"-459.67", "-273.15", "0", "0"}));
     EXPECT_EQ(Bars(w), (std::vector<int>{212, 100, 672, 200}));
     TypeEnter(w->F, "-459.67");
-    EXPECT_EQ(Texts(w), (QStringList{"-459.67", "-273.15", "0", "0"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"-459.67", "-273.15", "0", "0"}));
     EXPECT_EQ(w->FSlider->value(), -100);
     TypeEnter(w->C, "1000");
-    EXPECT_EQ(Texts(w), (QStringList{"1832", "1000", "2291.67", "1273.15"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"1832", "1000", "2291.67", "1273.15"}));
     EXPECT_EQ(w->CSlider->value(), 815);
     TypeEnter(w->R, "2000");
-    EXPECT_EQ(Texts(w), (QStringList{"1540.33", "837.961111111111", "2000", "1111.11111111111"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"1540.33", "837.961111111111", "2000", "1111.11111111111"}));
     EXPECT_EQ(w->rslider->value(), 1959);
     EXPECT_EQ(run.fake().beeps, 0);
 }
@@ -141,7 +149,7 @@ TEST(TempCvtWindow, BarsMovedByKeysAndByTheProgram) {
     w->kslider->setFocus();
     QTest::keyClick(w->kslider, Qt::Key_Right);
     EXPECT_EQ(w->kslider->value(), 374);
-    EXPECT_EQ(Texts(w), (QStringList{"213.52", "100.84", "673.2", "374"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"213.52", "100.84", "673.2", "374"}));
     // Left and Up step back, Down forward, as on any horizontal bar.
     QTest::keyClick(w->kslider, Qt::Key_Left);
     EXPECT_EQ(w->kslider->value(), 373);
@@ -152,14 +160,14 @@ TEST(TempCvtWindow, BarsMovedByKeysAndByTheProgram) {
     EXPECT_EQ(w->kslider->value(), 374);
     EXPECT_EQ(w->K->text(), QStringLiteral("374"));
     w->kslider->setValue(200);
-    EXPECT_EQ(Texts(w), (QStringList{"-99.67", "-73.16", "360", "200"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"-99.67", "-73.16", "360", "200"}));
     w->kslider->setValue(273);
-    EXPECT_EQ(Texts(w), (QStringList{"31.72", "-0.16", "491.39", "273"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"31.72", "-0.16", "491.39", "273"}));
 
     w->CSlider->setValue(815);
-    EXPECT_EQ(Texts(w), (QStringList{"1499", "815", "1958.67", "1088.15"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"1499", "815", "1958.67", "1088.15"}));
     w->FSlider->setValue(32);
-    EXPECT_EQ(Texts(w), (QStringList{"32", "0", "491.67", "273.15"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"32", "0", "491.67", "273.15"}));
     // A click in the Celsius track moves it ten degrees; no other bar follows.
     w->CSlider->triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(w->CSlider->value(), 805);
@@ -174,35 +182,37 @@ TEST(TempCvtWindow, DraggingTheKelvinThumb) {
     DragTo(w->kslider, 273);
     // While dragged, the scroll handler shows the thumb's place without rounding; the value waits.
     EXPECT_EQ(w->kslider->value(), 373);
-    EXPECT_EQ(Texts(w), (QStringList{"31.73", "-0.149999999999977", "491.4", "273"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"31.73", "-0.149999999999977", "491.4", "273"}));
     // Released there, the change handler rounds.
     w->kslider->setSliderDown(false);
     EXPECT_EQ(w->kslider->value(), 273);
-    EXPECT_EQ(Texts(w), (QStringList{"31.72", "-0.16", "491.39", "273"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"31.72", "-0.16", "491.39", "273"}));
 }
 
 TEST(TempCvtWindow, NoNumberOrATemperatureBelowAbsoluteZeroChangesNothing) {
     TestRun run;
     TEMP_CVT* w = OpenTemp();
+    const TempTexts boiling{"212", "100", "671.67", "373.15"};
     const struct {
-        QLineEdit* box;
+        QString TempTexts::*scale;
         const char* text;
-    } cases[] = {{w->C, "abc"}, {w->C, ""},   {w->R, "37 F"},    {w->K, "-0.01"},
-                 {w->R, "-5"},  {w->K, "-1"}, {w->F, "-459.68"}, {w->C, "-273.16"}};
+    } cases[] = {{&TempTexts::c, "abc"},     {&TempTexts::c, ""},       {&TempTexts::r, "37 F"},
+                 {&TempTexts::k, "-0.01"},   {&TempTexts::r, "-5"},     {&TempTexts::k, "-1"},
+                 {&TempTexts::f, "-459.68"}, {&TempTexts::c, "-273.16"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
+        QLineEdit* box = w->boxes.of(c.scale);
         const int beeps = run.fake().beeps;
-        TypeEnter(c.box, QString::fromLatin1(c.text));
-        QStringList want{"212", "100", "671.67", "373.15"};
-        const int i = c.box == w->F ? 0 : c.box == w->C ? 1 : c.box == w->R ? 2 : 3;
-        want[i] = QString::fromLatin1(c.text);
+        TypeEnter(box, QString::fromLatin1(c.text));
+        TempTexts want = boiling;
+        want.*c.scale = QString::fromLatin1(c.text);
         EXPECT_EQ(Texts(w), want);
         EXPECT_EQ(Bars(w), (std::vector<int>{212, 100, 672, 373}));
         // The window's own refusal: one beep, no message.
         EXPECT_EQ(run.fake().beeps, beeps + 1);
         EXPECT_TRUE(run.fake().messages.empty());
-        EXPECT_EQ(QApplication::focusWidget(), c.box);
+        EXPECT_EQ(QApplication::focusWidget(), box);
         // Put the box back for the next case.
-        c.box->setText(want[i] = QStringList{"212", "100", "671.67", "373.15"}[i]);
+        box->setText(boiling.*c.scale);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/unit_factors.h"
 #include "math/triangle_calc.h"
 #include "support/qstring_print.h"
 
@@ -145,7 +146,7 @@ TEST(TriangleCalc, PartsThatMakeNoTriangleEmptyTheResults) {
 }
 
 TEST(TriangleCalc, SharedStepsCarryTheWindowsConstants) {
-    EXPECT_NEAR(kDegPerRad, 57.2957914, 1e-7);
+    EXPECT_NEAR(kTriangleDegreesPerRadian, 57.2957914, 1e-7);
     // A right angle comes out a few ten-thousandths of a degree over 90.
     const auto right = ThirdAngle(30.0f, 60.0f);
     ASSERT_TRUE(right);

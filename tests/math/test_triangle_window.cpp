@@ -10,6 +10,14 @@
 #include "support/test_run.h"
 #include "support/window_helpers.h"
 
+namespace kvt {
+// A failed comparison shows the six texts, a to gamma.
+static void PrintTo(const TriangleTexts& t, std::ostream* os) {
+    for (const QString* s : {&t.a, &t.b, &t.c, &t.alpha, &t.beta, &t.gamma})
+        *os << '"' << s->toStdString() << "\" ";
+}
+}  // namespace kvt
+
 using namespace kvt;
 using kvt::test::EnterText;
 using kvt::test::OpenActive;
@@ -20,9 +28,8 @@ namespace {
 
 TRIANGLE* OpenTriangle() { return OpenActive<TRIANGLE>(QString::fromLatin1(TRIANGLE::kName)); }
 
-QStringList Texts(TRIANGLE* w) {
-    return {w->A->text(), w->B->text(), w->C->text(), w->ALPHA->text(), w->BETA->text(), w->GAMMA->text()};
-}
+// The six boxes, through the window's binding.
+TriangleTexts Texts(TRIANGLE* w) { return w->boxes.read(); }
 
 // The boxes that stand out as the current case's inputs.
 QStringList Highlighted(TRIANGLE* w) {
@@ -67,7 +74,7 @@ TEST(TriangleWindow, OpensOnAllThreeSidesWithEmptyBoxes) {
     EXPECT_TRUE(w->Combo1->isEditable());
     EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("ALL THREE SIDES"));
     EXPECT_EQ(w->solve_case, 1);
-    EXPECT_EQ(Texts(w), QStringList(6, QString()));
+    EXPECT_EQ(Texts(w), TriangleTexts{});
     EXPECT_EQ(Highlighted(w), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(QApplication::focusWidget(), w->B);
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(192, 192, 192));
@@ -95,7 +102,7 @@ TEST(TriangleWindow, EnterSolvesTheCaseAndKeepsTheFocus) {
     Type(w->C, "5");
     QTest::keyClick(w->C, Qt::Key_Return);
     Settle();
-    EXPECT_EQ(Texts(w), (QStringList{"3", "4", "5", "36.9", "53.1", "90."}));
+    EXPECT_EQ(Texts(w), (TriangleTexts{"3", "4", "5", "36.9", "53.1", "90."}));
     EXPECT_EQ(QApplication::focusWidget(), w->C);
     // Enter in a box that is no input of the case solves it all the same.
     Type(w->A, "5");
@@ -103,7 +110,7 @@ TEST(TriangleWindow, EnterSolvesTheCaseAndKeepsTheFocus) {
     w->GAMMA->setFocus();
     QTest::keyClick(w->GAMMA, Qt::Key_Return);
     Settle();
-    EXPECT_EQ(Texts(w), (QStringList{"5", "5", "5", "60.", "60.", "60."}));
+    EXPECT_EQ(Texts(w), (TriangleTexts{"5", "5", "5", "60.", "60.", "60."}));
     EXPECT_EQ(QApplication::focusWidget(), w->GAMMA);
     EXPECT_EQ(run.fake().beeps, 0);
 }
@@ -121,12 +128,12 @@ TEST(TriangleWindow, PickingACaseChangesOnlyTheHighlight) {
     EXPECT_EQ(w->solve_case, 2);
     EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("TWO ANGLES & INCLUDED SIDE"));
     EXPECT_EQ(Highlighted(w), (QStringList{"B", "ALPHA", "GAMMA"}));
-    EXPECT_EQ(Texts(w), (QStringList{"3", "10", "7", "30", "x", "60"}));
+    EXPECT_EQ(Texts(w), (TriangleTexts{"3", "10", "7", "30", "x", "60"}));
     // Enter in C, no input of case 2: solved from B, ALPHA and GAMMA.
     w->C->setFocus();
     QTest::keyClick(w->C, Qt::Key_Return);
     Settle();
-    EXPECT_EQ(Texts(w), (QStringList{"5.", "10", "8.66", "30", "90.", "60"}));
+    EXPECT_EQ(Texts(w), (TriangleTexts{"5.", "10", "8.66", "30", "90.", "60"}));
 
     const struct {
         int n;
@@ -160,7 +167,7 @@ TEST(TriangleWindow, AnInputThatIsNoPositiveNumberLeavesEverything) {
         Type(w->B, QString::fromLatin1(bad));
         QTest::keyClick(w->B, Qt::Key_Return);
         Settle();
-        EXPECT_EQ(Texts(w), (QStringList{"3", bad, "5", "36.9", "53.1", "90."})) << bad;
+        EXPECT_EQ(Texts(w), (TriangleTexts{"3", bad, "5", "36.9", "53.1", "90."})) << bad;
         EXPECT_EQ(QApplication::focusWidget(), w->B);
     }
     EXPECT_EQ(run.fake().beeps, 0);
@@ -185,7 +192,7 @@ TEST(TriangleWindow, PartsThatMakeNoTriangleEmptyTheResultsWithOneBeep) {
         const int before = run.fake().beeps;
         QTest::keyClick(w->C, Qt::Key_Return);
         Settle();
-        EXPECT_EQ(Texts(w), (QStringList{s[0], s[1], s[2], "", "", ""})) << sides;
+        EXPECT_EQ(Texts(w), (TriangleTexts{s[0], s[1], s[2], "", "", ""})) << sides;
         EXPECT_EQ(run.fake().beeps, before + 1) << sides;
     }
 
@@ -196,14 +203,14 @@ TEST(TriangleWindow, PartsThatMakeNoTriangleEmptyTheResultsWithOneBeep) {
     Type(w->BETA, "40");
     QTest::keyClick(w->BETA, Qt::Key_Return);
     Settle();
-    EXPECT_EQ(Texts(w), (QStringList{"6.212", "4", "5", "86.536", "40", "53.5"}));
+    EXPECT_EQ(Texts(w), (TriangleTexts{"6.212", "4", "5", "86.536", "40", "53.5"}));
     const int before = run.fake().beeps;
     Type(w->B, "1");
     Type(w->C, "3");
     Type(w->BETA, "60");
     QTest::keyClick(w->BETA, Qt::Key_Return);
     Settle();
-    EXPECT_EQ(Texts(w), (QStringList{"", "1", "3", "", "60", ""}));
+    EXPECT_EQ(Texts(w), (TriangleTexts{"", "1", "3", "", "60", ""}));
     EXPECT_EQ(run.fake().beeps, before + 1);
 
     // The window stays usable.
@@ -212,7 +219,7 @@ TEST(TriangleWindow, PartsThatMakeNoTriangleEmptyTheResultsWithOneBeep) {
     Type(w->BETA, "150");
     QTest::keyClick(w->BETA, Qt::Key_Return);
     Settle();
-    EXPECT_EQ(Texts(w), (QStringList{"-.614", "1.5", "2", "11.811", "150", "41.8"}));
+    EXPECT_EQ(Texts(w), (TriangleTexts{"-.614", "1.5", "2", "11.811", "150", "41.8"}));
     EXPECT_EQ(run.fake().beeps, before + 1);
 }
 
@@ -225,11 +232,11 @@ TEST(TriangleWindow, ClearEmptiesTheBoxesAndReturnsToAllThreeSides) {
     Type(w->C, "6");
     QTest::keyClick(w->C, Qt::Key_Return);
     Settle();
-    EXPECT_EQ(Texts(w), (QStringList{"14.", "10", "6", "120", "38.2", "21.8"}));
+    EXPECT_EQ(Texts(w), (TriangleTexts{"14.", "10", "6", "120", "38.2", "21.8"}));
     w->Command1->setFocus();
     QTest::keyClick(w->Command1, Qt::Key_Space);
     Settle();
-    EXPECT_EQ(Texts(w), QStringList(6, QString()));
+    EXPECT_EQ(Texts(w), TriangleTexts{});
     EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("ALL THREE SIDES"));
     EXPECT_EQ(w->solve_case, 1);
     EXPECT_EQ(Highlighted(w), (QStringList{"A", "B", "C"}));
