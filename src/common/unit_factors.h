@@ -11,6 +11,8 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kMPerFoot = 0.3048;
 constexpr double kMmPerFoot = 304.8;
 constexpr double kInchesPerFoot = 12.0;
+constexpr double kMmPerMetre = 1000.0;
+constexpr double kMm2PerM2 = kMmPerMetre * kMmPerMetre;
 constexpr double kMm2PerIn2 = kMmPerInch * kMmPerInch;
 constexpr double kMm3PerIn3 = kMm2PerIn2 * kMmPerInch;
 constexpr double kMm4PerIn4 = kMm3PerIn3 * kMmPerInch;
@@ -67,6 +69,11 @@ constexpr double kFahrenheitAtZeroC = 32.0;
 constexpr double kFahrenheitDegreesPerCelsius = 1.8;
 // The rounded figure the fan law calculator turns degrees F into degrees Rankine with.
 constexpr double kRankineAtZeroFRounded = 459.7;
+
+// ---- Angle ----------------------------------------------------------------------------------
+// The rounded figure the torsion and conveyor calculators turn a shaft's twist from radians into
+// degrees with (180 / pi is 57.29577951...).
+constexpr double kDegreesPerRadianRounded = 57.2957805;
 
 // ---- Time -----------------------------------------------------------------------------------
 constexpr double kSecondsPerMinute = 60.0;
