@@ -62,8 +62,7 @@ void keyways::createControls() {
         else
             text = QString::fromLatin1(i % 2 == 0 ? kKeyCardRows[i / 2 - 1].bore
                                                   : kKeyCardRows[i / 2 - 1].keyseat);
-        Label1[i] = new QLabel(text, card);
-        Label1[i]->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        Label1[i] = NewLabel(card, ArrayName("Label1", i).constData(), text);
         if (i < 2) {
             Label1[i]->setFont(heading);
             Label1[i]->setAlignment(Qt::AlignCenter);
