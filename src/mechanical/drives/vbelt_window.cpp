@@ -88,6 +88,18 @@ void V_BELT::createControls() {
     pic_driven_locked = new Padlock(Frame4, "pic_driven_locked", true, kHelpId);
     pic_driven_unlocked = new Padlock(Frame4, "pic_driven_unlocked", false, kHelpId);
 
+    // Each selection frame's captions: "PITCH DIA" beside the picker, then one before each box.
+    auto captions = [](QGroupBox* frame) {
+        return SelectionCaptions{NewLabel(frame, "", QStringLiteral("PITCH DIA")),
+                                 NewCaption(frame, "", QStringLiteral("PART #")),
+                                 NewCaption(frame, "", QStringLiteral("O.D.")),
+                                 NewCaption(frame, "", QStringLiteral("BUSHING")),
+                                 NewCaption(frame, "", QStringLiteral("BUSHING PART #")),
+                                 NewCaption(frame, "", QStringLiteral("KEYWAY"))};
+    };
+    driverCaptions_ = captions(Frame3);
+    drivenCaptions_ = captions(Frame4);
+
     createResultControls();
 }
 
@@ -187,30 +199,25 @@ QHBoxLayout* V_BELT::layOutSides() {
 QHBoxLayout* V_BELT::layOutSelections() {
     // Selection frames: the padlocks and picker on top, the sheave's data below.
     auto selection = [](QGroupBox* frame, Padlock* locked, Padlock* unlocked, QComboBox* pd,
-                        std::initializer_list<std::pair<const char*, QLineEdit*>> rows) {
+                        const SelectionCaptions& captions, std::initializer_list<QLineEdit*> boxes) {
         auto* v = static_cast<QVBoxLayout*>(frame->layout());
-        v->addLayout(
-            Row({locked, unlocked, Gap(6), NewLabel(frame, "", QStringLiteral("PITCH DIA")), Stretch(), pd}));
+        v->addLayout(Row({locked, unlocked, Gap(6), captions.pitchDia, Stretch(), pd}));
         auto* g = new QGridLayout;
         g->setHorizontalSpacing(8);
         int r = 0;
-        for (const auto& [text, box] : rows)
-            AddCaptionRow(g, r++, NewCaption(frame, "", QString::fromLatin1(text)), box);
+        for (QLineEdit* box : boxes) {
+            AddCaptionRow(g, r, captions.rows[static_cast<size_t>(r)], box);
+            ++r;
+        }
         v->addLayout(g);
         v->addStretch();
     };
-    selection(Frame3, pic_driver_locked, pic_driver_unlocked, CMB_DRIVER_PD,
-              {{"PART #", TXT_DRIVER_PART_NUMBER},
-               {"O.D.", TXT_DRIVER_OD},
-               {"BUSHING", TXT_DRIVER_BUSHING},
-               {"BUSHING PART #", TXT_DRIVER_BUSHING_PN},
-               {"KEYWAY", TXT_DRIVER_KEYWAY}});
-    selection(Frame4, pic_driven_locked, pic_driven_unlocked, CMB_DRIVEN_PD,
-              {{"PART #", TXT_DRIVEN_PART_NUMBER},
-               {"O.D.", TXT_DRIVEN_OD},
-               {"BUSHING", TXT_DRIVEN_BUSHING},
-               {"BUSHING PART #", TXT_DRIVEN_BUSHING_PN},
-               {"KEYWAY", TXT_DRIVEN_KEYWAY}});
+    selection(Frame3, pic_driver_locked, pic_driver_unlocked, CMB_DRIVER_PD, driverCaptions_,
+              {TXT_DRIVER_PART_NUMBER, TXT_DRIVER_OD, TXT_DRIVER_BUSHING, TXT_DRIVER_BUSHING_PN,
+               TXT_DRIVER_KEYWAY});
+    selection(Frame4, pic_driven_locked, pic_driven_unlocked, CMB_DRIVEN_PD, drivenCaptions_,
+              {TXT_DRIVEN_PART_NUMBER, TXT_DRIVEN_OD, TXT_DRIVEN_BUSHING, TXT_DRIVEN_BUSHING_PN,
+               TXT_DRIVEN_KEYWAY});
 
     // The combination list with its heading and status box.
     const QFontMetrics fm(List1->font());

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 #include <vector>
 
 #include "common/fields.h"
@@ -162,6 +163,13 @@ class V_BELT : public KitWindow {
     KeptPair kept;  // best_driver_row, best_driven_row, best_rpm
 
   private:
+    // A selection frame's captions, unnamed: "PITCH DIA" beside the picker, then "PART #", "O.D.",
+    // "BUSHING", "BUSHING PART #" and "KEYWAY" before the sheave's boxes.
+    struct SelectionCaptions {
+        QLabel* pitchDia = nullptr;
+        std::array<QLabel*, 5> rows{};
+    };
+
     void createControls();
     void createResultControls();
     void layOut();
@@ -207,6 +215,8 @@ class V_BELT : public KitWindow {
         ActionWriter::Scope scope_;
     };
 
+    SelectionCaptions driverCaptions_;
+    SelectionCaptions drivenCaptions_;
     // One writer for each user action, however many selections its handlers run.
     ActionWriter action_;
     int action_depth_ = 0;
