@@ -3,6 +3,7 @@
 
 #include "common/registry.h"
 #include "mechanical/drives/conveyor_calc.h"
+#include "mechanical/drives/conveyor_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -10,8 +11,8 @@ namespace {
 void BM_OpenConveyor(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("CONVEYOR")));
-        kvt::UnloadWindow(QStringLiteral("CONVEYOR"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::CONVEYOR::kName));
+        kvt::UnloadWindow(kvt::CONVEYOR::kName);
         kvt::test::Settle();
     }
 }

@@ -7,7 +7,10 @@
 
 #include "common/registry.h"
 #include "mechanical/drives/fastener_calc.h"
+#include "mechanical/drives/fastener_window.h"
+#include "mechanical/drives/keyways_window.h"
 #include "mechanical/drives/screws_calc.h"
+#include "mechanical/drives/screws_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -42,15 +45,13 @@ void OpenAndClose(benchmark::State& state, const QString& name, bool activate) {
     }
 }
 
-void BM_OpenFastener(benchmark::State& state) { OpenAndClose(state, QStringLiteral("fastener"), false); }
+void BM_OpenFastener(benchmark::State& state) { OpenAndClose(state, kvt::fastener::kName, false); }
 BENCHMARK(BM_OpenFastener)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenScrewsWithItsTable(benchmark::State& state) {
-    OpenAndClose(state, QStringLiteral("screws"), true);
-}
+void BM_OpenScrewsWithItsTable(benchmark::State& state) { OpenAndClose(state, kvt::screws::kName, true); }
 BENCHMARK(BM_OpenScrewsWithItsTable)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenKeysCard(benchmark::State& state) { OpenAndClose(state, QStringLiteral("keyways"), false); }
+void BM_OpenKeysCard(benchmark::State& state) { OpenAndClose(state, kvt::keyways::kName, false); }
 BENCHMARK(BM_OpenKeysCard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/registry.h"
 #include "mechanical/drives/sprocket_calc.h"
 #include "mechanical/drives/sprocket_scripts.h"
+#include "mechanical/drives/sprocket_window.h"
 #include "shell/general.h"
 #include "support/test_run.h"
 
@@ -12,8 +13,8 @@ namespace {
 void BM_OpenSprocket(benchmark::State& state) {
     kvt::test::TestRun run;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("SPROCKET")));
-        kvt::UnloadWindow(QStringLiteral("SPROCKET"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::SPROCKET::kName));
+        kvt::UnloadWindow(kvt::SPROCKET::kName);
         kvt::test::Settle();
     }
 }

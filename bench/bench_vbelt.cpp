@@ -4,6 +4,7 @@
 
 #include "common/registry.h"
 #include "mechanical/drives/vbelt_calc.h"
+#include "mechanical/drives/vbelt_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -13,8 +14,8 @@ namespace {
 void BM_OpenVBelt(benchmark::State& state) {
     kvt::test::TestRun run;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("V_BELT")));
-        kvt::UnloadWindow(QStringLiteral("V_BELT"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::V_BELT::kName));
+        kvt::UnloadWindow(kvt::V_BELT::kName);
         kvt::test::Settle();
     }
 }

@@ -14,6 +14,7 @@ constexpr double kInchesPerFoot = 12.0;
 constexpr double kMmPerMetre = 1000.0;
 // Twips, the unit of positions on screen and on the printed page: 1440 to the inch.
 constexpr double kTwipsPerInch = 1440.0;
+constexpr double kMm2PerM2 = kMmPerMetre * kMmPerMetre;
 constexpr double kMm2PerIn2 = kMmPerInch * kMmPerInch;
 constexpr double kMm3PerIn3 = kMm2PerIn2 * kMmPerInch;
 constexpr double kMm4PerIn4 = kMm3PerIn3 * kMmPerInch;
@@ -82,8 +83,11 @@ constexpr double kFigureDegreesPerRadian = 180 / 3.14159265358979;
 constexpr double kFigureRadiansPerDegree = 3.14159265358979 / 180;
 constexpr double kSegmentRadiansPerDegree = 0.01745329251994;
 // The rounded figure the shaft torsion solver (torsional deflection and line-shaft windows) turns
-// an angle of twist in radians into degrees with.
+// an angle of twist in radians into degrees with (180 / pi is 57.29577951...).
 constexpr double kDegreesPerRadianRounded = 57.2957805;
+// The conveyor headshaft's own rounded figure for its twist, one in the last digit below the
+// torsion solver's.
+constexpr double kConveyorDegreesPerRadian = 57.2957804;
 
 // ---- Time -----------------------------------------------------------------------------------
 constexpr double kSecondsPerMinute = 60.0;

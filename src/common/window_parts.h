@@ -411,6 +411,16 @@ void OnPicked(QListWidget* list, W* window, void (W::*handler)()) {
     OnPicked(list, static_cast<QObject*>(window), [window, handler] { (window->*handler)(); });
 }
 
+// Runs `handler` each time the user picks an entry of the list (a click in the drop-down, or a key
+// that picks), never for the window's own selections: the picked entry first becomes the list's
+// current entry and its text, as PickEntry makes it, even where it already was current and text had
+// been typed over it. For a window whose own selections call the handlers themselves.
+void OnUserPick(QComboBox* list, QObject* context, std::function<void()> handler);
+template <class W>
+void OnUserPick(QComboBox* list, W* window, void (W::*handler)()) {
+    OnUserPick(list, static_cast<QObject*>(window), [window, handler] { (window->*handler)(); });
+}
+
 // Runs `handler` when `control` is clicked: the left button pressed and released over it. For
 // labels and pictures that the user clicks as a button, which have no click signal of their own.
 void OnClick(QWidget* control, std::function<void()> handler);

@@ -141,6 +141,13 @@ void OnPicked(QListWidget* list, QObject* context, std::function<void()> handler
     list->viewport()->installEventFilter(new RePickFilter(list, std::move(handler)));
 }
 
+void OnUserPick(QComboBox* list, QObject* context, std::function<void()> handler) {
+    QObject::connect(list, &QComboBox::activated, context, [list, handler](int index) {
+        PickEntry(list, index);
+        handler();
+    });
+}
+
 void OnClick(QWidget* control, std::function<void()> handler) {
     control->installEventFilter(new ClickFilter(control, std::move(handler)));
 }

@@ -1,8 +1,8 @@
 // The kit pieces a window is built from: controls placed by a table in twips, lines between twip
-// points, an entry picked as a click picks it, the Enter key, captions with their units, options
-// without a frame, a box that vets each character key, and the menu item the registry says shows a
-// window; windows placed on the screen and sized, lists indented by depth, text views and menu
-// strips.
+// points, an entry picked as a click picks it, a pick by the user alone, the Enter key, captions
+// with their units, options without a frame, a box that vets each character key, and the menu item
+// the registry says shows a window; windows placed on the screen and sized, lists indented by
+// depth, text views and menu strips.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -82,6 +82,31 @@ TEST(PickEntry, TheEntryBecomesCurrentAndTheTextEvenOverTypedText) {
         EXPECT_EQ(list->currentIndex(), -1) << none;
         EXPECT_EQ(list->currentText(), "") << none;
     }
+}
+
+TEST(OnUserPick, APickBringsTheEntrysTextBackAndTheWindowsOwnSelectionRunsNothing) {
+    QWidget window;
+    QComboBox* list = NewTypedList(&window, "list", 0, 80, 8);
+    list->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    int runs = 0;
+    QString seen;
+    OnUserPick(list, &window, [&] {
+        ++runs;
+        seen = list->currentText();
+    });
+    // The window's own selection is no pick.
+    PickEntry(list, 1);
+    list->setCurrentIndex(0);
+    EXPECT_EQ(runs, 0);
+    // The user picks the current entry over typed text: its text is back before the handler runs.
+    list->setEditText(QStringLiteral("typed"));
+    emit list->activated(0);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(seen, "A");
+    emit list->activated(1);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(seen, "B");
 }
 
 TEST(IsEnterKey, ReturnAndKeypadEnterWithCtrlOrAltLeftToTheControlUnlessAsked) {

@@ -30,7 +30,9 @@ struct Headshaft {
 
     static double polar(double d) { return kConveyorPi * std::pow(d, 4) / 32; }
     static double inertia(double d) { return kConveyorPi * std::pow(d, 4) / 64; }
-    double twist(double d) const { return 57.2957804 * torque * span / (polar(d) * kConveyorShaftG); }
+    double twist(double d) const {
+        return kConveyorDegreesPerRadian * torque * span / (polar(d) * kConveyorShaftG);
+    }
     double moment() const { return load * span / 8; }
     // The midpoint deflection, with 5/384 taken in single precision.
     double deflection(double d) const {
@@ -56,13 +58,17 @@ void SprocketPitchDiameters(ConveyorTexts& t, bool si, bool& failed) {
     PutMasked(t.gearbox_pd, p / std::sin(kConveyorPi / n2), QStringLiteral("0.000"), failed);
 }
 
-ConveyorResult CalculateConveyor(const ConveyorTexts& in, const ConveyorChoices& choices, bool si) {
-    ConveyorResult out;
-    out.texts = in;
-    ConveyorTexts& t = out.texts;
-    bool& failed = out.failed;
+namespace {
 
-    // ---- The belt and the drive -------------------------------------------------------------
+// What the belt and the drive hand on to the headshaft.
+struct DriveFigures {
+    double torque = 0;  // Q, the headshaft torque: in-lb, or N-m
+    double rpm = 0;     // n, the headshaft speed
+};
+
+// The belt (length, expansion, tension) and the drive (headshaft torque and speed, the chain drive
+// to the gearbox or a direct drive), written into `t`.
+DriveFigures BeltAndDrive(ConveyorTexts& t, const ConveyorChoices& choices, bool si, bool& failed) {
     SprocketPitchDiameters(t, si, failed);
     const double L = ReadNumber(t.length), W = ReadNumber(t.width), w = ReadNumber(t.belt_weight);
     const double f = ReadNumber(t.friction), D = ReadNumber(t.sprocket_dia), V = ReadNumber(t.belt_speed);
@@ -70,26 +76,25 @@ ConveyorResult CalculateConveyor(const ConveyorTexts& in, const ConveyorChoices&
     const double PDh = ReadNumber(t.headshaft_pd), PDg = ReadNumber(t.gearbox_pd);
     const double T = ReadNumber(t.operating_temp), a = ReadNumber(t.expansion_coef);
 
-    // A diameter box without a positive number takes the default diameter.
-    if (!(ReadNumber(t.headshaft_dia) > 0)) t.headshaft_dia = si ? QStringLiteral("25") : QStringLiteral("1");
-
     const double Lb = 2 * L + kConveyorPi * D;
     PutMasked(t.belt_length, Lb, QStringLiteral("0.00"), failed);
     PutMasked(t.expansion, Lb * a * (T - ReferenceTemperature(si)) / 2, QStringLiteral("0.000"), failed);
 
-    // Tension: belt weight over both runs plus the product, times the friction (kgf to N in
-    // metric units).
-    double F = (L * 2 * W * w / (si ? 1000000.0 : 144.0) + P) * f;
+    // Tension: belt weight (per square foot or square metre) over both runs plus the product, times
+    // the friction (kgf to N in metric units).
+    double F = (L * 2 * W * w / (si ? kMm2PerM2 : kIn2PerFt2) + P) * f;
     if (si) F *= kConveyorNewtonsPerKgf;
     PutMasked(t.belt_tension, F, QStringLiteral("0"), failed);
     // Per foot (per metre) of belt width; no width, no figure.
     if (W == 0)
         t.tension_per_width.clear();
     else
-        PutMasked(t.tension_per_width, F / (W / (si ? 1000.0 : 12.0)), QStringLiteral("0"), failed);
+        PutMasked(t.tension_per_width, F / (W / (si ? kMmPerMetre : kInchesPerFoot)), QStringLiteral("0"),
+                  failed);
 
+    // The torque at the sprocket's radius: in-lb, or N-mm turned into N-m.
     double Q = F * (D / 2);
-    if (si) Q /= 1000;
+    if (si) Q /= kMmPerMetre;
     PutMasked(t.headshaft_torque, Q, QStringLiteral("0"), failed);
 
     // A chain drive turns the gearbox sprocket faster than the headshaft sprocket by the ratio of
@@ -111,18 +116,25 @@ ConveyorResult CalculateConveyor(const ConveyorTexts& in, const ConveyorChoices&
         t.overhung_load.clear();
     } else {
         PutMasked(t.gearbox_torque, Q / R, QStringLiteral("0"), failed);
-        const double overhung = choices.chain_drive ? Q / (PDh / 2) * (si ? 1000.0 : 1.0) : 0.0;
+        // The torque over the pitch radius: N-m over mm gives N per mm, times 1000 gives N.
+        const double overhung = choices.chain_drive ? Q / (PDh / 2) * (si ? kMmPerMetre : 1.0) : 0.0;
         PutMasked(t.overhung_load, overhung, QStringLiteral("0"), failed);
     }
+    return {Q, n};
+}
 
-    // ---- The headshaft ------------------------------------------------------------------------
+// The headshaft between its bearings, in inches, pounds and psi: the span from the belt width, the
+// torque from the drive, the belt tension as displayed for the side load, the keyway and shock
+// factors from the choices.
+Headshaft ShaftFor(const ConveyorTexts& t, const ConveyorChoices& choices, bool si, DriveFigures drive) {
+    const double W = ReadNumber(t.width);
     Headshaft shaft;
     shaft.span = si ? W / kMmPerInch + 3 : W + 3;
-    shaft.torque = si ? Q * kInLbPerNmRounded : Q;
+    shaft.torque = si ? drive.torque * kInLbPerNmRounded : drive.torque;
     shaft.load = ReadNumber(t.belt_tension) * (si ? kPoundsPerNewtonRounded : 1.0);
-    const double Sa = ReadNumber(t.combined_stress) * (si ? kPsiPerMPaRounded : 1.0);
     shaft.kk = choices.keyway ? 0.75 : 1;
     // Shock factors; a shaft that does not turn takes 2 and 2 for either kind of shock.
+    const double n = drive.rpm;
     switch (choices.load) {
         case ConveyorLoad::Steady:
             shaft.kt = shaft.km = 1;
@@ -135,63 +147,87 @@ ConveyorResult CalculateConveyor(const ConveyorTexts& in, const ConveyorChoices&
             shaft.kt = shaft.km = n != 0 ? 3 : 2;
             break;
     }
+    return shaft;
+}
 
-    auto writeDiameter = [&](double d) {
-        if (si)
-            PutMasked(t.headshaft_dia, d * kMmPerInch, QStringLiteral("#.#"), failed);
-        else
-            PutMasked(t.headshaft_dia, d, QStringLiteral("#.###"), failed);
-    };
-    auto writeTwistAndDeflection = [&](double d) {
-        // No torque leaves the twist as it was.
-        if (shaft.torque > 0) PutMasked(t.twist, shaft.twist(d), QStringLiteral("#.###"), failed);
-        if (Headshaft::inertia(d) > 0) {
-            if (si)
-                PutMasked(t.deflection, shaft.deflection(d) * kMmPerInch, QStringLiteral("0.000"), failed);
-            else
-                PutMasked(t.deflection, shaft.deflection(d), QStringLiteral("0.0000"), failed);
-        }
-    };
-    auto writeStress = [&](double S) {
-        if (si)
-            PutMasked(t.combined_stress, S / kPsiPerMPaRounded, QStringLiteral("#.000"), failed);
-        else
-            PutMasked(t.combined_stress, S, QStringLiteral("#"), failed);
-    };
+// The smallest diameter (in) whose stress stays within `allowable` (psi): three passes of 0.1, 0.01
+// and 0.001 in up to 6 in, each counter advanced by adding its step; each later pass starts one step
+// of the previous pass below where that one stopped (past its last trial when none passed), but
+// never below its own first step. The last diameter tried.
+double SmallestDiameter(const Headshaft& shaft, double allowable, ConveyorSearch& trials) {
+    double tried = 0;
+    double x = 0.1;
+    for (; x <= 6; x += 0.1) {
+        ++trials.pass1;
+        tried = x;
+        if (shaft.stress(x) <= allowable) break;
+    }
+    x -= 0.1;
+    if (x < 0.01) x = 0.01;
+    for (; x <= 6; x += 0.01) {
+        ++trials.pass2;
+        tried = x;
+        if (shaft.stress(x) <= allowable) break;
+    }
+    x -= 0.01;
+    if (x < 0.001) x = 0.001;
+    for (; x <= 6; x += 0.001) {
+        ++trials.pass3;
+        tried = x;
+        if (shaft.stress(x) <= allowable) break;
+    }
+    return tried;
+}
 
+// The headshaft's texts for a diameter `d` in inches: the diameter, the twist (left as it was
+// without a torque) and the midpoint deflection, and the combined stress `S` in psi.
+void WriteDiameter(ConveyorTexts& t, double d, bool si, bool& failed) {
+    if (si)
+        PutMasked(t.headshaft_dia, d * kMmPerInch, QStringLiteral("#.#"), failed);
+    else
+        PutMasked(t.headshaft_dia, d, QStringLiteral("#.###"), failed);
+}
+
+void WriteTwistAndDeflection(ConveyorTexts& t, const Headshaft& shaft, double d, bool si, bool& failed) {
+    if (shaft.torque > 0) PutMasked(t.twist, shaft.twist(d), QStringLiteral("#.###"), failed);
+    if (Headshaft::inertia(d) > 0) {
+        if (si)
+            PutMasked(t.deflection, shaft.deflection(d) * kMmPerInch, QStringLiteral("0.000"), failed);
+        else
+            PutMasked(t.deflection, shaft.deflection(d), QStringLiteral("0.0000"), failed);
+    }
+}
+
+void WriteStress(ConveyorTexts& t, double S, bool si, bool& failed) {
+    if (si)
+        PutMasked(t.combined_stress, S / kPsiPerMPaRounded, QStringLiteral("#.000"), failed);
+    else
+        PutMasked(t.combined_stress, S, QStringLiteral("#"), failed);
+}
+
+}  // namespace
+
+ConveyorResult CalculateConveyor(const ConveyorTexts& in, const ConveyorChoices& choices, bool si) {
+    ConveyorResult out;
+    out.texts = in;
+    ConveyorTexts& t = out.texts;
+    bool& failed = out.failed;
+
+    // A diameter box without a positive number takes the default diameter.
+    if (!(ReadNumber(t.headshaft_dia) > 0)) t.headshaft_dia = si ? QStringLiteral("25") : QStringLiteral("1");
+    const DriveFigures drive = BeltAndDrive(t, choices, si, failed);
+
+    const Headshaft shaft = ShaftFor(t, choices, si, drive);
+    const double allowable = ReadNumber(t.combined_stress) * (si ? kPsiPerMPaRounded : 1.0);
     const double d = ReadNumber(t.headshaft_dia) / (si ? kMmPerInch : 1.0);
-    writeTwistAndDeflection(d);
+    WriteTwistAndDeflection(t, shaft, d, si, failed);
     if (!choices.solve_diameter) {
-        if (d > 0) writeStress(shaft.stress(d));
-    } else if (Sa > 0) {
-        // Three passes of 0.1, 0.01 and 0.001 in up to 6 in, each counter advanced by adding its
-        // step; each later pass starts one step of the previous pass below where that one stopped
-        // (past its last trial when none passed), but never below its own first step.
-        ConveyorSearch& trials = out.search;
-        double tried = 0;
-        double x = 0.1;
-        for (; x <= 6; x += 0.1) {
-            ++trials.pass1;
-            tried = x;
-            if (shaft.stress(x) <= Sa) break;
-        }
-        x -= 0.1;
-        if (x < 0.01) x = 0.01;
-        for (; x <= 6; x += 0.01) {
-            ++trials.pass2;
-            tried = x;
-            if (shaft.stress(x) <= Sa) break;
-        }
-        x -= 0.01;
-        if (x < 0.001) x = 0.001;
-        for (; x <= 6; x += 0.001) {
-            ++trials.pass3;
-            tried = x;
-            if (shaft.stress(x) <= Sa) break;
-        }
-        writeDiameter(tried);
-        writeStress(shaft.stress(tried));
-        writeTwistAndDeflection(tried);
+        if (d > 0) WriteStress(t, shaft.stress(d), si, failed);
+    } else if (allowable > 0) {
+        const double tried = SmallestDiameter(shaft, allowable, out.search);
+        WriteDiameter(t, tried, si, failed);
+        WriteStress(t, shaft.stress(tried), si, failed);
+        WriteTwistAndDeflection(t, shaft, tried, si, failed);
     }
     return out;
 }

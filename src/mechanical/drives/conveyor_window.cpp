@@ -17,6 +17,7 @@ namespace kvt {
 namespace {
 
 constexpr int kBoxWidth = 110;  // every box and list, in pixels
+constexpr int kListRows = 10;   // the lists drop down 10 entries at a time
 
 // The allowable stress diameter mode starts from: 6000 psi, or 40 MPa.
 QString DefaultAllowableStress(bool si) { return si ? QStringLiteral("40.000") : QStringLiteral("6000"); }
@@ -27,6 +28,8 @@ QStringList TeethEntries() {
     return out;
 }
 
+// A teeth list's text as the calculation left it (a list reading 0 becomes 12), its selection kept
+// where the text is unchanged.
 void WriteListText(QComboBox* list, const QString& text) {
     if (list->currentText() != text) list->setEditText(text);
 }
@@ -74,21 +77,15 @@ void CONVEYOR::createControls() {
                            txt_gearbox_rpm, txt_gearbox_torque, txt_overhung_load, txt_twist, txt_deflection})
         box->setText(QStringLiteral(" "));
 
-    CMB_RC = NewCombo(this, "CMB_RC", kHelpId, true);
-    cmb_headshaft_TEETH = NewCombo(this, "cmb_headshaft_TEETH", kHelpId, true);
-    cmb_gearbox_teeth = NewCombo(this, "cmb_gearbox_teeth", kHelpId, true);
-    for (QComboBox* list : {CMB_RC, cmb_headshaft_TEETH, cmb_gearbox_teeth}) {
-        list->setFixedWidth(kBoxWidth);
-        TypingClearsSelection(list);
-    }
+    CMB_RC = NewTypedList(this, "CMB_RC", kHelpId, kBoxWidth, kListRows);
+    cmb_headshaft_TEETH = NewTypedList(this, "cmb_headshaft_TEETH", kHelpId, kBoxWidth, kListRows);
+    cmb_gearbox_teeth = NewTypedList(this, "cmb_gearbox_teeth", kHelpId, kBoxWidth, kListRows);
+    for (QComboBox* list : {CMB_RC, cmb_headshaft_TEETH, cmb_gearbox_teeth}) TypingClearsSelection(list);
 
-    opt_chain_drive = new QRadioButton(QStringLiteral("Chain Drive"), this);
-    SetNameAndHelp(opt_chain_drive, QStringLiteral("opt_chain_drive"), kHelpId);
-    opt_direct_drive = new QRadioButton(QStringLiteral("Direct Drive"), this);
-    SetNameAndHelp(opt_direct_drive, QStringLiteral("opt_direct_drive"), kHelpId);
-    driveGroup_ = new QButtonGroup(this);
-    driveGroup_->addButton(opt_chain_drive);
-    driveGroup_->addButton(opt_direct_drive);
+    // The two drives are options without a frame of their own.
+    opt_chain_drive = NewOption(this, "opt_chain_drive", QStringLiteral("Chain Drive"), kHelpId);
+    opt_direct_drive = NewOption(this, "opt_direct_drive", QStringLiteral("Direct Drive"), kHelpId);
+    OneChoice({opt_chain_drive, opt_direct_drive});
 
     NewShaftChoices(this, QStringLiteral("Apply .75 S.F. for Keyway"));
     // Chain drive, steady loads, the keyway factor and diameter mode, in both unit systems.
@@ -97,6 +94,20 @@ void CONVEYOR::createControls() {
     chk_keyway->setChecked(true);
     opt_dia_solve->setChecked(true);
 
+    createCaptions();
+
+    btn_calc = NewButton(this, "btn_calc", QStringLiteral("Calculate"), kHelpId, &CONVEYOR::btn_calc_click);
+    btn_calc->setFocusPolicy(Qt::NoFocus);
+    btn_calc->hide();
+    Command1 = NewButton(this, "Command1", QStringLiteral("Save"), kHelpId, &CONVEYOR::Command1_Click);
+    Command5 = NewButton(this, "Command5", QStringLiteral("Load"), kHelpId, &CONVEYOR::Command5_Click);
+    Command2 = NewButton(this, "Command2", QStringLiteral("Print"), kHelpId, &CONVEYOR::Command2_Click);
+    Command4 = NewButton(this, "Command4", QStringLiteral("Help"), kHelpId, &CONVEYOR::Command4_Click);
+    Command3 = NewButton(this, "Command3", QStringLiteral("Exit"), kHelpId, &CONVEYOR::Command3_Click);
+}
+
+void CONVEYOR::createCaptions() {
+    // Those with a unit are set in Form_Load.
     Label1 = NewCaption(this, "Label1");
     Label7 = NewCaption(this, "Label7");
     Label2 = NewCaption(this, "Label2");
@@ -124,15 +135,6 @@ void CONVEYOR::createControls() {
     Label26 = NewCaption(this, "Label26");
     Label24 = NewCaption(this, "Label24", QStringLiteral("Torsional Deflection (deg)"));
     Label27 = NewCaption(this, "Label27");
-
-    btn_calc = NewButton(this, "btn_calc", QStringLiteral("Calculate"), kHelpId, &CONVEYOR::btn_calc_click);
-    btn_calc->setFocusPolicy(Qt::NoFocus);
-    btn_calc->hide();
-    Command1 = NewButton(this, "Command1", QStringLiteral("Save"), kHelpId, &CONVEYOR::Command1_Click);
-    Command5 = NewButton(this, "Command5", QStringLiteral("Load"), kHelpId, &CONVEYOR::Command5_Click);
-    Command2 = NewButton(this, "Command2", QStringLiteral("Print"), kHelpId, &CONVEYOR::Command2_Click);
-    Command4 = NewButton(this, "Command4", QStringLiteral("Help"), kHelpId, &CONVEYOR::Command4_Click);
-    Command3 = NewButton(this, "Command3", QStringLiteral("Exit"), kHelpId, &CONVEYOR::Command3_Click);
 }
 
 void CONVEYOR::layOut() {
@@ -189,45 +191,36 @@ void CONVEYOR::layOut() {
 }
 
 void CONVEYOR::wireFields() {
+    boxes = {{txt_Conveyor_Length, &ConveyorTexts::length},
+             {txt_Belt_Width, &ConveyorTexts::width},
+             {txt_belt_weight, &ConveyorTexts::belt_weight},
+             {txt_friction_coef, &ConveyorTexts::friction},
+             {txt_conv_sprocket_dia, &ConveyorTexts::sprocket_dia},
+             {txt_belt_speed, &ConveyorTexts::belt_speed},
+             {txt_product_weight, &ConveyorTexts::product_weight},
+             {txt_operating_temp, &ConveyorTexts::operating_temp},
+             {txt_expansion_coef, &ConveyorTexts::expansion_coef},
+             {CMB_RC, &ConveyorTexts::chain},
+             {cmb_headshaft_TEETH, &ConveyorTexts::headshaft_teeth},
+             {cmb_gearbox_teeth, &ConveyorTexts::gearbox_teeth},
+             {txt_headshaft_pd, &ConveyorTexts::headshaft_pd},
+             {txt_gearbox_pd, &ConveyorTexts::gearbox_pd},
+             {txt_belt_length, &ConveyorTexts::belt_length},
+             {txt_expansion, &ConveyorTexts::expansion},
+             {txt_belt_tension, &ConveyorTexts::belt_tension},
+             {txt_tension_per_foot, &ConveyorTexts::tension_per_width},
+             {txt_headshaft_torque, &ConveyorTexts::headshaft_torque},
+             {txt_headshaft_rpm, &ConveyorTexts::headshaft_rpm},
+             {txt_gearbox_rpm, &ConveyorTexts::gearbox_rpm},
+             {txt_gearbox_torque, &ConveyorTexts::gearbox_torque},
+             {txt_overhung_load, &ConveyorTexts::overhung_load},
+             {txt_headshaft_dia, &ConveyorTexts::headshaft_dia},
+             {txt_combined_stress, &ConveyorTexts::combined_stress},
+             {txt_twist, &ConveyorTexts::twist},
+             {txt_deflection, &ConveyorTexts::deflection}};
     stress_entry_.attach(txt_combined_stress);
-    for (QLineEdit* box :
-         {txt_Conveyor_Length, txt_Belt_Width, txt_belt_weight, txt_friction_coef, txt_conv_sprocket_dia,
-          txt_belt_speed, txt_product_weight, txt_operating_temp, txt_expansion_coef})
-        NumericField(box, [this] { btn_calc_click(); });
-    for (QLineEdit* box : {txt_twist, txt_deflection})
-        FieldFilter::install(box, FieldKind::Plain, [this] { btn_calc_click(); });
-    FieldFilter::install(
-        txt_combined_stress, FieldKind::Numeric, [this] { txt_combined_stress_KeyPress(); },
-        AfterEnter::NoTab);
-    FieldFilter::install(
-        txt_headshaft_dia, FieldKind::Numeric, [this] { txt_headshaft_dia_KeyPress(); }, AfterEnter::NoTab);
-    for (QLineEdit* box : {txt_belt_length, txt_expansion, txt_belt_tension, txt_tension_per_foot,
-                           txt_headshaft_torque, txt_headshaft_rpm, txt_headshaft_pd, txt_gearbox_pd,
-                           txt_gearbox_rpm, txt_gearbox_torque, txt_overhung_load})
-        SkipField(box);
-
-    // The teeth lists calculate on Enter; the chain list takes its text at the next calculation.
-    ListEnterField(
-        cmb_headshaft_TEETH, [this] { cmb_headshaft_TEETH_KeyPress(); }, AfterEnter::NoTab);
-    ListEnterField(
-        cmb_gearbox_teeth, [this] { cmb_gearbox_teeth_KeyPress(); }, AfterEnter::NoTab);
-    ListEnterField(CMB_RC, {}, AfterEnter::NoTab);
-    OnPicked(CMB_RC, this, &CONVEYOR::CMB_RC_Click);
-    OnPicked(cmb_headshaft_TEETH, this, &CONVEYOR::cmb_headshaft_TEETH_Click);
-    OnPicked(cmb_gearbox_teeth, this, &CONVEYOR::cmb_gearbox_teeth_Click);
-
-    // Options and the check box run their handler when they change, by a click or by a load.
-    OnSelected(opt_chain_drive, this, &CONVEYOR::opt_chain_drive_Click);
-    OnSelected(opt_direct_drive, this, &CONVEYOR::opt_direct_drive_Click);
-    OnSelected(opt_steady, this, &CONVEYOR::opt_steady_Click);
-    OnSelected(opt_minor, this, &CONVEYOR::opt_minor_Click);
-    OnSelected(opt_heavy, this, &CONVEYOR::opt_heavy_Click);
-    OnSelected(opt_stress_solve, this, &CONVEYOR::opt_stress_solve_click);
-    OnSelected(opt_dia_solve, this, &CONVEYOR::opt_dia_solve_click);
-    connect(chk_keyway, &QCheckBox::toggled, this, [this] { chk_keyway_Click(); });
-    for (QRadioButton* o : {opt_chain_drive, opt_direct_drive, opt_steady, opt_minor, opt_heavy,
-                            opt_stress_solve, opt_dia_solve})
-        TabToSelectedOption(o);
+    wireEnterKeys();
+    wireChoices();
 
     SetTabOrder({txt_Conveyor_Length,
                  txt_Belt_Width,
@@ -269,6 +262,52 @@ void CONVEYOR::wireFields() {
                  Command2,
                  Command4,
                  Command3});
+}
+
+void CONVEYOR::wireEnterKeys() {
+    EnterFields(this, FieldKind::Numeric, AfterEnter::Tab,
+                {{txt_Conveyor_Length, &CONVEYOR::btn_calc_click},
+                 {txt_Belt_Width, &CONVEYOR::btn_calc_click},
+                 {txt_belt_weight, &CONVEYOR::btn_calc_click},
+                 {txt_friction_coef, &CONVEYOR::btn_calc_click},
+                 {txt_conv_sprocket_dia, &CONVEYOR::btn_calc_click},
+                 {txt_belt_speed, &CONVEYOR::btn_calc_click},
+                 {txt_product_weight, &CONVEYOR::btn_calc_click},
+                 {txt_operating_temp, &CONVEYOR::btn_calc_click},
+                 {txt_expansion_coef, &CONVEYOR::btn_calc_click}});
+    EnterFields(this, FieldKind::Plain, AfterEnter::Tab,
+                {{txt_twist, &CONVEYOR::btn_calc_click}, {txt_deflection, &CONVEYOR::btn_calc_click}});
+    EnterFields(this, FieldKind::Numeric, AfterEnter::NoTab,
+                {{txt_combined_stress, &CONVEYOR::txt_combined_stress_KeyPress},
+                 {txt_headshaft_dia, &CONVEYOR::txt_headshaft_dia_KeyPress}});
+    for (QLineEdit* box : {txt_belt_length, txt_expansion, txt_belt_tension, txt_tension_per_foot,
+                           txt_headshaft_torque, txt_headshaft_rpm, txt_headshaft_pd, txt_gearbox_pd,
+                           txt_gearbox_rpm, txt_gearbox_torque, txt_overhung_load})
+        SkipField(box);
+
+    // The teeth lists calculate on Enter; the chain list takes its text at the next calculation.
+    ListEnterField(
+        cmb_headshaft_TEETH, [this] { cmb_headshaft_TEETH_KeyPress(); }, AfterEnter::NoTab);
+    ListEnterField(
+        cmb_gearbox_teeth, [this] { cmb_gearbox_teeth_KeyPress(); }, AfterEnter::NoTab);
+    ListEnterField(CMB_RC, {}, AfterEnter::NoTab);
+}
+
+void CONVEYOR::wireChoices() {
+    // A pick in a list calculates, by the user or by a load.
+    OnPicked(CMB_RC, this, &CONVEYOR::CMB_RC_Click);
+    OnPicked(cmb_headshaft_TEETH, this, &CONVEYOR::cmb_headshaft_TEETH_Click);
+    OnPicked(cmb_gearbox_teeth, this, &CONVEYOR::cmb_gearbox_teeth_Click);
+
+    // Options and the check box run their handler when they change, by a click or by a load.
+    OptionHandlers(this, {{opt_chain_drive, &CONVEYOR::opt_chain_drive_Click},
+                          {opt_direct_drive, &CONVEYOR::opt_direct_drive_Click},
+                          {opt_steady, &CONVEYOR::opt_steady_Click},
+                          {opt_minor, &CONVEYOR::opt_minor_Click},
+                          {opt_heavy, &CONVEYOR::opt_heavy_Click},
+                          {opt_stress_solve, &CONVEYOR::opt_stress_solve_click},
+                          {opt_dia_solve, &CONVEYOR::opt_dia_solve_click}});
+    connect(chk_keyway, &QCheckBox::toggled, this, [this] { chk_keyway_Click(); });
 }
 
 void CONVEYOR::describeInputSet() {
@@ -364,38 +403,6 @@ void CONVEYOR::Form_Load() {
     btn_calc_click();
 }
 
-ConveyorTexts CONVEYOR::texts() const {
-    ConveyorTexts t;
-    t.length = txt_Conveyor_Length->text();
-    t.width = txt_Belt_Width->text();
-    t.belt_weight = txt_belt_weight->text();
-    t.friction = txt_friction_coef->text();
-    t.sprocket_dia = txt_conv_sprocket_dia->text();
-    t.belt_speed = txt_belt_speed->text();
-    t.product_weight = txt_product_weight->text();
-    t.operating_temp = txt_operating_temp->text();
-    t.expansion_coef = txt_expansion_coef->text();
-    t.chain = CMB_RC->currentText();
-    t.headshaft_teeth = cmb_headshaft_TEETH->currentText();
-    t.gearbox_teeth = cmb_gearbox_teeth->currentText();
-    t.headshaft_pd = txt_headshaft_pd->text();
-    t.gearbox_pd = txt_gearbox_pd->text();
-    t.belt_length = txt_belt_length->text();
-    t.expansion = txt_expansion->text();
-    t.belt_tension = txt_belt_tension->text();
-    t.tension_per_width = txt_tension_per_foot->text();
-    t.headshaft_torque = txt_headshaft_torque->text();
-    t.headshaft_rpm = txt_headshaft_rpm->text();
-    t.gearbox_rpm = txt_gearbox_rpm->text();
-    t.gearbox_torque = txt_gearbox_torque->text();
-    t.overhung_load = txt_overhung_load->text();
-    t.headshaft_dia = txt_headshaft_dia->text();
-    t.combined_stress = stress_entry_.read();
-    t.twist = txt_twist->text();
-    t.deflection = txt_deflection->text();
-    return t;
-}
-
 ConveyorChoices CONVEYOR::choices() const {
     ConveyorChoices c;
     c.chain_drive = opt_chain_drive->isChecked();
@@ -408,30 +415,16 @@ ConveyorChoices CONVEYOR::choices() const {
 }
 
 void CONVEYOR::btn_calc_click() {
-    const ConveyorTexts in = texts();
+    // In diameter mode the stress box shows the stress the last search reached; the calculation
+    // reads the allowable the user entered.
+    ConveyorTexts in = boxes.read();
+    in.combined_stress = stress_entry_.read();
     const ConveyorChoices how = choices();
     const ConveyorResult r = CalculateConveyor(in, how, si());
-    const ConveyorTexts& t = r.texts;
-    WriteListText(cmb_headshaft_TEETH, t.headshaft_teeth);
-    WriteListText(cmb_gearbox_teeth, t.gearbox_teeth);
+    WriteListText(cmb_headshaft_TEETH, r.texts.headshaft_teeth);
+    WriteListText(cmb_gearbox_teeth, r.texts.gearbox_teeth);
     ActionWriter::Scope action(action_);
-    ResultWriter& out = action_.writer();
-    out.writeTexts({{txt_headshaft_pd, t.headshaft_pd},
-                    {txt_gearbox_pd, t.gearbox_pd},
-                    {txt_belt_length, t.belt_length},
-                    {txt_expansion, t.expansion},
-                    {txt_belt_tension, t.belt_tension},
-                    {txt_tension_per_foot, t.tension_per_width},
-                    {txt_headshaft_torque, t.headshaft_torque},
-                    {txt_headshaft_rpm, t.headshaft_rpm},
-                    {txt_gearbox_rpm, t.gearbox_rpm},
-                    {txt_gearbox_torque, t.gearbox_torque},
-                    {txt_overhung_load, t.overhung_load},
-                    {txt_headshaft_dia, t.headshaft_dia},
-                    {txt_combined_stress, t.combined_stress},
-                    {txt_twist, t.twist},
-                    {txt_deflection, t.deflection}},
-                   r.failed);
+    boxes.write(action_.writer(), r);
     // In diameter mode the stress box held the allowable this run read; in stress mode it is a
     // result only.
     if (how.solve_diameter)

@@ -4,7 +4,6 @@
 // headshaft torque and speed, the chain or direct drive to the gearbox, and the headshaft's
 // stress for a given diameter or the smallest diameter within an allowable stress. Its state is
 // its box texts and options; every handler runs the whole calculation.
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,6 +16,7 @@
 #include "common/input_set.h"
 #include "common/typed_entry.h"
 #include "mechanical/drives/conveyor_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -108,7 +108,7 @@ class CONVEYOR : public KitWindow {
     QLabel* Label5;   // product weight
     QLabel* Label18;  // operating temperature
     QLabel* Label20;  // expansion coefficient
-    QLabel* LBL_RC;
+    QLabel* LBL_RC;   // chain size
     QLabel* Label21;  // headshaft sprocket teeth
     QLabel* Label23;  // gearbox sprocket teeth
     QLabel* Label6;   // headshaft pitch diameter
@@ -134,18 +134,24 @@ class CONVEYOR : public KitWindow {
     QPushButton* Command3;  // "Exit"
     QPushButton* Command4;  // "Help"
 
+    // The boxes and lists bound to their fields of ConveyorTexts: the calculation reads and writes
+    // through it, tests too. The lists are read, never written; the stress box's field is read
+    // through stress_entry_ in diameter mode.
+    BoxBinding<ConveyorTexts> boxes;
+
   private:
     void createControls();
+    void createCaptions();
     void layOut();
     void wireFields();
+    void wireEnterKeys();
+    void wireChoices();
     void describeInputSet();
 
     // The ten controls of the chain drive, shown under chain drive only.
     void showChainControls(bool show);
-    ConveyorTexts texts() const;
     ConveyorChoices choices() const;
 
-    QButtonGroup* driveGroup_ = nullptr;
     // The calculations of one action (a load, an Enter that switches the solve mode) share one
     // writer: one beep for the action.
     ActionWriter action_;

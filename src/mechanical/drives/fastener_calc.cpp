@@ -60,7 +60,7 @@ FastenerResult CalcFastener(const FastenerTexts& in, const QString& entryMode, T
     // The force carried at the stress now in force (in force mode the force typed in, to the
     // rounding of the stress), and the torque that tightens the fastener to it.
     force = static_cast<float>(stress * area);
-    const float torque = friction * dia * force / 12.0f;
+    const float torque = friction * dia * force / static_cast<float>(kInchesPerFoot);  // in-lb to ft-lb
 
     PutMasked(t.torque, si ? torque * kFastenerNmPerFtLb : torque, QStringLiteral("#.#"), r.failed);
     PutMasked(t.force, si ? force * kNewtonsPerPoundForce : force, QStringLiteral("#.#"), r.failed);

@@ -57,13 +57,18 @@ void fastener::layOut() {
 }
 
 void fastener::wireFields() {
+    boxes = {{txt_stress, &FastenerTexts::stress},
+             {txt_dia, &FastenerTexts::dia},
+             {txt_friction, &FastenerTexts::friction},
+             {txt_force, &FastenerTexts::force},
+             {txt_torque, &FastenerTexts::torque}};
     stress_entry_.attach(txt_stress);
-    NumericField(txt_stress, [this] { txt_stress_KeyPress(); });
-    NumericField(txt_dia, [this] { txt_dia_KeyPress(); });
-    NumericField(txt_friction, [this] { txt_friction_KeyPress(); });
-    NumericField(txt_force, [this] { txt_force_KeyPress(); });
-    NumericField(
-        txt_torque, [this] { txt_torque_KeyPress(); }, AfterEnter::NoTab);
+    EnterFields(this, FieldKind::Numeric, AfterEnter::Tab,
+                {{txt_stress, &fastener::txt_stress_KeyPress},
+                 {txt_dia, &fastener::txt_dia_KeyPress},
+                 {txt_friction, &fastener::txt_friction_KeyPress},
+                 {txt_force, &fastener::txt_force_KeyPress}});
+    EnterFields(this, FieldKind::Numeric, AfterEnter::NoTab, {{txt_torque, &fastener::txt_torque_KeyPress}});
 
     // A click on an option calculates, even on the option already selected (a fresh window's
     // first results may come from it); the arrow keys in the group click too.
@@ -93,17 +98,12 @@ void fastener::Form_Load() {
 }
 
 void fastener::btn_calc_click() {
-    const FastenerTexts in{stress_entry_.read(), txt_dia->text(), txt_friction->text(), txt_force->text(),
-                           txt_torque->text()};
+    // After a force search the stress box shows the stress reached; the calculation reads the
+    // allowable the user entered.
+    FastenerTexts in = boxes.read();
+    in.stress = stress_entry_.read();
     const ThreadSeries series = opt_fine->isChecked() ? ThreadSeries::Fine : ThreadSeries::Coarse;
-    const FastenerResult r = CalcFastener(in, entry_mode_, series, si());
-    ResultWriter out;
-    out.writeTexts({{txt_stress, r.texts.stress},
-                    {txt_dia, r.texts.dia},
-                    {txt_friction, r.texts.friction},
-                    {txt_force, r.texts.force},
-                    {txt_torque, r.texts.torque}},
-                   r.failed);
+    boxes.write(CalcFastener(in, entry_mode_, series, si()));
     stress_entry_.wrote(in.stress);
 }
 

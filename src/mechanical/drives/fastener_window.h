@@ -14,6 +14,7 @@
 
 #include "common/typed_entry.h"
 #include "mechanical/drives/fastener_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -53,11 +54,14 @@ class fastener : public KitWindow {
     QLineEdit* txt_friction;
     QLineEdit* txt_force;
     QLineEdit* txt_torque;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLabel* Label6;
+    // The five boxes bound to their fields: the calculation reads and writes through it.
+    BoxBinding<FastenerTexts> boxes;
+    // Captions beside the boxes (their texts follow the unit system).
+    QLabel* Label1;     // "Allowable Stress (psi)"
+    QLabel* Label2;     // "Fastener Nominal Dia (in)"
+    QLabel* Label3;     // "Coefficient of Friction"
+    QLabel* Label5;     // "Max. Clamping Force (lb)"
+    QLabel* Label6;     // "Assembly Torque (ft-lb)"
     QGroupBox* Frame1;  // "Thread "
     QRadioButton* opt_coarse;
     QRadioButton* opt_fine;

@@ -10,6 +10,8 @@
 
 namespace kvt {
 
+class KeysCard;
+
 // The card's eleven rows: bore range and keyseat (width x depth in the shaft), in inches, as the
 // labels write them with their alignment blanks (the card sets them in a fixed-pitch font, so the
 // dashes, the x's and the fractions stand in columns).
@@ -46,6 +48,8 @@ class keyways : public KitWindow {
   private:
     void createControls();
     void layOut();
+
+    KeysCard* card_ = nullptr;  // the ruled card the labels stand on
 };
 
 }  // namespace kvt

@@ -54,11 +54,13 @@ void screws::layOut() {
 }
 
 void screws::wireFields() {
-    connect(Combo1, &QComboBox::activated, this, &screws::Combo1_Click);
-    OnSelected(Coarse, this, &screws::Coarse_Click);
-    OnSelected(Fine, this, &screws::Fine_Click);
-    TabToSelectedOption(Coarse);
-    TabToSelectedOption(Fine);
+    boxes = {{mdia, &ShownThread::mdia},
+             {tpi, &ShownThread::tpi},
+             {drill, &ShownThread::drill},
+             {flats, &ShownThread::flats},
+             {points, &ShownThread::points}};
+    OnUserPick(Combo1, this, &screws::Combo1_Click);
+    OptionHandlers(this, {{Coarse, &screws::Coarse_Click}, {Fine, &screws::Fine_Click}});
     SetTabOrder({Combo1, Coarse, Fine, mdia, tpi, drill, flats, points});
 }
 
@@ -113,13 +115,6 @@ void screws::Combo1_Click() {
     showRow();
 }
 
-void screws::showRow() {
-    const ShownThread s = ShowThreadRow(rows_, current_row_, Fine->isChecked());
-    mdia->setText(s.mdia);
-    tpi->setText(s.tpi);
-    drill->setText(s.drill);
-    flats->setText(s.flats);
-    points->setText(s.points);
-}
+void screws::showRow() { boxes.write(ShowThreadRow(rows_, current_row_, Fine->isChecked()), false); }
 
 }  // namespace kvt

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mechanical/drives/screws_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -36,7 +37,7 @@ class screws : public KitWindow {
     const std::vector<ThreadRow>& rows() const { return rows_; }
     int currentRow() const { return current_row_; }
 
-    QComboBox* Combo1;
+    QComboBox* Combo1;  // the screw sizes of the thread table
     QGroupBox* Frame1;  // "Thread Type"
     QRadioButton* Coarse;
     QRadioButton* Fine;
@@ -45,6 +46,8 @@ class screws : public KitWindow {
     QLineEdit* drill;
     QLineEdit* flats;
     QLineEdit* points;
+    // The five boxes bound to their fields of the shown row.
+    BoxBinding<ShownThread> boxes;
     QLabel* Label1;  // beside the list
     QLabel* Label2;  // tpi
     QLabel* Label3;  // drill

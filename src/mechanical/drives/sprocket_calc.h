@@ -148,6 +148,7 @@ struct SprocketTexts {
     QString max_bore;
     QString oa_length;
     QString keyseat;
+    bool operator==(const SprocketTexts&) const = default;
 };
 
 struct SprocketResult {

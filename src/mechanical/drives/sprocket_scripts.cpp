@@ -125,17 +125,12 @@ QByteArray ScriptFileBytes(const QStringList& lines) {
     return out;
 }
 
-ScriptLines EndViewScript(const ScriptRequest& r) {
-    const SprocketState& s = r.sprocket;
-    const ToothGeometry& g = s.geometry;
-    const double N = r.teeth;
-    const double R = g.R, Rp = g.Rp, A = g.A;
-    const float Ro = g.Ro;
-    Script sc;
+namespace {
 
-    sc.add({"ORTHO", "OFF", "ZOOM", "WINDOW"});
-    sc.add(sc.pt(-R * 1.5, Rp - R * 1.5));
-    sc.add(sc.pt(g.xo + R * 1.5, Ro + R));
+// One tooth space of the end view: the seating curve, then the working curve, the straight flank
+// and the topping curve, each mirrored about the tooth's centre line, and the tooth tip.
+void AddToothSpace(Script& sc, const ToothGeometry& g, double N) {
+    const double R = g.R, Rp = g.Rp, A = g.A;
     // The seating curve.
     sc.add({"ARC", "C"});
     sc.add(QStringLiteral("0,") + sc.n(Rp));
@@ -164,18 +159,12 @@ ScriptLines EndViewScript(const ScriptRequest& r) {
     sc.add(sc.pt(g.xo, g.yo));
     sc.add(sc.polar(g.C, -g.G));
     sc.add("");
-    sc.add({"ZOOM", "WINDOW"});
-    sc.add(sc.pt(-Ro * 1.2, -Ro * 1.2));
-    sc.add(sc.pt(Ro * 1.2, Ro * 1.2));
-    // The tooth round the sprocket.
-    sc.add({"ARRAY", "WINDOW"});
-    sc.add(sc.pt(-R, Rp - R * 8));
-    sc.add(sc.pt(R * 8, Ro + R * 8));
-    sc.add("");
-    sc.add({"POLAR", "0,0"});
-    sc.add(sc.n(N));
-    sc.add({"~", "~", "~"});
+}
 
+// The end view's centre: the bore (with its keyseat), the hub of a finished bore, the bushing's
+// block.
+void AddBoreAndHub(Script& sc, const ScriptRequest& r) {
+    const SprocketState& s = r.sprocket;
     if (s.bore > 0 && s.keyseat == 0) {
         sc.add({"CIRCLE", "0,0", "D"});
         sc.add(sc.n(s.bore));
@@ -207,6 +196,35 @@ ScriptLines EndViewScript(const ScriptRequest& r) {
         sc.add(QString::fromLatin1(b->end_block));
         sc.add({"0,0", "1", "1", "0"});
     }
+}
+
+}  // namespace
+
+ScriptLines EndViewScript(const ScriptRequest& r) {
+    const SprocketState& s = r.sprocket;
+    const ToothGeometry& g = s.geometry;
+    const double N = r.teeth;
+    const double R = g.R, Rp = g.Rp;
+    const float Ro = g.Ro;
+    Script sc;
+
+    sc.add({"ORTHO", "OFF", "ZOOM", "WINDOW"});
+    sc.add(sc.pt(-R * 1.5, Rp - R * 1.5));
+    sc.add(sc.pt(g.xo + R * 1.5, Ro + R));
+    AddToothSpace(sc, g, N);
+    sc.add({"ZOOM", "WINDOW"});
+    sc.add(sc.pt(-Ro * 1.2, -Ro * 1.2));
+    sc.add(sc.pt(Ro * 1.2, Ro * 1.2));
+    // The tooth round the sprocket.
+    sc.add({"ARRAY", "WINDOW"});
+    sc.add(sc.pt(-R, Rp - R * 8));
+    sc.add(sc.pt(R * 8, Ro + R * 8));
+    sc.add("");
+    sc.add({"POLAR", "0,0"});
+    sc.add(sc.n(N));
+    sc.add({"~", "~", "~"});
+
+    AddBoreAndHub(sc, r);
 
     const QString block = BlockName(s.chain_number, N, 'E');
     sc.add({"CHPROP", "WINDOW"});

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -25,6 +24,7 @@ const QString kTempScript = QStringLiteral("T-E-M-P.SCR");
 // How long a writer shows "WORKING..." after the files are written, in milliseconds.
 constexpr int kScriptWaitMs = 500;
 constexpr int kBoxWidth = 110;  // every box and list, in pixels
+constexpr int kListRows = 10;   // the lists drop down 10 entries at a time
 
 }  // namespace
 
@@ -36,10 +36,9 @@ SPROCKET::SPROCKET() : KitWindow(kName, kHelpId) {
 }
 
 void SPROCKET::createControls() {
-    CMB_RC = NewCombo(this, "CMB_RC", kHelpId, true);
-    CMB_RC->setFixedWidth(kBoxWidth);
+    CMB_RC = NewTypedList(this, "CMB_RC", kHelpId, kBoxWidth, kListRows);
     TXT_TEETH = NewBox(this, "TXT_TEETH", kHelpId, kBoxWidth, QStringLiteral("9"));
-    CMB_SPROCKET_TYPE = NewCombo(this, "CMB_SPROCKET_TYPE", kHelpId, true);
+    CMB_SPROCKET_TYPE = NewTypedList(this, "CMB_SPROCKET_TYPE", kHelpId, 0, kListRows);
     CMB_SPROCKET_TYPE->setMinimumWidth(170);
     TXT_BORE = NewBox(this, "TXT_BORE", kHelpId, kBoxWidth, QStringLiteral(" "));
     TypingClearsSelection(CMB_RC);
@@ -81,8 +80,7 @@ void SPROCKET::createControls() {
     Command1 = NewButton(this, "Command1", QStringLiteral("Print"), kHelpId, &SPROCKET::Command1_Click);
     BTN_QUIT = NewButton(this, "BTN_QUIT", QStringLiteral("Exit"), kHelpId, &SPROCKET::BTN_QUIT_Click);
 
-    Frame1 = new QGroupBox(QStringLiteral("Generate Autocad Script Files"), this);
-    SetNameAndHelp(Frame1, QStringLiteral("Frame1"), kHelpId);
+    Frame1 = NewGroupBox(this, "Frame1", QStringLiteral("Generate Autocad Script Files"), kHelpId);
     BTN_END_VIEW = NewButton(this, "BTN_END_VIEW", QStringLiteral("GENERATE   END VIEW"), kHelpId,
                              &SPROCKET::BTN_END_VIEW_Click);
     BTN_SIDE_VIEW = NewButton(this, "BTN_SIDE_VIEW", QStringLiteral("GENERATE   SIDE VIEW"), kHelpId,
@@ -138,6 +136,11 @@ void SPROCKET::layOut() {
 }
 
 void SPROCKET::wireFields() {
+    boxes = {{TXT_PITCH, &SprocketTexts::pitch},           {TXT_ROLLER, &SprocketTexts::roller},
+             {txt_plate_thickness, &SprocketTexts::plate}, {TXT_TEETH, &SprocketTexts::teeth},
+             {TXT_PITCHDIA, &SprocketTexts::pitch_dia},    {TXT_OUTDIA, &SprocketTexts::outside_dia},
+             {TXT_HUBDIA, &SprocketTexts::hub_dia},        {TXT_MAXBORE, &SprocketTexts::max_bore},
+             {TXT_OALENGTH, &SprocketTexts::oa_length},    {TXT_KEYSEAT, &SprocketTexts::keyseat}};
     ListEnterField(CMB_RC, [this] { CMB_RC_KeyPress(); });
     NumericField(TXT_TEETH, [this] { TXT_TEETH_KeyPress(); });
     NumericField(TXT_BORE, [this] { TXT_BORE_KeyPress(); });
@@ -186,18 +189,7 @@ void SPROCKET::btn_calc_click() {
         in, sprocket, si(), [] { return ReadSprocketCatalogue(DataFilePath(kCatalogueFile)); });
     if (r.teeth_raised) platform().beep();
     ActionWriter::Scope action(action_);
-    ResultWriter& out = action_.writer();
-    out.writeTexts({{TXT_PITCH, r.texts.pitch},
-                    {TXT_ROLLER, r.texts.roller},
-                    {txt_plate_thickness, r.texts.plate},
-                    {TXT_TEETH, r.texts.teeth},
-                    {TXT_PITCHDIA, r.texts.pitch_dia},
-                    {TXT_OUTDIA, r.texts.outside_dia},
-                    {TXT_HUBDIA, r.texts.hub_dia},
-                    {TXT_MAXBORE, r.texts.max_bore},
-                    {TXT_OALENGTH, r.texts.oa_length},
-                    {TXT_KEYSEAT, r.texts.keyseat}},
-                   r.failed);
+    boxes.write(action_.writer(), r);
     if (r.catalogue_unreadable && !catalogueWarned_) {
         catalogueWarned_ = true;
         DataFileReport report(kCatalogueFile);
@@ -281,6 +273,14 @@ void SPROCKET::writeScript(bool endView) {
         scriptTimer_ = platform().createTimer();
         scriptTimer_->setInterval(kScriptWaitMs);
         scriptTimer_->setCallback([this] { scriptWaitOver(); });
+        // The writer pressed during the wait, started once the wait's own call has returned.
+        pendingTimer_ = platform().createTimer();
+        pendingTimer_->setInterval(0);
+        pendingTimer_->setCallback([this] {
+            pendingTimer_->stop();
+            if (const std::optional<bool> next = std::exchange(pendingView_, std::nullopt))
+                writeScript(*next);
+        });
     }
     scriptTimer_->start();
 }
@@ -291,8 +291,7 @@ void SPROCKET::scriptWaitOver() {
     showStatus(waitingView_ ? END_VIEW_COMPLETED : SIDE_VIEW_COMPLETED, QStringLiteral("FINISHED"));
     // The other button, pressed while this writer waited, writes its script now: once this
     // timer's call has returned, so that its own file dialog and wait start afresh.
-    if (const std::optional<bool> next = std::exchange(pendingView_, std::nullopt))
-        QTimer::singleShot(0, this, [this, view = *next] { writeScript(view); });
+    if (pendingView_) pendingTimer_->start();
 }
 
 }  // namespace kvt

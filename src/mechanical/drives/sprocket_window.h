@@ -13,6 +13,7 @@
 
 #include "common/fields.h"
 #include "mechanical/drives/sprocket_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -49,6 +50,9 @@ class SPROCKET : public KitWindow {
     // What the last calculation left: the chain, the diameters, the hub length found, the bore
     // and keyseat, and the tooth space the scripts draw.
     SprocketState sprocket;
+    // The boxes each calculation writes, bound to their fields of SprocketTexts (the teeth box is
+    // also an input: a count under 9 comes back raised).
+    BoxBinding<SprocketTexts> boxes;
 
     QComboBox* CMB_RC;
     QLineEdit* TXT_TEETH;
@@ -78,10 +82,10 @@ class SPROCKET : public KitWindow {
     QLabel* LBL_OALENGTH;
     QLabel* LBL_KEYSEAT;
 
-    QPushButton* btn_calc;  // hidden: its handler is the calculation
-    QPushButton* btn_clear;
-    QPushButton* Command1;  // "Print"
-    QPushButton* BTN_QUIT;  // "Exit"
+    QPushButton* btn_calc;   // hidden: its handler is the calculation
+    QPushButton* btn_clear;  // "Clear"
+    QPushButton* Command1;   // "Print"
+    QPushButton* BTN_QUIT;   // "Exit"
 
     QGroupBox* Frame1;  // "Generate Autocad Script Files"
     QPushButton* BTN_END_VIEW;
@@ -114,6 +118,7 @@ class SPROCKET : public KitWindow {
     bool waitingView_ = false;
     std::optional<bool> pendingView_;
     std::unique_ptr<PlatformTimer> scriptTimer_;
+    std::unique_ptr<PlatformTimer> pendingTimer_;
 };
 
 }  // namespace kvt

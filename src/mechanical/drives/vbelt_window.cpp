@@ -1,26 +1,18 @@
 #include "mechanical/drives/vbelt_window.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScopeGuard>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "common/fields.h"
-#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/paths.h"
-#include "common/platform.h"
 #include "common/window_parts.h"
 #include "mechanical/drives/vbelt_padlock.h"
 #include "shell/general.h"
-#include "shell/table_request.h"
 
 namespace kvt {
 
@@ -28,8 +20,6 @@ namespace {
 
 // The lists drop down 16 entries at a time.
 constexpr int kListRows = 16;
-// How often the pair search paints the window while it runs, in milliseconds.
-constexpr int kSearchPaintMs = 40;
 
 const QStringList kSections = {QStringLiteral("A"), QStringLiteral("B")};
 const QStringList kDriverShafts = {
@@ -98,6 +88,23 @@ void V_BELT::createControls() {
     pic_driven_locked = new Padlock(Frame4, "pic_driven_locked", true, kHelpId);
     pic_driven_unlocked = new Padlock(Frame4, "pic_driven_unlocked", false, kHelpId);
 
+    // Each selection frame's captions: "PITCH DIA" beside the picker, then one before each box.
+    auto captions = [](QGroupBox* frame) {
+        return SelectionCaptions{NewLabel(frame, "", QStringLiteral("PITCH DIA")),
+                                 NewCaption(frame, "", QStringLiteral("PART #")),
+                                 NewCaption(frame, "", QStringLiteral("O.D.")),
+                                 NewCaption(frame, "", QStringLiteral("BUSHING")),
+                                 NewCaption(frame, "", QStringLiteral("BUSHING PART #")),
+                                 NewCaption(frame, "", QStringLiteral("KEYWAY"))};
+    };
+    driverCaptions_ = captions(Frame3);
+    drivenCaptions_ = captions(Frame4);
+
+    createResultControls();
+}
+
+void V_BELT::createResultControls() {
+    // The combination list with its column heading and status box, in a fixed-pitch font.
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     Text1 = NewResultBox(this, "Text1", kHelpId);
     Text1->setText(QStringLiteral(" RPM    Driver PD    Driven PD"));
@@ -154,6 +161,14 @@ void V_BELT::createControls() {
 }
 
 void V_BELT::layOut() {
+    LayOutAboveButtons(
+        this, Column(14, {layOutSides(), layOutSelections(), layOutResults()}),
+        ButtonRow({Command1, Command4, Command5, Command6, BTN_PRINT_FORM, Command2, BTN_QUIT}, 84),
+        QMargins(14, 12, 14, 12), 14);
+    showSpeedRange(false);
+}
+
+QHBoxLayout* V_BELT::layOutSides() {
     // Driver and driven: speed and shaft in a grid, the sheave type below.
     auto side = [](QGroupBox* frame, QLabel* rpmLabel, QLineEdit* rpm, QLabel* shaftLabel, QComboBox* shaft,
                    QRadioButton* fixed, QRadioButton* variable) {
@@ -178,34 +193,31 @@ void V_BELT::layOut() {
                                         {LBL_MOTOR_FRAME_SIZE, CMB_MOTOR_FRAME_SIZE},
                                         {LBL_CENTER_DIST, TXT_CENTER_DIST}},
                                        10, 10);
-    QHBoxLayout* top = Row(16, {Frame1, Frame2, drive, Stretch()});
+    return Row(16, {Frame1, Frame2, drive, Stretch()});
+}
 
+QHBoxLayout* V_BELT::layOutSelections() {
     // Selection frames: the padlocks and picker on top, the sheave's data below.
     auto selection = [](QGroupBox* frame, Padlock* locked, Padlock* unlocked, QComboBox* pd,
-                        std::initializer_list<std::pair<const char*, QLineEdit*>> rows) {
+                        const SelectionCaptions& captions, std::initializer_list<QLineEdit*> boxes) {
         auto* v = static_cast<QVBoxLayout*>(frame->layout());
-        v->addLayout(
-            Row({locked, unlocked, Gap(6), NewLabel(frame, "", QStringLiteral("PITCH DIA")), Stretch(), pd}));
+        v->addLayout(Row({locked, unlocked, Gap(6), captions.pitchDia, Stretch(), pd}));
         auto* g = new QGridLayout;
         g->setHorizontalSpacing(8);
         int r = 0;
-        for (const auto& [text, box] : rows)
-            AddCaptionRow(g, r++, NewCaption(frame, "", QString::fromLatin1(text)), box);
+        for (QLineEdit* box : boxes) {
+            AddCaptionRow(g, r, captions.rows[static_cast<size_t>(r)], box);
+            ++r;
+        }
         v->addLayout(g);
         v->addStretch();
     };
-    selection(Frame3, pic_driver_locked, pic_driver_unlocked, CMB_DRIVER_PD,
-              {{"PART #", TXT_DRIVER_PART_NUMBER},
-               {"O.D.", TXT_DRIVER_OD},
-               {"BUSHING", TXT_DRIVER_BUSHING},
-               {"BUSHING PART #", TXT_DRIVER_BUSHING_PN},
-               {"KEYWAY", TXT_DRIVER_KEYWAY}});
-    selection(Frame4, pic_driven_locked, pic_driven_unlocked, CMB_DRIVEN_PD,
-              {{"PART #", TXT_DRIVEN_PART_NUMBER},
-               {"O.D.", TXT_DRIVEN_OD},
-               {"BUSHING", TXT_DRIVEN_BUSHING},
-               {"BUSHING PART #", TXT_DRIVEN_BUSHING_PN},
-               {"KEYWAY", TXT_DRIVEN_KEYWAY}});
+    selection(Frame3, pic_driver_locked, pic_driver_unlocked, CMB_DRIVER_PD, driverCaptions_,
+              {TXT_DRIVER_PART_NUMBER, TXT_DRIVER_OD, TXT_DRIVER_BUSHING, TXT_DRIVER_BUSHING_PN,
+               TXT_DRIVER_KEYWAY});
+    selection(Frame4, pic_driven_locked, pic_driven_unlocked, CMB_DRIVEN_PD, drivenCaptions_,
+              {TXT_DRIVEN_PART_NUMBER, TXT_DRIVEN_OD, TXT_DRIVEN_BUSHING, TXT_DRIVEN_BUSHING_PN,
+               TXT_DRIVEN_KEYWAY});
 
     // The combination list with its heading and status box.
     const QFontMetrics fm(List1->font());
@@ -213,14 +225,23 @@ void V_BELT::layOut() {
     Text1->setFixedWidth(listWidth);
     List1->setFixedWidth(listWidth);
     txt_loading->setFixedWidth(listWidth);
-    QHBoxLayout* middle =
-        Row(16, {Frame3, Frame4, Column(2, {Text1, Stretched(List1, 1), txt_loading}), Stretch()});
+    return Row(16, {Frame3, Frame4, Column(2, {Text1, Stretched(List1, 1), txt_loading}), Stretch()});
+}
 
-    // Results: speeds and ratio on the left (the range joined to the closest speed by its
-    // connectors), the layout and the rating on the right.
+QHBoxLayout* V_BELT::layOutResults() {
+    // Speeds and ratio on the left (the range joined to the closest speed by its connectors), the
+    // layout and the rating on the right.
     QGridLayout* speeds =
         CaptionGrid({{LBL_BEST_MATCH_RPM, TXT_BEST_MATCH_RPM}, {Label1, TXT_SPEED_RATIO}}, 10, 8);
-    // The range under a bracket: Line1 rises from the middle of the bar Line6-Line4-Line7, Line2 and
+    QGridLayout* layoutGrid = CaptionGrid(
+        {{LBL_BELT_LENGTH, txt_belt_length}, {LBL_CLEARANCE, TXT_CLEARANCE}, {Label2, TXT_HP_CORR}}, 10, 8);
+    QGridLayout* beltGrid =
+        CaptionColumn({{Label24, TXT_BELT_NUMBER}, {Label25, TXT_BELT_PART_NUMBER}}, 10, 8);
+    return Row(24, {Column({speeds, Stretch()}), layOutSpeedRange(), layoutGrid, beltGrid, Stretch()});
+}
+
+QGridLayout* V_BELT::layOutSpeedRange() {
+    // The speed range under a bracket: Line1 rises from the middle of the bar Line6-Line4-Line7, Line2 and
     // Line3 drop to the two boxes, Line5 joins them.
     auto* range = new QGridLayout;
     range->setSpacing(0);
@@ -250,17 +271,7 @@ void V_BELT::layOut() {
         KeepPlaceWhenHidden(w);
     for (size_t k = 1; k <= 7; ++k) KeepPlaceWhenHidden(Line[k]);
 
-    QGridLayout* layoutGrid = CaptionGrid(
-        {{LBL_BELT_LENGTH, txt_belt_length}, {LBL_CLEARANCE, TXT_CLEARANCE}, {Label2, TXT_HP_CORR}}, 10, 8);
-    QGridLayout* beltGrid =
-        CaptionColumn({{Label24, TXT_BELT_NUMBER}, {Label25, TXT_BELT_PART_NUMBER}}, 10, 8);
-    QHBoxLayout* results = Row(24, {Column({speeds, Stretch()}), range, layoutGrid, beltGrid, Stretch()});
-
-    LayOutAboveButtons(
-        this, Column(14, {top, middle, results}),
-        ButtonRow({Command1, Command4, Command5, Command6, BTN_PRINT_FORM, Command2, BTN_QUIT}, 84),
-        QMargins(14, 12, 14, 12), 14);
-    showSpeedRange(false);
+    return range;
 }
 
 void V_BELT::wireFields() {
@@ -275,45 +286,7 @@ void V_BELT::wireFields() {
           TXT_DRIVEN_BUSHING, TXT_DRIVEN_BUSHING_PN, TXT_DRIVEN_KEYWAY})
         SkipField(b);
 
-    // Only a pick runs a list's handler: the text typed into a list is no entry, and the focus
-    // leaving a list whose text matches an entry is no pick (it would run a pair selection in the
-    // middle of the click that took the focus away).
-    for (QComboBox* list : {CMB_DRIVER_SHAFT, CMB_DRIVEN_SHAFT, CMB_SECTION, CMB_MOTOR_FRAME_SIZE,
-                            CMB_DRIVER_PD, CMB_DRIVEN_PD})
-        TypingClearsSelection(list);
-
-    // A pick from a list (the user's; the window's own selections call the handlers directly). The
-    // picked entry's text is the list's text even where the entry was already the current one.
-    auto onPick = [this](QComboBox* list, void (V_BELT::*handler)()) {
-        connect(list, &QComboBox::activated, this, [this, list, handler](int index) {
-            PickEntry(list, index);
-            (this->*handler)();
-        });
-    };
-    onPick(CMB_DRIVER_SHAFT, &V_BELT::CMB_DRIVER_SHAFT_Click);
-    onPick(CMB_DRIVEN_SHAFT, &V_BELT::CMB_DRIVEN_SHAFT_Click);
-    onPick(CMB_SECTION, &V_BELT::CMB_SECTION_Click);
-    onPick(CMB_MOTOR_FRAME_SIZE, &V_BELT::CMB_MOTOR_FRAME_SIZE_Click);
-    onPick(CMB_DRIVER_PD, &V_BELT::cmb_driver_pd_click);
-    onPick(CMB_DRIVEN_PD, &V_BELT::cmb_driven_pd_click);
-
-    OnSelected(OPT_DRIVER_FIXED, this, &V_BELT::OPT_DRIVER_FIXED_CLICK);
-    OnSelected(OPT_DRIVER_VARIABLE, this, &V_BELT::OPT_DRIVER_VARIABLE_Click);
-    OnSelected(OPT_DRIVEN_FIXED, this, &V_BELT::OPT_DRIVEN_FIXED_CLICK);
-    OnSelected(OPT_DRIVEN_VARIABLE, this, &V_BELT::OPT_DRIVEN_VARIABLE_Click);
-    TabToSelectedOption(OPT_DRIVER_FIXED);
-    TabToSelectedOption(OPT_DRIVER_VARIABLE);
-
-    connect(pic_driver_locked, &QAbstractButton::clicked, this, &V_BELT::pic_driver_locked_Click);
-    connect(pic_driver_unlocked, &QAbstractButton::clicked, this, &V_BELT::pic_driver_unlocked_Click);
-    connect(pic_driven_locked, &QAbstractButton::clicked, this, &V_BELT::pic_driven_locked_Click);
-    connect(pic_driven_unlocked, &QAbstractButton::clicked, this, &V_BELT::pic_driven_unlocked_Click);
-
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) List1_Click();
-    });
-    OnMouseUp(List1->viewport(), [this] { List1_MouseUp(); });
-
+    wirePicks();
     SetTabOrder({TXT_DRIVER_RPM,
                  CMB_DRIVER_SHAFT,
                  OPT_DRIVER_FIXED,
@@ -352,6 +325,38 @@ void V_BELT::wireFields() {
                  BTN_PRINT_FORM,
                  Command2,
                  BTN_QUIT});
+}
+
+void V_BELT::wirePicks() {
+    // Only a pick runs a list's handler: the text typed into a list is no entry, and the focus
+    // leaving a list whose text matches an entry is no pick (it would run a pair selection in the
+    // middle of the click that took the focus away).
+    for (QComboBox* list : {CMB_DRIVER_SHAFT, CMB_DRIVEN_SHAFT, CMB_SECTION, CMB_MOTOR_FRAME_SIZE,
+                            CMB_DRIVER_PD, CMB_DRIVEN_PD})
+        TypingClearsSelection(list);
+
+    // A pick from a list by the user; the window's own selections call the handlers directly.
+    OnUserPick(CMB_DRIVER_SHAFT, this, &V_BELT::CMB_DRIVER_SHAFT_Click);
+    OnUserPick(CMB_DRIVEN_SHAFT, this, &V_BELT::CMB_DRIVEN_SHAFT_Click);
+    OnUserPick(CMB_SECTION, this, &V_BELT::CMB_SECTION_Click);
+    OnUserPick(CMB_MOTOR_FRAME_SIZE, this, &V_BELT::CMB_MOTOR_FRAME_SIZE_Click);
+    OnUserPick(CMB_DRIVER_PD, this, &V_BELT::cmb_driver_pd_click);
+    OnUserPick(CMB_DRIVEN_PD, this, &V_BELT::cmb_driven_pd_click);
+
+    OptionHandlers(this, {{OPT_DRIVER_FIXED, &V_BELT::OPT_DRIVER_FIXED_CLICK},
+                          {OPT_DRIVER_VARIABLE, &V_BELT::OPT_DRIVER_VARIABLE_Click},
+                          {OPT_DRIVEN_FIXED, &V_BELT::OPT_DRIVEN_FIXED_CLICK},
+                          {OPT_DRIVEN_VARIABLE, &V_BELT::OPT_DRIVEN_VARIABLE_Click}});
+
+    connect(pic_driver_locked, &QAbstractButton::clicked, this, &V_BELT::pic_driver_locked_Click);
+    connect(pic_driver_unlocked, &QAbstractButton::clicked, this, &V_BELT::pic_driver_unlocked_Click);
+    connect(pic_driven_locked, &QAbstractButton::clicked, this, &V_BELT::pic_driven_locked_Click);
+    connect(pic_driven_unlocked, &QAbstractButton::clicked, this, &V_BELT::pic_driven_unlocked_Click);
+
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) List1_Click();
+    });
+    OnMouseUp(List1->viewport(), [this] { List1_MouseUp(); });
 }
 
 void V_BELT::describeInputSet() {
@@ -439,395 +444,6 @@ void V_BELT::Form_Load() {
     FillPitchDiameters();
     list_clicked = false;
     Command1_Click();
-}
-
-SheaveKeys V_BELT::keys() const { return {belt_section, driver_type, driver_bore, driven_bore}; }
-
-void V_BELT::showSpeedRange(bool on) {
-    for (size_t k = 1; k <= 7; ++k) Line[k]->setVisible(on);
-    for (QWidget* w : std::initializer_list<QWidget*>{LBL_MIN_RPM, LBL_MAX_RPM, TXT_MIN_RPM, txt_max_rpm})
-        w->setVisible(on);
-}
-
-void V_BELT::setBoxColour(QLineEdit* box, BoxColour colour) {
-    QColor c;
-    switch (colour) {
-        case BoxColour::Keep:
-            return;
-        case BoxColour::Window:
-            c = QApplication::palette().color(QPalette::Base);
-            break;
-        case BoxColour::Yellow:
-            c = QColor(255, 255, 0);
-            break;
-        case BoxColour::Red:
-            c = QColor(255, 0, 0);
-            break;
-        case BoxColour::White:
-            c = QColor(255, 255, 255);
-            break;
-    }
-    SetColours(box, {{QPalette::Base, c}});
-}
-
-double V_BELT::keptOd(Side side) const {
-    const int k = side == Side::Driver ? kept.driverRow : kept.drivenRow;
-    return sheave_table.has(k) ? sheave_table.row(k).od : 0;
-}
-
-bool V_BELT::speedRefused() {
-    std::optional<QString> refusal =
-        MoreThanZero(ReadNumber(TXT_DRIVER_RPM->text()), QStringLiteral("Driver RPM"));
-    if (!refusal) refusal = MoreThanZero(ReadNumber(TXT_DRIVEN_RPM->text()), QStringLiteral("Driven RPM"));
-    if (!refusal) return false;
-    if (!speed_refused_) {
-        speed_refused_ = true;
-        Warn(this, *refusal);
-    }
-    return true;
-}
-
-// ---- Buttons --------------------------------------------------------------------------------
-
-void V_BELT::Command1_Click() {
-    Action scope(*this);
-    if (speedRefused()) return;
-    list_clicked = false;
-    driver_row = 0;
-    driven_row = 0;
-    ShowLockIcons();
-    repaint();
-    btn_select_sheaves_click();
-}
-
-void V_BELT::Command2_Click() { SendHelpKey(); }
-
-void V_BELT::Command4_Click() {
-    RequestTable(kTableViewer, QStringLiteral("NEMAFRAM.DAT"), kNemaFramesHelpId);
-}
-
-void V_BELT::Command5_Click() {
-    Action scope(*this);
-    loadInputSet();
-}
-
-void V_BELT::Command6_Click() { saveInputSet(); }
-
-void V_BELT::BTN_PRINT_FORM_Click() {
-    repaint();
-    PrintSelf();
-}
-
-void V_BELT::BTN_QUIT_Click() { unloadSelf(); }
-
-// ---- Locks and pickers ----------------------------------------------------------------------
-
-void V_BELT::ShowLockIcons() {
-    pic_driver_locked->setVisible(driver_row != 0);
-    pic_driver_unlocked->setVisible(driver_row == 0);
-    pic_driven_locked->setVisible(driven_row != 0);
-    pic_driven_unlocked->setVisible(driven_row == 0);
-    repaint();
-}
-
-void V_BELT::FillPitchDiameters() {
-    Action scope(*this);
-    if (loading_input_set) return;
-    txt_loading->setText(QStringLiteral("LOADING DATA"));
-    txt_loading->show();
-    repaint();
-    driver_row = 0;
-    driven_row = 0;
-    const PitchDiameterLists items = PitchDiameterItems(sheave_table, keys());
-    FillUnselected(CMB_DRIVER_PD, items.driver, QString());
-    FillUnselected(CMB_DRIVEN_PD, items.driven, QString());
-    // Selecting the last entry runs its picker, as a click would.
-    if (CMB_DRIVER_PD->count() > 0) {
-        PickEntry(CMB_DRIVER_PD, CMB_DRIVER_PD->count() - 1);
-        cmb_driver_pd_click();
-    }
-    if (CMB_DRIVEN_PD->count() > 0) {
-        PickEntry(CMB_DRIVEN_PD, CMB_DRIVEN_PD->count() - 1);
-        cmb_driven_pd_click();
-    }
-    txt_loading->hide();
-}
-
-void V_BELT::cmb_driver_pd_click() {
-    Action scope(*this);
-    if (speedRefused()) return;
-    driver_row =
-        PickRow(sheave_table, Side::Driver, keys(), ReadNumber(CMB_DRIVER_PD->currentText()), driver_row);
-    list_clicked = false;
-    ShowLockIcons();
-    btn_select_sheaves_click();
-}
-
-void V_BELT::cmb_driven_pd_click() {
-    Action scope(*this);
-    if (speedRefused()) return;
-    driven_row =
-        PickRow(sheave_table, Side::Driven, keys(), ReadNumber(CMB_DRIVEN_PD->currentText()), driven_row);
-    list_clicked = false;
-    ShowLockIcons();
-    btn_select_sheaves_click();
-}
-
-void V_BELT::pic_driver_unlocked_Click() {
-    Action scope(*this);
-    if (speedRefused()) return;
-    list_clicked = false;
-    cmb_driver_pd_click();
-    ShowLockIcons();
-}
-
-void V_BELT::pic_driven_unlocked_Click() {
-    Action scope(*this);
-    if (speedRefused()) return;
-    list_clicked = false;
-    cmb_driven_pd_click();
-    ShowLockIcons();
-}
-
-void V_BELT::pic_driver_locked_Click() {
-    Action scope(*this);
-    if (speedRefused()) return;
-    list_clicked = false;
-    driver_row = 0;
-    ShowLockIcons();
-    btn_select_sheaves_click();
-}
-
-void V_BELT::pic_driven_locked_Click() {
-    Action scope(*this);
-    if (speedRefused()) return;
-    list_clicked = false;
-    driven_row = 0;
-    if (!pic_driver_locked->isHidden()) cmb_driver_pd_click();
-    ShowLockIcons();
-    btn_select_sheaves_click();
-}
-
-// ---- Lists and options ----------------------------------------------------------------------
-
-void V_BELT::CMB_DRIVER_SHAFT_Click() { btn_select_sheaves_click(); }
-
-void V_BELT::CMB_DRIVEN_SHAFT_Click() { btn_select_sheaves_click(); }
-
-void V_BELT::CMB_SECTION_Click() {
-    Action scope(*this);
-    belt_section = CMB_SECTION->currentText();
-    FillPitchDiameters();
-    btn_select_sheaves_click();
-    Command1_Click();
-    CMB_SECTION->setFocus(Qt::OtherFocusReason);
-}
-
-void V_BELT::OPT_DRIVER_FIXED_CLICK() {
-    Action scope(*this);
-    driver_type = kFixed;
-    driver_row = 0;
-    showSpeedRange(false);
-    FillPitchDiameters();
-    btn_select_sheaves_click();
-}
-
-void V_BELT::OPT_DRIVER_VARIABLE_Click() {
-    Action scope(*this);
-    driver_type = kVariable;
-    driver_row = 0;
-    showSpeedRange(true);
-    FillPitchDiameters();
-    btn_select_sheaves_click();
-}
-
-void V_BELT::OPT_DRIVEN_FIXED_CLICK() {
-    Action scope(*this);
-    driven_type = kFixed;
-    driven_row = 0;
-    FillPitchDiameters();
-    btn_select_sheaves_click();
-}
-
-void V_BELT::OPT_DRIVEN_VARIABLE_Click() { OPT_DRIVEN_FIXED->setChecked(true); }
-
-void V_BELT::List1_Click() { list_clicked = true; }
-
-void V_BELT::List1_MouseUp() {
-    Action scope(*this);
-    if (speedRefused()) return;
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
-    const ClickedPair p = ReadCombinationLine(selected.isEmpty() ? QString() : selected.first()->text());
-    driver_row = PickRow(sheave_table, Side::Driver, keys(), p.driverPd, driver_row);
-    driven_row = PickRow(sheave_table, Side::Driven, keys(), p.drivenPd, driven_row);
-    CMB_DRIVER_PD->setEditText(NumberText(p.driverPd));
-    CMB_DRIVEN_PD->setEditText(NumberText(p.drivenPd));
-    btn_select_sheaves_click();
-}
-
-// ---- The pair selection ---------------------------------------------------------------------
-
-void V_BELT::btn_select_sheaves_click() {
-    Action scope(*this);
-    if (loading_input_set || selecting_) return;
-    if (speedRefused()) return;
-    selecting_ = true;
-    const auto done = qScopeGuard([this] { selecting_ = false; });
-    ShowLockIcons();
-    if (!list_clicked) List1->clear();
-    txt_loading->setText(QStringLiteral("CHECKING COMBINATIONS"));
-    txt_loading->show();
-    repaint();
-    BusyPointer busy;
-
-    driver_type = OPT_DRIVER_FIXED->isChecked() ? kFixed : kVariable;
-    driver_bore = CMB_DRIVER_SHAFT->currentText();
-    driven_bore = CMB_DRIVEN_SHAFT->currentText();
-    driven_type = OPT_DRIVEN_FIXED->isChecked() ? kFixed : kVariable;
-    SearchInputs in;
-    in.driverRpm = ReadNumber(TXT_DRIVER_RPM->text());
-    in.targetRpm = ReadNumber(TXT_DRIVEN_RPM->text());
-    belt_section = CMB_SECTION->currentText();
-    in.keys = keys();
-    in.driverRow = driver_row;
-    in.drivenRow = driven_row;
-    in.listClicked = list_clicked;
-
-    // While the search runs the closest speed so far shows in its box, and the window is painted
-    // again every few hundredths of a second (painted, not handed events: nothing the user does
-    // runs before the search ends).
-    const std::unique_ptr<PlatformTimer> paintTimer = platform().createTimer();
-    paintTimer->setInterval(kSearchPaintMs);
-    paintTimer->start();
-    SearchWatch watch;
-    watch.best = [this](double rpm) {
-        if (std::isfinite(rpm)) TXT_BEST_MATCH_RPM->setText(NumberText(rpm));
-    };
-    watch.tried = [this, &paintTimer] {
-        if (paintTimer->due()) repaint();
-    };
-    const SearchOutcome out = SearchPairs(sheave_table, in, kept, watch);
-    paintTimer->stop();
-    kept = out.kept;
-    List1->addItems(out.appended);
-
-    if (!out.bothLocked) {
-        QStringList lines;
-        for (int k = 0; k < List1->count(); ++k) lines << List1->item(k)->text();
-        const QString bestLine = kept.taken()
-                                     ? CombinationLine(kept.rpm, sheave_table.row(kept.driverRow).pdMean,
-                                                       sheave_table.row(kept.drivenRow).pdMean)
-                                     : QString();
-        // The window's own marking is no click of the user's: the next search lists afresh.
-        const LineMarking m = MarkChosenLine(lines, bestLine);
-        {
-            const QSignalBlocker block(List1);
-            if (m.scrolledTo >= 0) List1->scrollToItem(List1->item(m.scrolledTo));
-            if (m.selected >= 0) {
-                List1->setCurrentRow(m.selected);
-                List1->scrollToItem(List1->item(m.selected));
-            } else {
-                List1->setCurrentRow(-1);
-                List1->clearSelection();
-            }
-        }
-    }
-
-    const PairTexts r = PairResults(sheave_table, kept, out.found, in.driverRpm, driver_bore, driven_bore);
-    ResultWriter& w = action_.writer();
-    w.writeTexts({{TXT_BEST_MATCH_RPM, r.bestMatchRpm},
-                  {TXT_SPEED_RATIO, r.speedRatio},
-                  {txt_max_rpm, r.maxRpm},
-                  {TXT_MIN_RPM, r.minRpm},
-                  {TXT_DRIVER_PART_NUMBER, r.driverPartNumber},
-                  {TXT_DRIVER_OD, r.driverOd},
-                  {TXT_DRIVER_BUSHING_PN, r.driverBushingPn},
-                  {TXT_DRIVER_BUSHING, r.driverBushing},
-                  {TXT_DRIVER_KEYWAY, r.driverKeyway},
-                  {TXT_DRIVEN_PART_NUMBER, r.drivenPartNumber},
-                  {TXT_DRIVEN_OD, r.drivenOd},
-                  {TXT_DRIVEN_BUSHING_PN, r.drivenBushingPn},
-                  {TXT_DRIVEN_BUSHING, r.drivenBushing},
-                  {TXT_DRIVEN_KEYWAY, r.drivenKeyway}},
-                 r.failed);
-    CMB_DRIVER_PD->setEditText(r.driverPd);
-    CMB_DRIVEN_PD->setEditText(r.drivenPd);
-
-    writeLayout(LayoutForSelection(CMB_MOTOR_FRAME_SIZE->currentText(), CMB_DRIVEN_SHAFT->currentText(),
-                                   CMB_SECTION->currentText(), kept.taken(), keptOd(Side::Driver),
-                                   keptOd(Side::Driven)),
-                true);
-    BTN_CALCULATE_CLICK();
-    txt_loading->hide();
-}
-
-void V_BELT::writeLayout(const LayoutTexts& t, bool withBeltNumber) {
-    ResultWriter& w = action_.writer();
-    w.writeTexts({{TXT_CENTER_DIST, t.centre}, {txt_belt_length, t.length}, {TXT_CLEARANCE, t.clearance}},
-                 t.failed);
-    setBoxColour(TXT_CLEARANCE, t.clearanceColour);
-    if (t.beep) platform().beep();
-    if (withBeltNumber)
-        w.writeTexts({{TXT_BELT_NUMBER, t.beltNumber}, {TXT_BELT_PART_NUMBER, t.beltPartNumber}}, false);
-}
-
-// ---- The layout variants --------------------------------------------------------------------
-
-void V_BELT::CMB_MOTOR_FRAME_SIZE_Click() {
-    Action scope(*this);
-    if (speedRefused()) return;
-    TXT_CENTER_DIST->clear();
-    txt_belt_length->clear();
-    TXT_CLEARANCE->clear();
-    int group = FrameGroup(CMB_MOTOR_FRAME_SIZE->currentText());
-    if (group == 0) {
-        CMB_MOTOR_FRAME_SIZE->setEditText(QStringLiteral("56"));
-        group = 2;
-    } else {
-        PickEntry(CMB_DRIVER_SHAFT, FrameDriverShaftPosition(CMB_MOTOR_FRAME_SIZE->currentText()));
-        CMB_DRIVER_SHAFT_Click();
-    }
-    if (const auto entry = CentreDistanceEntry(group, CMB_DRIVEN_SHAFT->currentText()))
-        TXT_CENTER_DIST->setText(NumberText(*entry));
-    const LayoutTexts t =
-        LayoutForFrame(TXT_CENTER_DIST->text(), kept.taken(), keptOd(Side::Driver), keptOd(Side::Driven));
-    if (ReadNumber(t.centre) > 0) writeLayout(t, false);
-}
-
-void V_BELT::TXT_CENTER_DIST_KeyPress() {
-    Action scope(*this);
-    const LayoutTexts t = LayoutForTypedCentre(TXT_CENTER_DIST->text(), kept.taken(), keptOd(Side::Driver),
-                                               keptOd(Side::Driven));
-    if (ReadNumber(t.centre) > 0) writeLayout(t, false);
-}
-
-// ---- The rating -----------------------------------------------------------------------------
-
-void V_BELT::BTN_CALCULATE_CLICK() {
-    Action scope(*this);
-    if (loading_input_set) return;
-    // The constants are read afresh at every rating.
-    std::optional<std::vector<BeltRecord>> records;
-    if (const std::optional<QByteArray> bytes = ReadFileBytes(DataFilePath(kBeltDataFile)))
-        records = ReadBeltData(*bytes);
-    const RatingTexts in{CMB_DRIVER_PD->currentText(), CMB_DRIVEN_PD->currentText(), TXT_DRIVER_RPM->text(),
-                         TXT_DRIVEN_RPM->text(),       txt_max_rpm->text(),          TXT_CENTER_DIST->text()};
-    const RatingOutcome r = RateBelt(in, CMB_SECTION->currentText(), records ? &*records : nullptr);
-    switch (r.action) {
-        case RatingOutcome::Action::Keep:
-            return;
-        case RatingOutcome::Action::Unrated:
-            TXT_HP_CORR->clear();
-            setBoxColour(TXT_HP_CORR, BoxColour::Red);
-            return;
-        case RatingOutcome::Action::Write: {
-            ResultWriter& w = action_.writer();
-            w.writeTexts({{TXT_HP_CORR, r.text}}, r.failed);
-            setBoxColour(TXT_HP_CORR, r.colour);
-            if (r.beep) platform().beep();
-            return;
-        }
-    }
 }
 
 }  // namespace kvt

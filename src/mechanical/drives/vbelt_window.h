@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 #include <vector>
 
 #include "common/fields.h"
@@ -20,6 +21,8 @@
 #include "shell/kit/kit_window.h"
 
 class QFrame;
+class QGridLayout;
+class QHBoxLayout;
 
 namespace kvt {
 
@@ -72,7 +75,7 @@ class V_BELT : public KitWindow {
     void TXT_CENTER_DIST_KeyPress();
 
     // Driver.
-    QGroupBox* Frame1;
+    QGroupBox* Frame1;  // "DRIVER"
     QLabel* LBL_DRIVER_RPM;
     QLineEdit* TXT_DRIVER_RPM;
     QLabel* LBL_DRIVER_SHAFT;
@@ -80,7 +83,7 @@ class V_BELT : public KitWindow {
     QRadioButton* OPT_DRIVER_FIXED;
     QRadioButton* OPT_DRIVER_VARIABLE;
     // Driven.
-    QGroupBox* Frame2;
+    QGroupBox* Frame2;  // "DRIVEN"
     QLabel* LBL_DRIVEN_RPM;
     QLineEdit* TXT_DRIVEN_RPM;
     QLabel* LBL_DRIVEN_SHAFT;
@@ -88,14 +91,14 @@ class V_BELT : public KitWindow {
     QRadioButton* OPT_DRIVEN_FIXED;
     QRadioButton* OPT_DRIVEN_VARIABLE;  // hidden: the driven sheave is always fixed
     // Section, frame, centre distance.
-    QLabel* Label3;
+    QLabel* Label3;  // "V-BELT SECTION"
     QComboBox* CMB_SECTION;
     QLabel* LBL_MOTOR_FRAME_SIZE;
     QComboBox* CMB_MOTOR_FRAME_SIZE;
     QLabel* LBL_CENTER_DIST;
     QLineEdit* TXT_CENTER_DIST;
     // The two selection frames.
-    QGroupBox* Frame3;
+    QGroupBox* Frame3;  // "DRIVER  SELECTION"
     QComboBox* CMB_DRIVER_PD;
     QLineEdit* TXT_DRIVER_PART_NUMBER;
     QLineEdit* TXT_DRIVER_OD;
@@ -104,7 +107,7 @@ class V_BELT : public KitWindow {
     QLineEdit* TXT_DRIVER_KEYWAY;
     Padlock* pic_driver_locked;
     Padlock* pic_driver_unlocked;
-    QGroupBox* Frame4;
+    QGroupBox* Frame4;  // "DRIVEN  SELECTION"
     QComboBox* CMB_DRIVEN_PD;
     QLineEdit* TXT_DRIVEN_PART_NUMBER;
     QLineEdit* TXT_DRIVEN_OD;
@@ -114,8 +117,8 @@ class V_BELT : public KitWindow {
     Padlock* pic_driven_locked;
     Padlock* pic_driven_unlocked;
     // The combination list.
-    QLineEdit* Text1;  // column heading
-    QListWidget* List1;
+    QLineEdit* Text1;    // the combination list's column heading, " RPM    Driver PD    Driven PD"
+    QListWidget* List1;  // the stock combinations near the wanted speed, one pair a line
     QLineEdit* txt_loading;
     // Results.
     QLabel* LBL_BEST_MATCH_RPM;
@@ -124,17 +127,17 @@ class V_BELT : public KitWindow {
     QLineEdit* TXT_MIN_RPM;
     QLabel* LBL_MAX_RPM;
     QLineEdit* txt_max_rpm;
-    QLabel* Label1;
+    QLabel* Label1;  // "SPEED RATIO"
     QLineEdit* TXT_SPEED_RATIO;
-    QLabel* Label2;
+    QLabel* Label2;  // "MAX HP / BELT"
     QLineEdit* TXT_HP_CORR;
     QLabel* LBL_BELT_LENGTH;
     QLineEdit* txt_belt_length;
     QLabel* LBL_CLEARANCE;
     QLineEdit* TXT_CLEARANCE;
-    QLabel* Label24;
+    QLabel* Label24;  // "BELT #"
     QLineEdit* TXT_BELT_NUMBER;
-    QLabel* Label25;
+    QLabel* Label25;  // "BELT PART #"
     QLineEdit* TXT_BELT_PART_NUMBER;
     std::vector<QFrame*> Line;  // Line1 .. Line7 at [1] .. [7]: the speed range's connectors
 
@@ -160,15 +163,35 @@ class V_BELT : public KitWindow {
     KeptPair kept;  // best_driver_row, best_driven_row, best_rpm
 
   private:
+    // A selection frame's captions, unnamed: "PITCH DIA" beside the picker, then "PART #", "O.D.",
+    // "BUSHING", "BUSHING PART #" and "KEYWAY" before the sheave's boxes.
+    struct SelectionCaptions {
+        QLabel* pitchDia = nullptr;
+        std::array<QLabel*, 5> rows{};
+    };
+
     void createControls();
+    void createResultControls();
     void layOut();
+    QHBoxLayout* layOutSides();
+    QHBoxLayout* layOutSelections();
+    QHBoxLayout* layOutResults();
+    QGridLayout* layOutSpeedRange();
     void wireFields();
+    void wirePicks();
     void describeInputSet();
 
     SheaveKeys keys() const;
     void showSpeedRange(bool on);
     void setBoxColour(QLineEdit* box, BoxColour colour);
     void writeLayout(const LayoutTexts& t, bool withBeltNumber);
+    // The steps of the pair selection: the inputs read from the window (the side types, bores and
+    // section kept as the window's state), the search with the window painted as it runs, the kept
+    // pair marked in the combination list, and the pair's results written.
+    SearchInputs readSearchInputs();
+    SearchOutcome searchPairs(const SearchInputs& in);
+    void markKeptPair();
+    void writePairResults(const PairTexts& r);
     // The kept pair's outside diameters.
     double keptOd(Side side) const;
 
@@ -192,6 +215,8 @@ class V_BELT : public KitWindow {
         ActionWriter::Scope scope_;
     };
 
+    SelectionCaptions driverCaptions_;
+    SelectionCaptions drivenCaptions_;
     // One writer for each user action, however many selections its handlers run.
     ActionWriter action_;
     int action_depth_ = 0;

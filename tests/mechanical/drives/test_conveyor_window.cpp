@@ -17,16 +17,24 @@ namespace {
 
 CONVEYOR* Open(bool si = false) { return OpenIn<CONVEYOR>(si); }
 
+// The belt and drive results, then the headshaft's four boxes, read through the window's binding.
 QStringList Results(const CONVEYOR* w) {
-    return {w->txt_headshaft_pd->text(),     w->txt_gearbox_pd->text(),    w->txt_belt_length->text(),
-            w->txt_expansion->text(),        w->txt_belt_tension->text(),  w->txt_tension_per_foot->text(),
-            w->txt_headshaft_torque->text(), w->txt_headshaft_rpm->text(), w->txt_gearbox_rpm->text(),
-            w->txt_gearbox_torque->text(),   w->txt_overhung_load->text()};
+    const ConveyorTexts t = w->boxes.read();
+    return {t.headshaft_pd, t.gearbox_pd,        t.belt_length,      t.expansion,
+            t.belt_tension, t.tension_per_width, t.headshaft_torque, t.headshaft_rpm,
+            t.gearbox_rpm,  t.gearbox_torque,    t.overhung_load};
 }
 
 QStringList Shaft(const CONVEYOR* w) {
-    return {w->txt_headshaft_dia->text(), w->txt_combined_stress->text(), w->txt_twist->text(),
-            w->txt_deflection->text()};
+    const ConveyorTexts t = w->boxes.read();
+    return {t.headshaft_dia, t.combined_stress, t.twist, t.deflection};
+}
+
+// The nine conveyor inputs.
+QStringList Inputs(const CONVEYOR* w) {
+    const ConveyorTexts t = w->boxes.read();
+    return {t.length,     t.width,          t.belt_weight,    t.friction,      t.sprocket_dia,
+            t.belt_speed, t.product_weight, t.operating_temp, t.expansion_coef};
 }
 
 const QByteArray kSavedDefaults =
@@ -76,12 +84,7 @@ TEST(ConveyorWindow, OpensWithTheWorkedConveyorInBothUnitSystems) {
         TestRun run;
         CONVEYOR* w = Open(c.si);
         EXPECT_EQ(w->windowTitle(), "Belt  Conveyor  Calculations");
-        EXPECT_EQ(QStringList({w->txt_Conveyor_Length->text(), w->txt_Belt_Width->text(),
-                               w->txt_belt_weight->text(), w->txt_friction_coef->text(),
-                               w->txt_conv_sprocket_dia->text(), w->txt_belt_speed->text(),
-                               w->txt_product_weight->text(), w->txt_operating_temp->text(),
-                               w->txt_expansion_coef->text()}),
-                  c.inputs);
+        EXPECT_EQ(Inputs(w), c.inputs);
         EXPECT_EQ(QStringList({w->Label1->text(), w->Label2->text(), w->Label12->text(), w->Label11->text(),
                                w->Label26->text(), w->Label27->text()}),
                   c.captions);

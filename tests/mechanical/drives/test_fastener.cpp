@@ -176,11 +176,7 @@ TEST_F(FastenerWindow, OpensWithTheDefaultsOfItsUnitsAndComputesNothing) {
         EXPECT_EQ(w->Label3->text(), "Coefficient of Friction");
         EXPECT_EQ(w->Label5->text(), si ? "Max. Clamping Force (N)" : "Max. Clamping Force (lb)");
         EXPECT_EQ(w->Label6->text(), si ? "Assembly Torque (N-m)" : "Assembly Torque (ft-lb)");
-        EXPECT_EQ(w->txt_stress->text(), si ? "200" : "30000");
-        EXPECT_EQ(w->txt_dia->text(), si ? "12" : "0.5");
-        EXPECT_EQ(w->txt_friction->text(), ".20");
-        EXPECT_EQ(w->txt_force->text(), "");
-        EXPECT_EQ(w->txt_torque->text(), "");
+        EXPECT_EQ(Show(w->boxes.read()), Show(si ? kMetricDefaults : kUsDefaults));
         EXPECT_EQ(w->entryMode(), "DIA");
         EXPECT_TRUE(w->opt_coarse->isChecked());
         EXPECT_FALSE(w->btn_calc->isVisible());
@@ -240,12 +236,12 @@ TEST_F(FastenerWindow, RepeatedSearchesReadTheTypedForceAndAllowableStress) {
     struct Case {
         bool si;
         const char* force;
-        QStringList shown;  // stress reached, diameter, force, torque
+        FastenerTexts shown;  // every box: the stress reached, the diameter found, the force as typed
         const char* allowable;
     };
     const Case cases[] = {
-        {false, "5000", {"27767", ".563", "5000.", "46.9"}, "30000"},
-        {true, "20000", {"180", "14.", "20000.", "56."}, "200"},
+        {false, "5000", {"27767", ".563", ".20", "5000.", "46.9"}, "30000"},
+        {true, "20000", {"180", "14.", ".20", "20000.", "56."}, "200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.si ? "metric" : "U.S.");
@@ -254,10 +250,7 @@ TEST_F(FastenerWindow, RepeatedSearchesReadTheTypedForceAndAllowableStress) {
         // Each run from the force box, and a thread click, finds the same size: the force comes
         // back as typed and the search reads the allowable stress, not the stress it showed.
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(QStringList({w->txt_stress->text(), w->txt_dia->text(), w->txt_force->text(),
-                                   w->txt_torque->text()}),
-                      c.shown)
-                << k;
+            EXPECT_EQ(Show(w->boxes.read()), Show(c.shown)) << k;
             if (k == 0)
                 EnterText(w->txt_force, w->txt_force->text());
             else
@@ -269,7 +262,7 @@ TEST_F(FastenerWindow, RepeatedSearchesReadTheTypedForceAndAllowableStress) {
         // A stress the user types is the allowable stress from then on.
         EnterText(w->txt_stress, w->txt_stress->text());
         EnterText(w->txt_force, QString::fromLatin1(c.force));
-        EXPECT_EQ(w->txt_dia->text(), c.shown[1]);
+        EXPECT_EQ(w->txt_dia->text(), c.shown.dia);
         EXPECT_EQ(run_.fake().beeps, 0);
         UnloadWindow(fastener::kName);
         Settle();
