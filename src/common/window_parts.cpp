@@ -337,28 +337,41 @@ void AddCaptionRow(QGridLayout* grid, int row, QLabel* caption, QWidget* box, in
     grid->addWidget(box, row, column + 1);
 }
 
-QGridLayout* CaptionGrid(CaptionRows rows, int hSpacing, int vSpacing) {
+QGridLayout* CaptionGrid(const std::vector<CaptionRow>& rows, int hSpacing, int vSpacing) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(hSpacing);
     grid->setVerticalSpacing(vSpacing);
     int row = 0;
     for (const CaptionRow& r : rows) {
-        if (r.caption && r.box)
+        if (r.caption && r.box) {
             AddCaptionRow(grid, row, r.caption, r.box);
-        else if (r.caption)
+        } else if (r.caption && r.line) {
+            if (r.line->count() > 0) r.caption->setBuddy(r.line->itemAt(0)->widget());
             grid->addWidget(r.caption, row, 0);
-        else
+            grid->addLayout(r.line, row, 1);
+        } else if (r.caption) {
+            grid->addWidget(r.caption, row, 0);
+        } else {
             grid->setRowMinimumHeight(row, r.gap);
+        }
         if (r.unit) grid->addWidget(r.unit, row, 2);
         ++row;
     }
     return grid;
 }
 
-QGridLayout* CaptionColumn(CaptionRows rows, int hSpacing, int vSpacing) {
+QGridLayout* CaptionGrid(CaptionRows rows, int hSpacing, int vSpacing) {
+    return CaptionGrid(std::vector<CaptionRow>(rows), hSpacing, vSpacing);
+}
+
+QGridLayout* CaptionColumn(const std::vector<CaptionRow>& rows, int hSpacing, int vSpacing) {
     QGridLayout* grid = CaptionGrid(rows, hSpacing, vSpacing);
     grid->setRowStretch(static_cast<int>(rows.size()), 1);
     return grid;
+}
+
+QGridLayout* CaptionColumn(CaptionRows rows, int hSpacing, int vSpacing) {
+    return CaptionColumn(std::vector<CaptionRow>(rows), hSpacing, vSpacing);
 }
 
 namespace {

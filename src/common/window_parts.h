@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "common/tool_window.h"
 
@@ -219,10 +220,19 @@ struct CaptionRow {
     QWidget* box = nullptr;
     QLabel* unit = nullptr;
     int gap = 0;
+    QLayout* line = nullptr;  // CaptionLine: the controls after the caption, in place of a box
 };
 inline CaptionRow RowGap(int pixels) {
     CaptionRow r(nullptr, nullptr);
     r.gap = pixels;
+    return r;
+}
+// A caption before a line of controls in the box's column (a Row: the box and what follows it on
+// its line, or a list kept at its own width by a Stretch()); the caption names the line's first
+// control.
+inline CaptionRow CaptionLine(QLabel* caption, QLayout* line) {
+    CaptionRow r(caption, nullptr);
+    r.line = line;
     return r;
 }
 using CaptionRows = std::initializer_list<CaptionRow>;
@@ -233,6 +243,9 @@ QGridLayout* CaptionGrid(CaptionRows rows, int hSpacing, int vSpacing);
 // The same, standing at the top of the room it is given: any height to spare goes below its last
 // row.
 QGridLayout* CaptionColumn(CaptionRows rows, int hSpacing, int vSpacing);
+// The same two, for rows a window makes from a table of its boxes.
+QGridLayout* CaptionGrid(const std::vector<CaptionRow>& rows, int hSpacing, int vSpacing);
+QGridLayout* CaptionColumn(const std::vector<CaptionRow>& rows, int hSpacing, int vSpacing);
 
 // One entry of a row or a column of controls (Row, Column): a control, with the alignment it
 // keeps in its cell; a layout; Stretched(entry, factor), an entry that takes a share of the room
