@@ -309,6 +309,18 @@ TEST(SafetyVentCalc, ShippedSolventList) {
     EXPECT_NEAR(figure("VM&P naphtha"), 2316, 2316 * 0.02);         // petroleum mixture
 }
 
+TEST(SafetyVentWindow, SolveShowsTheCalcResultsInTheBoundBoxes) {
+    TestRun run(false);
+    SAFEVENT* w = OpenWindow(run);
+    // The window opens on the batch method and 100 % LEL, as the worked example has them.
+    w->boxes.write(Example(), false);
+    w->Command1->click();
+    EXPECT_EQ(Show(w->boxes.read()),
+              Show(WithResults(Example(), {"1.4", "1.434", "532", "763", "1.0", "132,149", "38.7"})));
+    EXPECT_EQ(w->boxes.of(&VentTexts::volume), w->txt_chamber_volume);
+    EXPECT_EQ(run.fake().beeps, 0);
+}
+
 TEST(SafetyVentWindow, OpensWithTheFirstSolventAndAskingForTheQuantity) {
     for (bool si : {false, true}) {
         TestRun run(false);
