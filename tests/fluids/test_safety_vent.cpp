@@ -46,8 +46,8 @@ SAFEVENT* OpenWindow(TestRun& run, const QByteArray& list = kTestList) {
 }
 
 QStringList Results(const SAFEVENT* w) {
-    return {w->txt_CORRFACTOR->text(), w->txt_atr->text(),  w->txt_intake->text(), w->txt_exhaust->text(),
-            w->txt_purge_time->text(), w->txt_btuh->text(), w->txt_kw->text()};
+    const VentTexts t = w->boxes.read();
+    return {t.corrFactor, t.atr, t.intake, t.exhaust, t.purge, t.btuh, t.kw};
 }
 
 QColor Background(const QWidget* w) { return w->palette().color(QPalette::Base); }
