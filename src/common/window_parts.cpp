@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -225,6 +226,17 @@ QListWidget* NewList(QWidget* parent, const char* name, int helpId, const QColor
     SetColours(l, {{QPalette::Base, background}});
     l->setFont(font);
     return l;
+}
+
+void FixListToLines(QListWidget* list, int characters, int rows) {
+    const QFontMetrics fm(list->font());
+    list->setFixedWidth(fm.horizontalAdvance(QString(characters, u'0')) + 2 * list->frameWidth() +
+                        list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    // The height of an entry, from an entry of its own where the list holds none yet.
+    const bool empty = list->count() == 0;
+    if (empty) list->addItem(QStringLiteral("0"));
+    list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+    if (empty) delete list->takeItem(0);
 }
 
 QComboBox* NewCombo(QWidget* parent, const char* name, int helpId, bool editable) {

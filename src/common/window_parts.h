@@ -150,6 +150,9 @@ QListWidget* NewList(QWidget* parent, const char* name, int helpId);
 // fixed-pitch font where the entries' columns must line up).
 QListWidget* NewList(QWidget* parent, const char* name, int helpId, const QColor& background,
                      const QFont& font);
+// Keeps a list box as wide as `characters` characters of its font (a fixed-pitch font: the
+// entries' columns) beside its scroll bar, and as tall as `rows` entries, whatever it holds.
+void FixListToLines(QListWidget* list, int characters, int rows);
 
 // A combo box named `name` with the help id; `editable` lets the user type into it.
 QComboBox* NewCombo(QWidget* parent, const char* name, int helpId, bool editable = false);

@@ -98,12 +98,7 @@ void BLOWERS::layOut() {
     grid->setColumnStretch(0, 1);
 
     // The list is as wide as its lines and shows whole lines.
-    const QFontMetrics fm(List1->font());
-    List1->setFixedWidth(fm.horizontalAdvance(QString(kListColumns + 2, u'0')) + 2 * List1->frameWidth() +
-                         List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
-    List1->addItem(QStringLiteral("0"));
-    List1->setFixedHeight(kListRows * List1->sizeHintForRow(0) + 2 * List1->frameWidth());
-    List1->clear();
+    FixListToLines(List1, kListColumns + 2, kListRows);
     QVBoxLayout* left = Column(14, {grid, Stretched(Column(2, {Label5, List1, Stretch()}), 1)});
 
     QHBoxLayout* readouts = Row(8, {Stretch()});
@@ -122,8 +117,8 @@ void BLOWERS::layOut() {
 }
 
 void BLOWERS::wireFields() {
-    NumericField(txt_cfm, [this] { txt_cfm_KeyPress(); });
-    NumericField(TXT_STATIC, [this] { TXT_STATIC_KeyPress(); });
+    EnterFields(this, FieldKind::Numeric, AfterEnter::Tab,
+                {{txt_cfm, &BLOWERS::txt_cfm_KeyPress}, {TXT_STATIC, &BLOWERS::TXT_STATIC_KeyPress}});
     ListEnterField(CMB_WHEEL, [this] { CMB_WHEEL_KeyPress(); });
     SelectOnArrival(CMB_WHEEL);
     for (QLineEdit* b : {txt_RPM, txt_hp, TXT_NEW_CFM, TXT_NEW_STATIC, TXT_NEW_HP}) SkipField(b);

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <vector>
@@ -175,6 +177,21 @@ TEST(OnFocusArrival, TabAClickAndTheWindowsOwnFocusArriveButActivationDoesNot) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(watched, &out);
     EXPECT_EQ(arrivals, 3);
+}
+
+TEST(FixListToLines, WideEnoughForTheCharactersAndTallForTheRowsKeepingTheEntries) {
+    QWidget window;
+    QListWidget* empty = NewList(&window, "empty", 0);
+    QListWidget* filled = NewList(&window, "filled", 0);
+    filled->addItems({"one", "two"});
+    FixListToLines(empty, 20, 5);
+    FixListToLines(filled, 20, 5);
+    EXPECT_EQ(empty->count(), 0);
+    EXPECT_EQ(filled->count(), 2);
+    EXPECT_EQ(empty->size(), filled->size());
+    EXPECT_EQ(empty->minimumSize(), empty->maximumSize());
+    EXPECT_GE(empty->width(), QFontMetrics(empty->font()).horizontalAdvance(QString(20, u'0')));
+    EXPECT_EQ(filled->height(), 5 * filled->sizeHintForRow(0) + 2 * filled->frameWidth());
 }
 
 TEST(OneChoice, OptionsWithoutAFrameAreOneChoiceAmongThemselvesAlone) {
