@@ -7,6 +7,7 @@
 
 #include "common/registry.h"
 #include "fluids/blower_calc.h"
+#include "fluids/blower_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -21,8 +22,8 @@ void BM_OpenBlowers(benchmark::State& state) {
     kvt::test::TestRun run(false);
     run.writeDataFile(kvt::kBlowerCatalogueUs, ShippedCatalogue());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("BLOWERS")));
-        kvt::UnloadWindow(QStringLiteral("BLOWERS"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::BLOWERS::kName));
+        kvt::UnloadWindow(kvt::BLOWERS::kName);
         kvt::test::Settle();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "common/registry.h"
 #include "fluids/convection_calc.h"
+#include "fluids/convection_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -10,8 +11,8 @@ namespace {
 void BM_OpenConvection(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("convectn")));
-        kvt::UnloadWindow(QStringLiteral("convectn"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::convectn::kName));
+        kvt::UnloadWindow(kvt::convectn::kName);
         kvt::test::Settle();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "common/registry.h"
 #include "fluids/fluid_flow_calc.h"
+#include "fluids/fluid_flow_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -25,8 +26,8 @@ kvt::FlowTexts Pipe(const char* diameter) {
 void BM_OpenFluidFlow(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("flow_2")));
-        kvt::UnloadWindow(QStringLiteral("flow_2"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::flow_2::kName));
+        kvt::UnloadWindow(kvt::flow_2::kName);
         kvt::test::Settle();
     }
 }

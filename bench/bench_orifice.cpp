@@ -3,6 +3,7 @@
 
 #include "common/registry.h"
 #include "fluids/orifice_calc.h"
+#include "fluids/orifice_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -11,8 +12,8 @@ namespace {
 void BM_OpenOrificeFlow(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("FlowCalc")));
-        kvt::UnloadWindow(QStringLiteral("FlowCalc"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::FlowCalc::kName));
+        kvt::UnloadWindow(kvt::FlowCalc::kName);
         kvt::test::Settle();
     }
 }

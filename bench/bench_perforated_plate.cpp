@@ -4,6 +4,7 @@
 
 #include "common/registry.h"
 #include "fluids/perforated_plate_calc.h"
+#include "fluids/perforated_plate_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -11,8 +12,8 @@ namespace {
 void BM_OpenPerforatedPlate(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("perfloss")));
-        kvt::UnloadWindow(QStringLiteral("perfloss"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::perfloss::kName));
+        kvt::UnloadWindow(kvt::perfloss::kName);
         kvt::test::Settle();
     }
 }

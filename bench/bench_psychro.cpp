@@ -3,6 +3,7 @@
 
 #include "common/registry.h"
 #include "fluids/psychro_calc.h"
+#include "fluids/psychro_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -10,8 +11,8 @@ namespace {
 void BM_OpenPsychro(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("Psychro")));
-        kvt::UnloadWindow(QStringLiteral("Psychro"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::Psychro::kName));
+        kvt::UnloadWindow(kvt::Psychro::kName);
         kvt::test::Settle();
     }
 }

@@ -6,6 +6,7 @@
 
 #include "common/registry.h"
 #include "fluids/safety_vent_calc.h"
+#include "fluids/safety_vent_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -13,8 +14,8 @@ namespace {
 void BM_OpenSafetyVent(benchmark::State& state) {
     kvt::test::TestRun run;  // with the shipped solvent list
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("SAFEVENT")));
-        kvt::UnloadWindow(QStringLiteral("SAFEVENT"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::SAFEVENT::kName));
+        kvt::UnloadWindow(kvt::SAFEVENT::kName);
         kvt::test::Settle();
     }
 }

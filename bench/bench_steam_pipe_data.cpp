@@ -6,7 +6,9 @@
 
 #include "common/registry.h"
 #include "fluids/pipe_data_calc.h"
+#include "fluids/pipe_data_window.h"
 #include "fluids/steam_calc.h"
+#include "fluids/steam_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -29,8 +31,8 @@ BENCHMARK(BM_ReadSteelPipeSection)->Unit(benchmark::kMicrosecond);
 void BM_OpenPipeData(benchmark::State& state) {
     kvt::test::TestRun run;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("pipedata")));
-        kvt::UnloadWindow(QStringLiteral("pipedata"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::pipedata::kName));
+        kvt::UnloadWindow(kvt::pipedata::kName);
         kvt::test::Settle();
     }
 }
@@ -39,8 +41,8 @@ BENCHMARK(BM_OpenPipeData)->Unit(benchmark::kMicrosecond);
 void BM_OpenSteam(benchmark::State& state) {
     kvt::test::TestRun run(false);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QStringLiteral("steamflo")));
-        kvt::UnloadWindow(QStringLiteral("steamflo"));
+        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::steamflo::kName));
+        kvt::UnloadWindow(kvt::steamflo::kName);
         kvt::test::Settle();
     }
 }

@@ -214,7 +214,9 @@ void SelectOnArrival(QComboBox* list) {
     if (QLineEdit* edit = list->lineEdit()) edit->installEventFilter(f);
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> order) {
+void SetTabOrder(std::initializer_list<QWidget*> order) { SetTabOrder(std::vector<QWidget*>(order)); }
+
+void SetTabOrder(const std::vector<QWidget*>& order) {
     QWidget* prev = nullptr;
     for (QWidget* w : order) {
         if (prev && w) QWidget::setTabOrder(prev, w);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 class QComboBox;
 class QEvent;
@@ -83,6 +84,8 @@ void SelectOnArrival(QComboBox* list);
 
 // Sets a window's tab order from a list of its controls, first to last.
 void SetTabOrder(std::initializer_list<QWidget*> order);
+// The same, for an order a window makes from a table of its controls.
+void SetTabOrder(const std::vector<QWidget*>& order);
 
 // The window side of a calculation run: writes its results into their boxes. A value with no
 // result (NaN or infinite) never reaches a box: the box is emptied and the window beeps, once per

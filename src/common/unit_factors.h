@@ -63,6 +63,7 @@ constexpr double kJoulesPerBtu = 1055.05585262;     // International Table Btu
 constexpr double kBtuhPerWattRounded = 3.412;
 constexpr double kBtuhPerKwRounded = 3412.0;
 constexpr double kGrainsPerPound = 7000.0;
+constexpr double kGramsPerKilogram = 1000.0;
 
 // ---- Temperature ----------------------------------------------------------------------------
 constexpr double kRankineAtZeroF = 459.67;

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -276,6 +277,17 @@ QMenuBar* NewMenuStrip(QWidget* window, const char* name) {
     return bar;
 }
 
+void FixListToLines(QListWidget* list, int characters, int rows) {
+    const QFontMetrics fm(list->font());
+    list->setFixedWidth(fm.horizontalAdvance(QString(characters, u'0')) + 2 * list->frameWidth() +
+                        list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+    // The height of an entry, from an entry of its own where the list holds none yet.
+    const bool empty = list->count() == 0;
+    if (empty) list->addItem(QStringLiteral("0"));
+    list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+    if (empty) delete list->takeItem(0);
+}
+
 QComboBox* NewCombo(QWidget* parent, const char* name, int helpId, bool editable) {
     auto* c = new QComboBox(parent);
     SetNameAndHelp(c, QString::fromLatin1(name), helpId);
@@ -386,28 +398,41 @@ void AddCaptionRow(QGridLayout* grid, int row, QLabel* caption, QWidget* box, in
     grid->addWidget(box, row, column + 1);
 }
 
-QGridLayout* CaptionGrid(CaptionRows rows, int hSpacing, int vSpacing) {
+QGridLayout* CaptionGrid(const std::vector<CaptionRow>& rows, int hSpacing, int vSpacing) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(hSpacing);
     grid->setVerticalSpacing(vSpacing);
     int row = 0;
     for (const CaptionRow& r : rows) {
-        if (r.caption && r.box)
+        if (r.caption && r.box) {
             AddCaptionRow(grid, row, r.caption, r.box);
-        else if (r.caption)
+        } else if (r.caption && r.line) {
+            if (r.line->count() > 0) r.caption->setBuddy(r.line->itemAt(0)->widget());
             grid->addWidget(r.caption, row, 0);
-        else
+            grid->addLayout(r.line, row, 1);
+        } else if (r.caption) {
+            grid->addWidget(r.caption, row, 0);
+        } else {
             grid->setRowMinimumHeight(row, r.gap);
+        }
         if (r.unit) grid->addWidget(r.unit, row, 2);
         ++row;
     }
     return grid;
 }
 
-QGridLayout* CaptionColumn(CaptionRows rows, int hSpacing, int vSpacing) {
+QGridLayout* CaptionGrid(CaptionRows rows, int hSpacing, int vSpacing) {
+    return CaptionGrid(std::vector<CaptionRow>(rows), hSpacing, vSpacing);
+}
+
+QGridLayout* CaptionColumn(const std::vector<CaptionRow>& rows, int hSpacing, int vSpacing) {
     QGridLayout* grid = CaptionGrid(rows, hSpacing, vSpacing);
     grid->setRowStretch(static_cast<int>(rows.size()), 1);
     return grid;
+}
+
+QGridLayout* CaptionColumn(CaptionRows rows, int hSpacing, int vSpacing) {
+    return CaptionColumn(std::vector<CaptionRow>(rows), hSpacing, vSpacing);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "common/tool_window.h"
 
@@ -152,6 +153,9 @@ QListWidget* NewList(QWidget* parent, const char* name, int helpId);
 // fixed-pitch font where the entries' columns must line up).
 QListWidget* NewList(QWidget* parent, const char* name, int helpId, const QColor& background,
                      const QFont& font);
+// Keeps a list box as wide as `characters` characters of its font (a fixed-pitch font: the
+// entries' columns) beside its scroll bar, and as tall as `rows` entries, whatever it holds.
+void FixListToLines(QListWidget* list, int characters, int rows);
 
 // A list of lines that stand indented by their depth, as the lines of a folder tree do: `indent`
 // pixels for each level; SetEntryDepth gives an entry its depth (0 until given).
@@ -235,10 +239,19 @@ struct CaptionRow {
     QWidget* box = nullptr;
     QLabel* unit = nullptr;
     int gap = 0;
+    QLayout* line = nullptr;  // CaptionLine: the controls after the caption, in place of a box
 };
 inline CaptionRow RowGap(int pixels) {
     CaptionRow r(nullptr, nullptr);
     r.gap = pixels;
+    return r;
+}
+// A caption before a line of controls in the box's column (a Row: the box and what follows it on
+// its line, or a list kept at its own width by a Stretch()); the caption names the line's first
+// control.
+inline CaptionRow CaptionLine(QLabel* caption, QLayout* line) {
+    CaptionRow r(caption, nullptr);
+    r.line = line;
     return r;
 }
 using CaptionRows = std::initializer_list<CaptionRow>;
@@ -249,6 +262,9 @@ QGridLayout* CaptionGrid(CaptionRows rows, int hSpacing, int vSpacing);
 // The same, standing at the top of the room it is given: any height to spare goes below its last
 // row.
 QGridLayout* CaptionColumn(CaptionRows rows, int hSpacing, int vSpacing);
+// The same two, for rows a window makes from a table of its boxes.
+QGridLayout* CaptionGrid(const std::vector<CaptionRow>& rows, int hSpacing, int vSpacing);
+QGridLayout* CaptionColumn(const std::vector<CaptionRow>& rows, int hSpacing, int vSpacing);
 
 // One entry of a row or a column of controls (Row, Column): a control, with the alignment it
 // keeps in its cell; a layout; Stretched(entry, factor), an entry that takes a share of the room

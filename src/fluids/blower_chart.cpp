@@ -29,6 +29,8 @@ BlowerChart::BlowerChart(QWidget* parent)
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
+    // The chart keeps one size, wide enough for a whole table's flows on its axis.
+    setFixedSize(760, 430);
 }
 
 void BlowerChart::showRows(const QString& title, const std::vector<BlowerChartRow>& rows) {

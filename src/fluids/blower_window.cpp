@@ -1,6 +1,5 @@
 #include "fluids/blower_window.h"
 
-#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,30 +11,11 @@
 #include "common/platform.h"
 #include "common/window_parts.h"
 #include "shell/general.h"
+#include "shell/kit/focus_arrival.h"
 
 namespace kvt {
 
 namespace {
-
-// The scroll bar's arrival: the user tabbed or clicked into it. Its coming back with the window
-// (activation) is no new arrival.
-class FocusArrival : public QObject {
-  public:
-    FocusArrival(QObject* parent, std::function<void()> onArrival)
-        : QObject(parent), onArrival_(std::move(onArrival)) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) onArrival_();
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> onArrival_;
-};
 
 constexpr int kInputWidth = 90;
 constexpr int kWheelWidth = 120;
@@ -80,7 +60,6 @@ void BLOWERS::createControls() {
 
     Graph1 = new BlowerChart(this);
     SetNameAndHelp(Graph1, QStringLiteral("Graph1"), kHelpId);
-    Graph1->setFixedSize(760, 430);
 
     HScroll1 = NewScrollBar(this, "HScroll1", kHelpId);
     HScroll1->setRange(0, 32767);
@@ -119,12 +98,7 @@ void BLOWERS::layOut() {
     grid->setColumnStretch(0, 1);
 
     // The list is as wide as its lines and shows whole lines.
-    const QFontMetrics fm(List1->font());
-    List1->setFixedWidth(fm.horizontalAdvance(QString(kListColumns + 2, u'0')) + 2 * List1->frameWidth() +
-                         List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
-    List1->addItem(QStringLiteral("0"));
-    List1->setFixedHeight(kListRows * List1->sizeHintForRow(0) + 2 * List1->frameWidth());
-    List1->clear();
+    FixListToLines(List1, kListColumns + 2, kListRows);
     QVBoxLayout* left = Column(14, {grid, Stretched(Column(2, {Label5, List1, Stretch()}), 1)});
 
     QHBoxLayout* readouts = Row(8, {Stretch()});
@@ -143,8 +117,8 @@ void BLOWERS::layOut() {
 }
 
 void BLOWERS::wireFields() {
-    NumericField(txt_cfm, [this] { txt_cfm_KeyPress(); });
-    NumericField(TXT_STATIC, [this] { TXT_STATIC_KeyPress(); });
+    EnterFields(this, FieldKind::Numeric, AfterEnter::Tab,
+                {{txt_cfm, &BLOWERS::txt_cfm_KeyPress}, {TXT_STATIC, &BLOWERS::TXT_STATIC_KeyPress}});
     ListEnterField(CMB_WHEEL, [this] { CMB_WHEEL_KeyPress(); });
     SelectOnArrival(CMB_WHEEL);
     for (QLineEdit* b : {txt_RPM, txt_hp, TXT_NEW_CFM, TXT_NEW_STATIC, TXT_NEW_HP}) SkipField(b);
@@ -157,7 +131,8 @@ void BLOWERS::wireFields() {
 
     connect(HScroll1, &QScrollBar::valueChanged, this, &BLOWERS::HSCROLL1_Change);
     connect(HScroll1, &QScrollBar::sliderMoved, this, &BLOWERS::HSCROLL1_Scroll);
-    HScroll1->installEventFilter(new FocusArrival(HScroll1, [this] { HSCROLL1_GotFocus(); }));
+    // The user tabbing or clicking into the scroll bar; its coming back with the window is no arrival.
+    OnFocusArrival(HScroll1, [this] { HSCROLL1_GotFocus(); });
 
     SetTabOrder({txt_cfm, TXT_STATIC, CMB_WHEEL, txt_RPM, txt_hp, List1, HScroll1, TXT_NEW_CFM,
                  TXT_NEW_STATIC, TXT_NEW_HP, Command2, Command3, BTN_PRINT_FORM, Command1, BTN_QUIT});

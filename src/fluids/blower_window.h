@@ -59,9 +59,9 @@ class BLOWERS : public KitWindow {
     // Results.
     QLineEdit* txt_RPM;
     QLineEdit* txt_hp;
-    QListWidget* List1;
+    QListWidget* List1;  // the wheel's table: flow, static pressure, power
     BlowerChart* Graph1;
-    QScrollBar* HScroll1;
+    QScrollBar* HScroll1;  // moves along the table, the readouts below showing its row
     QLineEdit* TXT_NEW_CFM;
     QLineEdit* TXT_NEW_STATIC;
     QLineEdit* TXT_NEW_HP;

@@ -58,7 +58,7 @@ ConvectionRun CalcConvection(const ConvectionTexts& in, SurfaceOrientation orien
     ConvectionTexts& t = run.texts;
 
     // 1. The velocity in ft/s: from ft/min, or from m/s.
-    const double v = si ? ReadNumber(t.fpm) * kConvectionFeetPerMetre : ReadNumber(t.fpm) / 60.0;
+    const double v = si ? ReadNumber(t.fpm) * kConvectionFeetPerMetre : ReadNumber(t.fpm) / kSecondsPerMinute;
 
     // 2. The temperature difference, surface minus air.
     const double dT = ReadNumber(t.surfTemp) - ReadNumber(t.ambientTemp);

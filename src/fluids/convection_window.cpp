@@ -77,6 +77,14 @@ void convectn::layOut() {
 }
 
 void convectn::wireFields() {
+    boxes = {{txt_fpm, &ConvectionTexts::fpm},
+             {txt_surf_temp, &ConvectionTexts::surfTemp},
+             {txt_ambient_temp, &ConvectionTexts::ambientTemp},
+             {txt_sq_ft, &ConvectionTexts::sqFt},
+             {txt_delta_t, &ConvectionTexts::deltaT},
+             {txt_btuh_sf, &ConvectionTexts::coefficient},
+             {txt_total_btuh, &ConvectionTexts::total}};
+
     // Enter calculates, is swallowed and moves on with a Tab; no box selects its text on arrival.
     EnterFields(this, FieldKind::Plain, AfterEnter::Tab,
                 {{txt_fpm, &convectn::txt_fpm_KeyPress},
@@ -129,11 +137,6 @@ void convectn::Form_Load() {
     txt_fpm->setFocus(Qt::OtherFocusReason);
 }
 
-ConvectionTexts convectn::texts() const {
-    return {txt_fpm->text(),     txt_surf_temp->text(), txt_ambient_temp->text(), txt_sq_ft->text(),
-            txt_delta_t->text(), txt_btuh_sf->text(),   txt_total_btuh->text()};
-}
-
 SurfaceOrientation convectn::orientation() const {
     if (opt_vert->isChecked()) return SurfaceOrientation::Vertical;
     if (opt_top->isChecked()) return SurfaceOrientation::Top;
@@ -142,16 +145,12 @@ SurfaceOrientation convectn::orientation() const {
 
 void convectn::btn_calc_click() {
     ActionWriter::Scope action(action_);
-    if (const std::optional<QString> refusal = ConvectionRefusal(texts(), si())) {
+    if (const std::optional<QString> refusal = ConvectionRefusal(boxes.read(), si())) {
         // A physically impossible entry: nothing changes.
         platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
         return;
     }
-    const ConvectionRun run = CalcConvection(texts(), orientation(), si());
-    action_.writer().writeTexts({{txt_delta_t, run.texts.deltaT},
-                                 {txt_btuh_sf, run.texts.coefficient},
-                                 {txt_total_btuh, run.texts.total}},
-                                run.failed);
+    boxes.write(action_.writer(), CalcConvection(boxes.read(), orientation(), si()));
 }
 
 bool convectn::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,7 @@
 #include "common/fields.h"
 #include "common/input_set.h"
 #include "fluids/convection_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -52,6 +53,8 @@ class convectn : public KitWindow {
     QLineEdit* txt_delta_t;
     QLineEdit* txt_btuh_sf;
     QLineEdit* txt_total_btuh;
+    // The seven boxes bound to their fields: the calculation reads and writes through it, tests too.
+    BoxBinding<ConvectionTexts> boxes;
 
     QLabel* Label1;  // velocity
     QLabel* Label2;  // surface temperature
@@ -82,7 +85,6 @@ class convectn : public KitWindow {
     void wireFields();
     void describeInputSet();
 
-    ConvectionTexts texts() const;
     SurfaceOrientation orientation() const;
 
     // A load calculates for the orientation it restores and once after: one action, one beep.

@@ -69,21 +69,21 @@ class FanLawCalc : public KitWindow {
     QLabel* Label1;  // "Initial Conditions"
     QLabel* Label6;  // "Adjusted Conditions"
     // Unit labels, base and adjusted.
-    QLabel* Label2;
-    QLabel* Label7;  // RPM
-    QLabel* Label3;
-    QLabel* Label8;  // volume flow
-    QLabel* Label18;
+    QLabel* Label2;   // RPM
+    QLabel* Label7;   // RPM
+    QLabel* Label3;   // volume flow
+    QLabel* Label8;   // volume flow
+    QLabel* Label18;  // mass flow
     QLabel* Label17;  // mass flow
-    QLabel* Label4;
-    QLabel* Label9;  // static pressure
-    QLabel* Label5;
+    QLabel* Label4;   // static pressure
+    QLabel* Label9;   // static pressure
+    QLabel* Label5;   // power
     QLabel* Label10;  // power
-    QLabel* Label14;
+    QLabel* Label14;  // Hz
     QLabel* Label12;  // Hz
-    QLabel* Label13;
+    QLabel* Label13;  // Deg.F
     QLabel* Label11;  // Deg.F
-    QLabel* Label16;
+    QLabel* Label16;  // Deg.C
     QLabel* Label15;  // Deg.C
     QLabel* Label19;  // ATR
 

@@ -171,7 +171,7 @@ FlowValues Evaluate(const Pipe& p, float q) {
     v.friction = FrictionFactor(v.reynolds, p.roughness);
     v.total_ld = ToSingle(double(p.pipe_length) / p.pipe_id_ft + p.fittings_ld + kEntranceAndExitLd);
     v.head = ToSingle(v.friction * v.total_ld * v.velocity * v.velocity / kTwoG + p.elevation);
-    v.psi = ToSingle(double(p.density) * v.head / 144);
+    v.psi = ToSingle(double(p.density) * v.head / kIn2PerFt2);
     v.pump_hp = ToSingle(double(q) * v.head * p.density / kGpmFtLbPerHp);
     return v;
 }
@@ -276,88 +276,74 @@ std::optional<FlowBox> SearchedBoxOf(const QString& calcMode) {
     return std::nullopt;
 }
 
-FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, bool si,
-                  const std::optional<QString>& goal) {
-    FlowRun run;
-    run.texts = in;
+namespace {
+
+void Say(FlowRun& run, const QString& text, FlowMessage::Icon icon) { run.messages.push_back({text, icon}); }
+
+// 3. The diameter in inches, kept between 1/4 in and 72 in (metric 6 mm and 1830 mm); a diameter
+// outside is set to the limit, in its box too, with a message.
+float ReadDiameter(FlowRun& run, bool si) {
     FlowTexts& t = run.texts;
-    bool& failed = run.failed;
-    const auto say = [&run](const QString& text, FlowMessage::Icon icon) {
-        run.messages.push_back({text, icon});
-    };
-    const auto stop = [&](const QString& text, FlowFocus focus) {
-        // Nothing but the message and the focus: every box keeps its text.
-        run.texts = in;
-        run.failed = false;
-        say(text, FlowMessage::Icon::Information);
-        run.focus = focus;
-        return run;
-    };
-
-    Pipe p;
-    // 1. Density; without one there is no mass flow, pressure or power to speak of.
-    p.density = DensityOf(in, si);
-    if (!(p.density > 0)) return stop(kNoDensity, FlowFocus::Density);
-
-    // 2. Viscosity.
-    if (!ResolveViscosity(t, lastSsu, p.density, p.kinematic_visc, failed))
-        return stop(kNoViscosity, FlowFocus::Centipoise);
-
-    // 3. Diameter, kept between 1/4 in and 72 in (metric 6 mm and 1830 mm).
-    p.pipe_id = ToSingle(si ? ReadNumber(t[kDiameter]) / kMmPerInch : ReadNumber(t[kDiameter]));
+    float id = ToSingle(si ? ReadNumber(t[kDiameter]) / kMmPerInch : ReadNumber(t[kDiameter]));
     if (!si) {
-        if (p.pipe_id < 0.25) {
-            say(kDiameterMinUs, FlowMessage::Icon::Exclamation);
-            p.pipe_id = 0.25f;
+        if (id < 0.25) {
+            Say(run, kDiameterMinUs, FlowMessage::Icon::Exclamation);
+            id = 0.25f;
             t[kDiameter] = QStringLiteral(".25");
         }
-        if (p.pipe_id > 72) {
-            say(kDiameterMaxUs, FlowMessage::Icon::Exclamation);
-            p.pipe_id = 72.0f;
+        if (id > 72) {
+            Say(run, kDiameterMaxUs, FlowMessage::Icon::Exclamation);
+            id = 72.0f;
             t[kDiameter] = QStringLiteral("72");
         }
     } else {
-        if (p.pipe_id < 0.236) {
-            say(kDiameterMinSi, FlowMessage::Icon::Exclamation);
-            p.pipe_id = ToSingle(6 / kMmPerInch);
+        if (id < 0.236) {
+            Say(run, kDiameterMinSi, FlowMessage::Icon::Exclamation);
+            id = ToSingle(6 / kMmPerInch);
             t[kDiameter] = QStringLiteral("6.0");
         }
-        if (p.pipe_id > 72.047) {
-            say(kDiameterMaxSi, FlowMessage::Icon::Exclamation);
-            p.pipe_id = ToSingle(1830 / kMmPerInch);
+        if (id > 72.047) {
+            Say(run, kDiameterMaxSi, FlowMessage::Icon::Exclamation);
+            id = ToSingle(1830 / kMmPerInch);
             t[kDiameter] = QStringLiteral("1830");
         }
     }
-    p.pipe_id_ft = ToSingle(double(p.pipe_id) / 12);
+    return id;
+}
 
-    // 4. Relative roughness, kept between 0.000001 and 0.1.
-    p.roughness = ReadNumber(t[kRoughness]);
-    if (p.roughness > 0.1) {
-        say(kRoughnessMax, FlowMessage::Icon::Exclamation);
-        p.roughness = 0.1;
+// 4. The relative roughness, kept between 0.000001 and 0.1 in the same way.
+double ReadRoughness(FlowRun& run) {
+    FlowTexts& t = run.texts;
+    const double roughness = ReadNumber(t[kRoughness]);
+    if (roughness > 0.1) {
+        Say(run, kRoughnessMax, FlowMessage::Icon::Exclamation);
         t[kRoughness] = QStringLiteral(".1");
-    } else if (p.roughness < 0.000001) {
-        say(kRoughnessMin, FlowMessage::Icon::Exclamation);
-        p.roughness = 0.000001;
-        t[kRoughness] = QStringLiteral(".000001");
+        return 0.1;
     }
+    if (roughness < 0.000001) {
+        Say(run, kRoughnessMin, FlowMessage::Icon::Exclamation);
+        t[kRoughness] = QStringLiteral(".000001");
+        return 0.000001;
+    }
+    return roughness;
+}
 
-    // 5. Length and elevation; a negative one counts as none.
-    const auto feet = [&](FlowBox box) {
-        const double v = ReadNumber(t[box]);
-        float ft = ToSingle(si ? v * kFeetPerMetreRounded : v);
-        if (ft < 0) {
-            ft = 0;
-            t[box] = QStringLiteral("0");
-        }
-        return ft;
-    };
-    p.pipe_length = feet(kLength);
-    p.elevation = feet(kZ);
+// 5. A length or elevation in feet; a negative one counts as none, its box showing 0.
+float ReadFeet(FlowTexts& t, FlowBox box, bool si) {
+    const double v = ReadNumber(t[box]);
+    float ft = ToSingle(si ? v * kFeetPerMetreRounded : v);
+    if (ft < 0) {
+        ft = 0;
+        t[box] = QStringLiteral("0");
+    }
+    return ft;
+}
 
-    // 6. The flow, from the second flow box after Enter in it, else from the first.
+// 6. The flow in gal/min, from the second flow box after Enter in it, else from the first; the
+// other flow box shows its twin.
+float ReadFlow(FlowTexts& t, const QString& calcMode, bool si, bool& failed) {
     float flow_gpm = ToSingle(si ? ReadNumber(t[kGpm]) / kFlowLitresPerGallon : ReadNumber(t[kGpm]));
-    float flow_cfm = ToSingle(si ? ReadNumber(t[kCfm]) / kFlowM3hPerCfm : ReadNumber(t[kCfm]));
+    const float flow_cfm = ToSingle(si ? ReadNumber(t[kCfm]) / kFlowM3hPerCfm : ReadNumber(t[kCfm]));
     if (calcMode == QLatin1String("CFM")) {
         flow_gpm = ToSingle(flow_cfm / kCfmPerGpm);
         if (si)
@@ -365,45 +351,32 @@ FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, b
         else
             PutSingle(t[kGpm], flow_gpm, QStringLiteral("#.###"), failed);
     } else {
-        flow_cfm = ToSingle(flow_gpm * kCfmPerGpm);
+        const float cfm = ToSingle(flow_gpm * kCfmPerGpm);
         if (si)
-            PutMasked(t[kCfm], flow_cfm * kFlowM3hPerCfm, "#.###", failed);
+            PutMasked(t[kCfm], cfm * kFlowM3hPerCfm, "#.###", failed);
         else
-            PutSingle(t[kCfm], flow_cfm, QStringLiteral("#.###"), failed);
+            PutSingle(t[kCfm], cfm, QStringLiteral("#.###"), failed);
     }
+    return flow_gpm;
+}
 
-    // 7. Velocity at that flow.
-    const double velocity = kVelocityFactor * flow_gpm / (double(p.pipe_id) * p.pipe_id);
-    PutMasked(t[kVelocity], si ? velocity * kMPerFoot : velocity, "#.###", failed);
-
-    // 8. Fittings.
-    p.fittings_ld = FittingsLd(t);
-
-    // 9. The flow that gives a typed head, pressure drop or power.
-    const auto search = [&](Target target, FlowBox box, double fromMetric, bool divide) {
+// 9. The flow that gives a typed head, pressure drop or power (`goal`, else the text of its box),
+// for the calculation modes that search; false when no flow from 1 to 1000 gal/min gives it.
+bool SearchGoal(const Pipe& p, const FlowTexts& t, const QString& calcMode, bool si,
+                const std::optional<QString>& goal, float& flow_gpm) {
+    const auto search = [&](Target target, FlowBox box, double fromMetric) {
         const double typed = ReadNumber(goal ? *goal : t[box]);
-        const float goal = ToSingle(!si ? typed : divide ? typed / fromMetric : typed * fromMetric);
-        return SearchFlow(p, target, goal, flow_gpm);
+        return SearchFlow(p, target, ToSingle(si ? typed / fromMetric : typed), flow_gpm);
     };
-    bool found = true;
-    if (calcMode == QLatin1String("HEAD"))
-        found = search(Target::Head, kFeet, kMmPerFoot, true);
-    else if (calcMode == QLatin1String("PSI"))
-        found = search(Target::Psi, kPsi, kFlowMPaPerPsi, true);
-    else if (calcMode == QLatin1String("HP"))
-        found = search(Target::Hp, kHp, kKwPerHpRounded, true);
-    if (!found) {
-        say(si ? kNoFlowSi : kNoFlowUs, FlowMessage::Icon::Exclamation);
-        return run;
-    }
+    if (calcMode == QLatin1String("HEAD")) return search(Target::Head, kFeet, kMmPerFoot);
+    if (calcMode == QLatin1String("PSI")) return search(Target::Psi, kPsi, kFlowMPaPerPsi);
+    if (calcMode == QLatin1String("HP")) return search(Target::Hp, kHp, kKwPerHpRounded);
+    return true;
+}
 
-    // 10. The results at the final flow; none without a flow.
-    if (!(flow_gpm > 0)) return run;
-    flow_cfm = ToSingle(flow_gpm * kCfmPerGpm);
-    p.fittings_ld = FittingsLd(t);
-    const FlowValues v = Evaluate(p, flow_gpm);
-    run.values = v;
-    run.resultsWritten = true;
+// 10. Every result at the final flow, in the unit system's units and masks.
+void WriteResults(FlowTexts& t, const Pipe& p, float flow_gpm, const FlowValues& v, bool si, bool& failed) {
+    const float flow_cfm = ToSingle(flow_gpm * kCfmPerGpm);
     if (si) {
         PutMasked(t[kDiameter], p.pipe_id * kMmPerInch, "#.###", failed);
         PutMasked(t[kGpm], flow_gpm * kFlowLitresPerGallon, "#.###", failed);
@@ -419,13 +392,61 @@ FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, b
     PutMasked(t[kFriction], v.friction, "#.###", failed);
     if (si) {
         PutMasked(t[kFeet], v.head * kMmPerFoot, "#", failed);
-        PutMasked(t[kPsi], double(p.density) * v.head / 144 * kFlowMPaPerPsi, "#.######", failed);
+        PutMasked(t[kPsi], double(p.density) * v.head / kIn2PerFt2 * kFlowMPaPerPsi, "#.######", failed);
         PutMasked(t[kHp], v.pump_hp * kKwPerHpRounded, "#.###", failed);
     } else {
         PutSingle(t[kFeet], v.head, QStringLiteral("#.###"), failed);
         PutSingle(t[kPsi], v.psi, QStringLiteral("#.###"), failed);
         PutSingle(t[kHp], v.pump_hp, QStringLiteral("#.###"), failed);
     }
+}
+
+}  // namespace
+
+FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, bool si,
+                  const std::optional<QString>& goal) {
+    FlowRun run;
+    run.texts = in;
+    FlowTexts& t = run.texts;
+    const auto stop = [&](const QString& text, FlowFocus focus) {
+        // Nothing but the message and the focus: every box keeps its text.
+        run.texts = in;
+        run.failed = false;
+        Say(run, text, FlowMessage::Icon::Information);
+        run.focus = focus;
+        return run;
+    };
+
+    Pipe p;
+    // 1. Density; without one there is no mass flow, pressure or power to speak of.
+    p.density = DensityOf(in, si);
+    if (!(p.density > 0)) return stop(kNoDensity, FlowFocus::Density);
+    // 2. Viscosity.
+    if (!ResolveViscosity(t, lastSsu, p.density, p.kinematic_visc, run.failed))
+        return stop(kNoViscosity, FlowFocus::Centipoise);
+    // 3-5. The pipe.
+    p.pipe_id = ReadDiameter(run, si);
+    p.pipe_id_ft = ToSingle(double(p.pipe_id) / kInchesPerFoot);
+    p.roughness = ReadRoughness(run);
+    p.pipe_length = ReadFeet(t, kLength, si);
+    p.elevation = ReadFeet(t, kZ, si);
+    // 6, 7. The flow and the velocity at that flow.
+    float flow_gpm = ReadFlow(t, calcMode, si, run.failed);
+    const double velocity = kVelocityFactor * flow_gpm / (double(p.pipe_id) * p.pipe_id);
+    PutMasked(t[kVelocity], si ? velocity * kMPerFoot : velocity, "#.###", run.failed);
+    // 8. Fittings.
+    p.fittings_ld = FittingsLd(t);
+    // 9. The flow that gives a typed head, pressure drop or power.
+    if (!SearchGoal(p, t, calcMode, si, goal, flow_gpm)) {
+        Say(run, si ? kNoFlowSi : kNoFlowUs, FlowMessage::Icon::Exclamation);
+        return run;
+    }
+    // 10. The results at the final flow; none without a flow.
+    if (!(flow_gpm > 0)) return run;
+    p.fittings_ld = FittingsLd(t);
+    run.values = Evaluate(p, flow_gpm);
+    run.resultsWritten = true;
+    WriteResults(t, p, flow_gpm, run.values, si, run.failed);
     return run;
 }
 

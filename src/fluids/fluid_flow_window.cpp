@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <vector>
 
 #include "common/fields.h"
 #include "common/platform.h"
@@ -137,12 +138,9 @@ void flow_2::createControls() {
 void flow_2::layOut() {
     // Three columns: the pipe and the fluid; the fittings; the results.
     const auto column = [this](int first, int last) {
-        auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(8);
-        grid->setVerticalSpacing(6);
-        for (int i = first; i <= last; ++i) AddCaptionRow(grid, i - first, captions[i], boxes[i]);
-        grid->setRowStretch(last - first + 1, 1);
-        return grid;
+        std::vector<CaptionRow> rows;
+        for (int i = first; i <= last; ++i) rows.emplace_back(captions[i], boxes[i]);
+        return CaptionColumn(rows, 8, 6);
     };
     LayOutAboveButtons(
         this, Row(28, {column(kDiameter, kRoughness), column(kElbows90L, kTeeBranch), column(kFeet, kHp)}),
@@ -171,7 +169,7 @@ void flow_2::wireFields() {
 
     std::vector<QWidget*> order(boxes.begin(), boxes.end());
     for (QWidget* w : {btn_clear, Command1, Command2, btn_print, btn_help, btn_exit}) order.push_back(w);
-    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder(order);
 }
 
 void flow_2::describeInputSet() {

@@ -133,6 +133,7 @@ std::vector<QPolygonF> OnScreen(const SketchFit& fit, const Outline& o) {
 
 OrificeSketch::OrificeSketch(QWidget* parent, EdgeType edge) : QWidget(parent), edge_(edge) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(sizeHint());  // every drawing the same size, two by two in the frame
 }
 
 QSize OrificeSketch::sizeHint() const { return {165, 110}; }

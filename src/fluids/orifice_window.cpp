@@ -29,7 +29,7 @@ void FlowCalc::createControls() {
     Label2 = NewCaption(this, "Label2");
     Label3 = NewCaption(this, "Label3");
 
-    DischCoef = NewOptionGroup(this, "DischCoef", QStringLiteral("Discharge Coefficient"));
+    DischCoef = NewGroupBox(this, "DischCoef", QStringLiteral("Discharge Coefficient"));
     SharpEdge = NewOption(DischCoef, "SharpEdge", QStringLiteral("Sharp Edge"), kHelpId);
     ReEntrant = NewOption(DischCoef, "ReEntrant", QStringLiteral("Re-entrant"), kHelpId);
     SquareEdge = NewOption(DischCoef, "SquareEdge", QStringLiteral("Square Edge"), kHelpId);
@@ -42,10 +42,8 @@ void FlowCalc::createControls() {
     Picture3 = new OrificeSketch(DischCoef, EdgeType::Square);
     Picture4 = new OrificeSketch(DischCoef, EdgeType::Round);
     int n = 1;
-    for (OrificeSketch* p : {Picture1, Picture2, Picture3, Picture4}) {
+    for (OrificeSketch* p : {Picture1, Picture2, Picture3, Picture4})
         SetNameAndHelp(p, QStringLiteral("Picture%1").arg(n++), kHelpId);
-        p->setFixedSize(p->sizeHint());
-    }
 
     Command5 = NewButton(this, "Command5", QStringLiteral("Save"), kHelpId, &FlowCalc::Command5_Click);
     Command4 = NewButton(this, "Command4", QStringLiteral("Load"), kHelpId, &FlowCalc::Command4_Click);
@@ -62,8 +60,6 @@ void FlowCalc::layOut() {
 
     // Right: the frame, each edge's drawing above its option, two by two, then Ideal and the
     // coefficient the options write.
-    auto* frame = static_cast<QVBoxLayout*>(DischCoef->layout());
-    for (QRadioButton* o : {SharpEdge, ReEntrant, SquareEdge, RoundEdge, ideal}) frame->removeWidget(o);
     auto* edges = new QGridLayout;
     edges->setHorizontalSpacing(16);
     edges->setVerticalSpacing(4);
@@ -75,15 +71,19 @@ void FlowCalc::layOut() {
         edges->addWidget(cells[i].second, row + 1, i % 2);
     }
     edges->setRowMinimumHeight(2, 8);
-    frame->setSpacing(10);
-    frame->addLayout(edges);
-    frame->addLayout(Row({ideal, Stretch(), dc}));
+    DischCoef->setLayout(Column(10, {edges, Row({ideal, Stretch(), dc})}));
 
     LayOutAboveButtons(this, Row(24, {left, DischCoef}),
                        ButtonRow({Command5, Command4, Command1, Command3, Command2}, 84));
 }
 
 void FlowCalc::wireFields() {
+    boxes = {{dia, &OrificeTexts::dia},
+             {area, &OrificeTexts::area},
+             {pressure, &OrificeTexts::pressure},
+             {flow, &OrificeTexts::flow},
+             {dc, &OrificeTexts::dc}};
+
     // Enter computes and keeps the focus in the box; no box selects its text on focus.
     EnterFields(this, FieldKind::Plain, AfterEnter::NoTab,
                 {{dia, &FlowCalc::dia_KeyPress},
@@ -132,7 +132,7 @@ void FlowCalc::describeInputSet() {
     // The flow from the loaded coefficient, area and pressure. A box that holds no number, or a
     // flow with no real result (its box emptied), is reported as the load's read error.
     inputSet.afterLoad = [this] {
-        const OrificeResult r = EnterInDc(texts(), si());
+        const OrificeResult r = EnterInDc(boxes.read(), si());
         if (r.notNumber) return false;
         action_.writer().writeText(flow, r.texts.flow);
         return !r.failed;
@@ -145,10 +145,6 @@ void FlowCalc::Form_Load() {
                        {Label2, "Pressure (in WC)", "Pressure (Pa)"},
                        {Label3, "Flow Rate (CFM)", "Flow Rate (m3/s)"}});
     dia->setFocus(Qt::OtherFocusReason);
-}
-
-OrificeTexts FlowCalc::texts() const {
-    return {dia->text(), area->text(), pressure->text(), flow->text(), dc->text()};
 }
 
 QLineEdit* FlowCalc::boxOf(OrificeBox box) const {
@@ -170,12 +166,7 @@ QLineEdit* FlowCalc::boxOf(OrificeBox box) const {
 void FlowCalc::writeBack(const OrificeResult& r) {
     ActionWriter::Scope action(action_);
     // During a load the load's own message reports what cannot be computed.
-    action_.writer().writeTexts({{dia, r.texts.dia},
-                                 {area, r.texts.area},
-                                 {pressure, r.texts.pressure},
-                                 {flow, r.texts.flow},
-                                 {dc, r.texts.dc}},
-                                r.failed && !loading_);
+    boxes.write(action_.writer(), r.texts, r.failed && !loading_);
     if (r.notNumber && !loading_) {
         QLineEdit* box = boxOf(*r.notNumber);
         platform().messageBox(this, nameOf(*r.notNumber) + QStringLiteral(" must be a number."),
@@ -200,13 +191,13 @@ QString FlowCalc::nameOf(OrificeBox box) const {
     return DischCoef->title();
 }
 
-void FlowCalc::dia_KeyPress() { writeBack(EnterInDia(texts(), si())); }
-void FlowCalc::area_KeyPress() { writeBack(EnterInArea(texts(), si())); }
-void FlowCalc::pressure_KeyPress() { writeBack(EnterInPressure(texts(), si())); }
-void FlowCalc::flow_KeyPress() { writeBack(EnterInFlow(texts(), si())); }
-void FlowCalc::dc_KeyPress() { writeBack(EnterInDc(texts(), si())); }
+void FlowCalc::dia_KeyPress() { writeBack(EnterInDia(boxes.read(), si())); }
+void FlowCalc::area_KeyPress() { writeBack(EnterInArea(boxes.read(), si())); }
+void FlowCalc::pressure_KeyPress() { writeBack(EnterInPressure(boxes.read(), si())); }
+void FlowCalc::flow_KeyPress() { writeBack(EnterInFlow(boxes.read(), si())); }
+void FlowCalc::dc_KeyPress() { writeBack(EnterInDc(boxes.read(), si())); }
 
-void FlowCalc::selectEdge(EdgeType edge) { writeBack(SelectEdge(texts(), edge, si())); }
+void FlowCalc::selectEdge(EdgeType edge) { writeBack(SelectEdge(boxes.read(), edge, si())); }
 
 void FlowCalc::Command1_Click() { PrintSelf(); }
 

@@ -13,6 +13,7 @@
 #include "common/fields.h"
 #include "common/input_set.h"
 #include "fluids/orifice_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -53,11 +54,13 @@ class FlowCalc : public KitWindow {
     QLineEdit* pressure;
     QLineEdit* flow;
     QLineEdit* dc;
+    // The five boxes bound to their fields: the handlers read and write through it, tests too.
+    BoxBinding<OrificeTexts> boxes;
     // Unit captions of dia, area, pressure and flow.
     QLabel* Diameter;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
+    QLabel* Label1;  // area
+    QLabel* Label2;  // pressure
+    QLabel* Label3;  // flow
 
     QGroupBox* DischCoef;  // "Discharge Coefficient"
     QRadioButton* SharpEdge;
@@ -84,7 +87,6 @@ class FlowCalc : public KitWindow {
     void wireFields();
     void describeInputSet();
 
-    OrificeTexts texts() const;
     QLineEdit* boxOf(OrificeBox box) const;
     // The box's name in a message: its unit caption, or the frame's title for the coefficient.
     QString nameOf(OrificeBox box) const;

@@ -64,6 +64,10 @@ void perfloss::layOut() {
 }
 
 void perfloss::wireFields() {
+    boxes = {{txt_sqft, &PerfTexts::sqft},   {txt_cfm, &PerfTexts::cfm},         {txt_fpm, &PerfTexts::fpm},
+             {txt_temp, &PerfTexts::temp},   {txt_density, &PerfTexts::density}, {txt_atr, &PerfTexts::atr},
+             {txt_p_drop, &PerfTexts::pDrop}};
+
     // Enter calculates, is swallowed, and the focus stays; no box selects its text on arrival.
     EnterFields(this, FieldKind::Plain, AfterEnter::NoTab,
                 {{txt_cfm, &perfloss::txt_cfm_KeyPress},
@@ -95,20 +99,14 @@ void perfloss::Form_Load() {
 
     Combo1->clear();
     for (const PerfPattern& p : kPerfPatterns) Combo1->addItem(QString::fromLatin1(p.entry));
-    Combo1->setCurrentIndex(0);
-    Combo1->setEditText(QString::fromLatin1(kPerfPatterns[0].entry));
+    PickEntry(Combo1, 0);
     ActionWriter::Scope action(action_);
     Combo1_Click();
     CalcPressureDrop();
 }
 
-PerfTexts perfloss::texts() const {
-    return {txt_sqft->text(),    txt_cfm->text(), txt_fpm->text(),   txt_temp->text(),
-            txt_density->text(), txt_atr->text(), txt_p_drop->text()};
-}
-
 bool perfloss::refused() {
-    const std::optional<QString> refusal = PerfRefusal(texts(), si());
+    const std::optional<QString> refusal = PerfRefusal(boxes.read(), si());
     if (refusal) platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
     return refusal.has_value();
 }
@@ -116,10 +114,9 @@ bool perfloss::refused() {
 void perfloss::CalcPressureDrop() {
     ActionWriter::Scope action(action_);
     if (refused()) return;
-    const PerfRun run = kvt::CalcPressureDrop(texts(), coefficients, si());
-    action_.writer().writeTexts(
-        {{txt_atr, run.texts.atr}, {txt_density, run.texts.density}, {txt_p_drop, run.texts.pDrop}},
-        run.failed);
+    const PerfRun run = kvt::CalcPressureDrop(boxes.read(), coefficients, si());
+    boxes.write(action_.writer(), run.texts, run.failed,
+                {&PerfTexts::atr, &PerfTexts::density, &PerfTexts::pDrop});
 }
 
 void perfloss::Combo1_Click() {
@@ -129,8 +126,8 @@ void perfloss::Combo1_Click() {
 }
 
 void perfloss::reconcile() {
-    const PerfRun run = ReconcileFlow(texts());
-    action_.writer().writeTexts({{txt_sqft, run.texts.sqft}, {txt_fpm, run.texts.fpm}}, run.failed);
+    const PerfRun run = ReconcileFlow(boxes.read());
+    boxes.write(action_.writer(), run.texts, run.failed, {&PerfTexts::sqft, &PerfTexts::fpm});
 }
 
 void perfloss::txt_cfm_KeyPress() {

@@ -11,6 +11,7 @@
 
 #include "common/fields.h"
 #include "fluids/perforated_plate_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -39,7 +40,7 @@ class perfloss : public KitWindow {
     void Command2_Click();  // Help
     void Command3_Click();  // Print
 
-    QComboBox* Combo1;
+    QComboBox* Combo1;  // the perforation pattern, % open area
     QLineEdit* txt_sqft;
     QLineEdit* txt_cfm;
     QLineEdit* txt_fpm;
@@ -47,6 +48,8 @@ class perfloss : public KitWindow {
     QLineEdit* txt_density;
     QLineEdit* txt_atr;
     QLineEdit* txt_p_drop;
+    // The seven boxes bound to their fields: the calculations read and write through it, tests too.
+    BoxBinding<PerfTexts> boxes;
 
     QLabel* Label1;   // "Perf Pattern % Open Area"
     QLabel* Label2;   // area
@@ -69,7 +72,6 @@ class perfloss : public KitWindow {
     void layOut();
     void wireFields();
 
-    PerfTexts texts() const;
     void reconcile();
     // An impossible entry is named in a message and the action computes nothing: true.
     bool refused();

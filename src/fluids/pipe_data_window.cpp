@@ -39,7 +39,7 @@ pipedata::pipedata() : KitWindow(kName, kHelpId) {
 void pipedata::createControls() {
     Label1 = NewLabel(this, "Label1", QStringLiteral("Material"));
     Combo1 = NewCombo(this, "Combo1", kHelpId);
-    titles_ = new QWidget(this);
+    titles_ = NewFrame(this, "titles_", QFrame::NoFrame);
     Label3 = NewLabel(titles_, "Label3", QStringLiteral("Size"));
     lbl_type = NewLabel(titles_, "lbl_type");
     Label5 = NewLabel(titles_, "Label5");
@@ -162,13 +162,11 @@ void pipedata::placeColumnTitles() {
         od -= left;
         id += short_ - left;
     }
-    const auto place = [](QLabel* label, double left) {
-        label->move(static_cast<int>(std::lround(left)), 0);
-    };
-    place(Label3, at(c.size));
-    place(lbl_type, at(c.type));
-    place(Label5, od);
-    place(Label6, id);
+    const auto px = [](double left) { return Twips(static_cast<int>(std::lround(left))); };
+    PlaceInTwips({{Label3, px(at(c.size)), 0},
+                  {lbl_type, px(at(c.type)), 0},
+                  {Label5, px(od), 0},
+                  {Label6, px(id), 0}});
     titles_->setMinimumWidth(Label6->geometry().right() + 1);
 }
 

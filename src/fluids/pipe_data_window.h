@@ -40,13 +40,13 @@ class pipedata : public KitWindow {
     void Command1_Click();  // Help
     void btn_exit_Click();
 
-    QLabel* Label1;  // "Material"
-    QComboBox* Combo1;
-    QLabel* Label3;  // "Size"
+    QLabel* Label1;     // "Material"
+    QComboBox* Combo1;  // the material
+    QLabel* Label3;     // "Size"
     QLabel* lbl_type;
-    QLabel* Label5;  // O.D.
-    QLabel* Label6;  // I.D.
-    QComboBox* Combo2;
+    QLabel* Label5;     // O.D.
+    QLabel* Label6;     // I.D.
+    QComboBox* Combo2;  // the size, in columns under the titles
     QLineEdit* txt_wall;
     QLineEdit* txt_ins_area;
     QLineEdit* txt_mat_area;
@@ -71,8 +71,8 @@ class pipedata : public KitWindow {
     QLabel* Label20;  // radius of gyration
     QLabel* Label18;  // flow
     QLabel* Label17;  // velocity
-    QFrame* Line1;
-    QFrame* Line2;
+    QFrame* Line1;    // rule under the lists
+    QFrame* Line2;    // rule above the buttons
     QPushButton* btn_send_to_beams;
     QPushButton* Command2;  // "Print"
     QPushButton* Command1;  // "Help"

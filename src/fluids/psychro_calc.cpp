@@ -118,6 +118,40 @@ class Run {
     bool failed_ = false;
 };
 
+// 9, 10. The results that follow the unit system, from the millibar values, and the final masks.
+void PutUnitResults(Run& r, bool si) {
+    PsychroTexts& t = r.t;
+    const double w = ReadNumber(t.humidityRatio);
+    // 9. The results that follow the unit system, from the millibar values.
+    if (si) {
+        if (!r.put(t.grains, w * kGramsPerKilogram)) return;
+        r.mask(t.grains, "#.###");
+        if (!r.put(t.pressDryBulb, ReadNumber(t.pressDryBulb) * kKPaPerMillibar)) return;
+        if (!r.put(t.pressDewPoint, ReadNumber(t.pressDewPoint) * kKPaPerMillibar)) return;
+    } else {
+        if (!r.put(t.grains, w * kGrainsPerPound)) return;
+        r.mask(t.grains, "####");
+    }
+
+    // 10. The final masks, in order.
+    r.mask(t.dryBulbF, "####.0");
+    r.mask(t.dryBulbC, "####.0");
+    r.mask(t.rh, "###.0");
+    r.mask(t.dewPointF, "####.0");
+    r.mask(t.dewPointC, "####.0");
+    r.mask(t.humidityRatio, "#.######");
+    // The metric enthalpy on the 0 C datum, from the dry bulb and humidity ratio as shown.
+    if (si) {
+        const double c = ReadNumber(t.dryBulbC);
+        const double shownW = ReadNumber(t.humidityRatio);
+        if (!r.put(t.enthalpy, kDryAirHeatSi * c + shownW * (kLatentHeatAt0CSi + kVapourHeatSi * c))) return;
+    }
+    r.mask(t.enthalpy, "###.###");
+    r.mask(t.pressDewPoint, "###.#####");
+    r.mask(t.pressDryBulb, "###.#####");
+    r.mask(t.pressRatio, "#.00000");
+}
+
 void Solve(Run& r, bool si) {
     PsychroTexts& t = r.t;
 
@@ -174,34 +208,7 @@ void Solve(Run& r, bool si) {
     const double w = ReadNumber(t.humidityRatio);
     if (!si && !r.put(t.enthalpy, 0.24 * tf + w * (1061.0 + 0.444 * tf))) return;
 
-    // 9. The results that follow the unit system, from the millibar values.
-    if (si) {
-        if (!r.put(t.grains, w * 1000.0)) return;
-        r.mask(t.grains, "#.###");
-        if (!r.put(t.pressDryBulb, ReadNumber(t.pressDryBulb) * kKPaPerMillibar)) return;
-        if (!r.put(t.pressDewPoint, ReadNumber(t.pressDewPoint) * kKPaPerMillibar)) return;
-    } else {
-        if (!r.put(t.grains, w * kGrainsPerPound)) return;
-        r.mask(t.grains, "####");
-    }
-
-    // 10. The final masks, in order.
-    r.mask(t.dryBulbF, "####.0");
-    r.mask(t.dryBulbC, "####.0");
-    r.mask(t.rh, "###.0");
-    r.mask(t.dewPointF, "####.0");
-    r.mask(t.dewPointC, "####.0");
-    r.mask(t.humidityRatio, "#.######");
-    // The metric enthalpy on the 0 C datum, from the dry bulb and humidity ratio as shown.
-    if (si) {
-        const double c = ReadNumber(t.dryBulbC);
-        const double shownW = ReadNumber(t.humidityRatio);
-        if (!r.put(t.enthalpy, kDryAirHeatSi * c + shownW * (kLatentHeatAt0CSi + kVapourHeatSi * c))) return;
-    }
-    r.mask(t.enthalpy, "###.###");
-    r.mask(t.pressDewPoint, "###.#####");
-    r.mask(t.pressDryBulb, "###.#####");
-    r.mask(t.pressRatio, "#.00000");
+    PutUnitResults(r, si);
 }
 
 // The dry-bulb handlers' test: a dew point is shown unless the Fahrenheit one reads exactly 0.

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <tuple>
 
 #include "common/fields.h"
 #include "common/platform.h"
@@ -65,30 +66,21 @@ void Psychro::createControls() {
 void Psychro::layOut() {
     // Caption, box and unit; where a second box shows the same quantity in other units, it
     // follows with its own unit ("F  =  " ... "C", "lbs/lb  =" ... "Grains/lb").
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
-    struct Line {
-        QLabel* caption;
-        QLineEdit* box;
-        QLabel* unit;
-        QLineEdit* second;
-        QLabel* secondUnit;
-    };
-    const Line rows[] = {
-        {Label1, DryBulbF, Label10, DryBulbC, Label11},    {Label2, rh, Label13, nullptr, nullptr},
-        {Label3, DewPointF, Label15, DewPointC, Label16},  {Label4, HumidityRatio, Label7, Grains, Label17},
-        {Label5, PressDryBulb, Label12, nullptr, nullptr}, {Label6, PressDewPoint, Label14, nullptr, nullptr},
-        {Label8, PressRatio, nullptr, nullptr, nullptr},   {Label9, Enthalpy, Label18, nullptr, nullptr},
-    };
-    int r = 0;
-    for (const Line& row : rows) {
-        AddCaptionRow(grid, r, row.caption, row.box);
-        if (row.unit) grid->addWidget(row.unit, r, 2);
-        if (row.second) grid->addWidget(row.second, r, 3);
-        if (row.secondUnit) grid->addWidget(row.secondUnit, r, 4);
-        if (row.box == DewPointF) grid->setRowMinimumHeight(++r, 6);  // inputs above, results below
-        ++r;
+    QGridLayout* grid = CaptionGrid({{Label1, DryBulbF, Label10},
+                                     {Label2, rh, Label13},
+                                     {Label3, DewPointF, Label15},
+                                     RowGap(6),  // inputs above, results below
+                                     {Label4, HumidityRatio, Label7},
+                                     {Label5, PressDryBulb, Label12},
+                                     {Label6, PressDewPoint, Label14},
+                                     {Label8, PressRatio},
+                                     {Label9, Enthalpy, Label18}},
+                                    8, 8);
+    for (const auto& [row, second, secondUnit] : {std::tuple<int, QLineEdit*, QLabel*>{0, DryBulbC, Label11},
+                                                  {2, DewPointC, Label16},
+                                                  {4, Grains, Label17}}) {
+        grid->addWidget(second, row, 3);
+        grid->addWidget(secondUnit, row, 4);
     }
     grid->setColumnMinimumWidth(2, 70);
     grid->setColumnMinimumWidth(4, 70);
@@ -97,6 +89,18 @@ void Psychro::layOut() {
 }
 
 void Psychro::wireFields() {
+    boxes = {{DryBulbF, &PsychroTexts::dryBulbF},
+             {DryBulbC, &PsychroTexts::dryBulbC},
+             {rh, &PsychroTexts::rh},
+             {DewPointF, &PsychroTexts::dewPointF},
+             {DewPointC, &PsychroTexts::dewPointC},
+             {HumidityRatio, &PsychroTexts::humidityRatio},
+             {Grains, &PsychroTexts::grains},
+             {PressDryBulb, &PsychroTexts::pressDryBulb},
+             {PressDewPoint, &PsychroTexts::pressDewPoint},
+             {PressRatio, &PsychroTexts::pressRatio},
+             {Enthalpy, &PsychroTexts::enthalpy}};
+
     // Enter computes and the focus stays; no box selects its text on arrival.
     EnterFields(this, FieldKind::Plain, AfterEnter::NoTab,
                 {{DryBulbF, &Psychro::DryBulbF_KeyPress},
@@ -118,12 +122,6 @@ void Psychro::Form_Load() {
     humidity_source = kHumidityGiven;
     SolvePsychrometrics();
     DryBulbF->setFocus(Qt::OtherFocusReason);
-}
-
-PsychroTexts Psychro::texts() const {
-    return {DryBulbF->text(),      DryBulbC->text(),      rh->text(),      DewPointF->text(),
-            DewPointC->text(),     HumidityRatio->text(), Grains->text(),  PressDryBulb->text(),
-            PressDewPoint->text(), PressRatio->text(),    Enthalpy->text()};
 }
 
 QLineEdit* Psychro::box(PsychroInput input) const {
@@ -160,28 +158,16 @@ void Psychro::apply(const PsychroRun& run) {
         return;
     }
     humidity_source = run.humiditySource;
-    const PsychroTexts& t = run.texts;
-    out.writeTexts({{DryBulbF, t.dryBulbF},
-                    {DryBulbC, t.dryBulbC},
-                    {rh, t.rh},
-                    {DewPointF, t.dewPointF},
-                    {DewPointC, t.dewPointC},
-                    {HumidityRatio, t.humidityRatio},
-                    {Grains, t.grains},
-                    {PressDryBulb, t.pressDryBulb},
-                    {PressDewPoint, t.pressDewPoint},
-                    {PressRatio, t.pressRatio},
-                    {Enthalpy, t.enthalpy}},
-                   false);
+    boxes.write(out, run.texts, false);
 }
 
-void Psychro::SolvePsychrometrics() { apply(kvt::SolvePsychrometrics(texts(), humidity_source, si())); }
+void Psychro::SolvePsychrometrics() { apply(kvt::SolvePsychrometrics(boxes.read(), humidity_source, si())); }
 
-void Psychro::DryBulbF_KeyPress() { apply(EnterInDryBulbF(texts(), humidity_source, si())); }
-void Psychro::DryBulbC_KeyPress() { apply(EnterInDryBulbC(texts(), humidity_source, si())); }
-void Psychro::rh_KeyPress() { apply(EnterInRh(texts(), humidity_source, si())); }
-void Psychro::DewPointF_KeyPress() { apply(EnterInDewPointF(texts(), humidity_source, si())); }
-void Psychro::DewPointC_KeyPress() { apply(EnterInDewPointC(texts(), humidity_source, si())); }
+void Psychro::DryBulbF_KeyPress() { apply(EnterInDryBulbF(boxes.read(), humidity_source, si())); }
+void Psychro::DryBulbC_KeyPress() { apply(EnterInDryBulbC(boxes.read(), humidity_source, si())); }
+void Psychro::rh_KeyPress() { apply(EnterInRh(boxes.read(), humidity_source, si())); }
+void Psychro::DewPointF_KeyPress() { apply(EnterInDewPointF(boxes.read(), humidity_source, si())); }
+void Psychro::DewPointC_KeyPress() { apply(EnterInDewPointC(boxes.read(), humidity_source, si())); }
 
 void Psychro::Command1_Click() { PrintSelf(); }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "fluids/psychro_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -46,6 +47,8 @@ class Psychro : public KitWindow {
     QLineEdit* PressDewPoint;
     QLineEdit* PressRatio;
     QLineEdit* Enthalpy;
+    // The eleven boxes bound to their fields: the runs read and write through it, tests too.
+    BoxBinding<PsychroTexts> boxes;
 
     // Captions before the boxes.
     QLabel* Label1;  // "Dry Bulb Temp"
@@ -80,7 +83,6 @@ class Psychro : public KitWindow {
     void layOut();
     void wireFields();
 
-    PsychroTexts texts() const;
     QLineEdit* box(PsychroInput input) const;
     // Writes a run's texts, or names the box that holds no number or an impossible value, or beeps.
     void apply(const PsychroRun& run);

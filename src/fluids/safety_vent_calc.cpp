@@ -31,6 +31,31 @@ void ClearVentilation(VentTexts& t) {
     for (QString* box : {&t.gpbatch, &t.gpm, &t.intake, &t.exhaust, &t.purge, &t.btuh, &t.kw}) box->clear();
 }
 
+// 10-13. From the intake air (cfm) and the temperature ratio: the exhaust air, the purge time and
+// the heat that warms the intake air.
+void PutAirAndHeat(VentTexts& t, double intake, double ratio, double volumeFt3, double tempF, bool si,
+                   bool& failed) {
+    // Intake air at 70 F, exhaust air at oven temperature (cfm; m3/min in metric units).
+    const double exhaust = intake * ratio;
+    const QString airMask = si ? QStringLiteral("0.0") : QStringLiteral("0");
+    PutMasked(t.intake, si ? intake * kM3PerFt3 : intake, airMask, failed);
+    PutMasked(t.exhaust, si ? exhaust * kM3PerFt3 : exhaust, airMask, failed);
+
+    // Purge time: four oven volumes of intake air, at least one minute; none for no oven.
+    if (volumeFt3 > 1) {
+        double purge = kPurgeVolumes * volumeFt3 / intake;
+        if (purge < kShortestPurge) purge = kShortestPurge;
+        PutMasked(t.purge, purge, QStringLiteral("0.0"), failed);
+    } else {
+        t.purge.clear();
+    }
+
+    // Heat to warm the intake air from 70 F.
+    const double btuh = kSensibleHeatFactor * intake * (tempF - kIntakeAirF);
+    PutMasked(t.btuh, btuh, QStringLiteral("0,000"), failed);
+    PutMasked(t.kw, btuh / kBtuhPerKwRounded, QStringLiteral("0.0"), failed);
+}
+
 }  // namespace
 
 QString AirPerGallonText(float cuftPerGallon, bool si) {
@@ -102,27 +127,10 @@ VentRun SolveVentilation(const VentTexts& in, VentMethod method, LelMonitor moni
     const double ratio = (tempF + kRankineOffset) / kReferenceRankine;
     PutMasked(t.atr, ratio, QStringLiteral("0.000"), run.failed);
 
-    // 9, 10. Intake air at 70 F, exhaust air at oven temperature (cfm; m3/min in metric units).
+    // 9. Intake air at 70 F (cfm), from the quantity of the method in use; 10-13 follow from it.
     const double intake =
         method == VentMethod::PerBatch ? kBatchAirPerGallon * gallons * k * f : gpm * cuft * f * k;
-    const double exhaust = intake * ratio;
-    const QString airMask = si ? QStringLiteral("0.0") : QStringLiteral("0");
-    PutMasked(t.intake, si ? intake * kM3PerFt3 : intake, airMask, run.failed);
-    PutMasked(t.exhaust, si ? exhaust * kM3PerFt3 : exhaust, airMask, run.failed);
-
-    // 11. Purge time: four oven volumes of intake air, at least one minute; none for no oven.
-    if (volumeFt3 > 1) {
-        double purge = kPurgeVolumes * volumeFt3 / intake;
-        if (purge < kShortestPurge) purge = kShortestPurge;
-        PutMasked(t.purge, purge, QStringLiteral("0.0"), run.failed);
-    } else {
-        t.purge.clear();
-    }
-
-    // 12, 13. Heat to warm the intake air from 70 F.
-    const double btuh = kSensibleHeatFactor * intake * (tempF - kIntakeAirF);
-    PutMasked(t.btuh, btuh, QStringLiteral("0,000"), run.failed);
-    PutMasked(t.kw, btuh / kBtuhPerKwRounded, QStringLiteral("0.0"), run.failed);
+    PutAirAndHeat(t, intake, ratio, volumeFt3, tempF, si, run.failed);
     return run;
 }
 

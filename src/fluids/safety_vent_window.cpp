@@ -14,14 +14,10 @@ namespace kvt {
 
 namespace {
 
+// The caption of the quantity box not in use.
 const QColor kGreyText(128, 128, 128);
 
 constexpr int kBoxWidth = 100;
-
-// A box in use (light cyan) or not (grey), its text black.
-void SetBackground(QWidget* w, const QColor& colour) {
-    SetColours(w, {{QPalette::Base, colour}, {QPalette::Text, Qt::black}});
-}
 
 }  // namespace
 
@@ -74,9 +70,9 @@ void SAFEVENT::createControls() {
                        static_cast<QWidget*>(Combo1), static_cast<QWidget*>(txt_cuft),
                        static_cast<QWidget*>(txt_temp), static_cast<QWidget*>(txt_chamber_volume)}) {
         w->setStyle(PaletteStyle());
-        SetBackground(w, kEntryColour);
+        SetColours(w, {{QPalette::Base, kEntryColour}, {QPalette::Text, Qt::black}});
     }
-    SetBackground(txt_gpm, kFaceGrey);
+    SetColours(txt_gpm, {{QPalette::Base, kFaceGrey}});
     txt_gpm->setEnabled(false);
 
     lbl_gpbatch = NewCaption(this, "lbl_gpbatch");
@@ -112,36 +108,20 @@ void SAFEVENT::createControls() {
 
 void SAFEVENT::layOut() {
     // Captions right-aligned before their boxes; what follows a box on its row stands beside it.
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(7);
-    int row = 0;
-    auto add = [&](QLabel* caption, QWidget* box, std::initializer_list<QWidget*> after = {}) {
-        if (after.size() == 0) {
-            AddCaptionRow(grid, row++, caption, box);
-            return;
-        }
-        caption->setBuddy(box);
-        QHBoxLayout* line = Row(10, {box});
-        for (QWidget* w : after) line->addWidget(w);
-        line->addStretch();
-        grid->addWidget(caption, row, 0);
-        grid->addLayout(line, row++, 1);
-    };
-    add(lbl_gpbatch, txt_gpbatch);
-    add(lbl_gpm, txt_gpm);
-    Label1->setBuddy(Combo1);
-    grid->addWidget(Label1, row, 0);
-    grid->addWidget(Combo1, row++, 1, Qt::AlignLeft);
-    add(Label2, txt_cuft);
-    add(Label4, txt_temp, {Label5, txt_CORRFACTOR});
-    add(Label3, txt_chamber_volume);
-    grid->setRowMinimumHeight(row++, 8);  // entries above, results below
-    add(Label6, txt_atr);
-    add(Label7, txt_intake);
-    add(Label8, txt_exhaust);
-    add(Label9, txt_purge_time);
-    add(Label10, txt_btuh, {Label12, Label11, txt_kw, Label13});
+    QGridLayout* grid =
+        CaptionGrid({{lbl_gpbatch, txt_gpbatch},
+                     {lbl_gpm, txt_gpm},
+                     CaptionLine(Label1, Row(10, {Combo1, Stretch()})),
+                     {Label2, txt_cuft},
+                     CaptionLine(Label4, Row(10, {txt_temp, Label5, txt_CORRFACTOR, Stretch()})),
+                     {Label3, txt_chamber_volume},
+                     RowGap(8),  // entries above, results below
+                     {Label6, txt_atr},
+                     {Label7, txt_intake},
+                     {Label8, txt_exhaust},
+                     {Label9, txt_purge_time},
+                     CaptionLine(Label10, Row(10, {txt_btuh, Label12, Label11, txt_kw, Label13, Stretch()}))},
+                    10, 7);
     grid->setColumnStretch(1, 1);
 
     LayOutAboveButtons(this, Column(14, {Row(16, {Frame1, Frame2, Stretch()}), grid}),
@@ -149,6 +129,19 @@ void SAFEVENT::layOut() {
 }
 
 void SAFEVENT::wireFields() {
+    boxes = {{txt_gpbatch, &VentTexts::gpbatch},
+             {txt_gpm, &VentTexts::gpm},
+             {txt_cuft, &VentTexts::cuft},
+             {txt_temp, &VentTexts::temp},
+             {txt_chamber_volume, &VentTexts::volume},
+             {txt_CORRFACTOR, &VentTexts::corrFactor},
+             {txt_atr, &VentTexts::atr},
+             {txt_intake, &VentTexts::intake},
+             {txt_exhaust, &VentTexts::exhaust},
+             {txt_purge_time, &VentTexts::purge},
+             {txt_btuh, &VentTexts::btuh},
+             {txt_kw, &VentTexts::kw}};
+
     // Enter calculates and the focus stays; the entries do not select their text on arrival.
     EnterFields(this, FieldKind::Plain, AfterEnter::NoTab,
                 {{txt_gpbatch, &SAFEVENT::txt_gpbatch_KeyPress},
@@ -286,12 +279,6 @@ void SAFEVENT::Combo1_Click() {
     cmd_solve_click();
 }
 
-VentTexts SAFEVENT::texts() const {
-    return {txt_gpbatch->text(),        txt_gpm->text(),        txt_cuft->text(), txt_temp->text(),
-            txt_chamber_volume->text(), txt_CORRFACTOR->text(), txt_atr->text(),  txt_intake->text(),
-            txt_exhaust->text(),        txt_purge_time->text(), txt_btuh->text(), txt_kw->text()};
-}
-
 VentMethod SAFEVENT::method() const {
     return opt_per_minute->isChecked() ? VentMethod::PerMinute : VentMethod::PerBatch;
 }
@@ -304,21 +291,14 @@ LelMonitor SAFEVENT::monitor() const {
 
 void SAFEVENT::cmd_solve_click() {
     ActionWriter::Scope action(action_);
-    const VentRun run = SolveVentilation(texts(), method(), monitor(), si());
+    const VentRun run = SolveVentilation(boxes.read(), method(), monitor(), si());
     if (!run.refusal.isEmpty())
         platform().messageBox(this, run.refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
-    const VentTexts& t = run.texts;
-    action_.writer().writeTexts({{txt_gpbatch, t.gpbatch},
-                                 {txt_gpm, t.gpm},
-                                 {txt_cuft, t.cuft},
-                                 {txt_CORRFACTOR, t.corrFactor},
-                                 {txt_atr, t.atr},
-                                 {txt_intake, t.intake},
-                                 {txt_exhaust, t.exhaust},
-                                 {txt_purge_time, t.purge},
-                                 {txt_btuh, t.btuh},
-                                 {txt_kw, t.kw}},
-                                run.failed);
+    // The temperature and the volume are the user's: the calculation never writes them.
+    boxes.write(
+        action_.writer(), run.texts, run.failed,
+        {&VentTexts::gpbatch, &VentTexts::gpm, &VentTexts::cuft, &VentTexts::corrFactor, &VentTexts::atr,
+         &VentTexts::intake, &VentTexts::exhaust, &VentTexts::purge, &VentTexts::btuh, &VentTexts::kw});
     switch (run.focus) {
         case VentFocus::Gpbatch:
             txt_gpbatch->setFocus(Qt::OtherFocusReason);
@@ -336,11 +316,11 @@ void SAFEVENT::cmd_solve_click() {
 
 void SAFEVENT::useQuantityBox(QLabel* onLabel, QLineEdit* onBox, QLabel* offLabel, QLineEdit* offBox) {
     SetColours(onLabel, {{QPalette::WindowText, Qt::black}});
-    SetBackground(onBox, kEntryColour);
+    SetColours(onBox, {{QPalette::Base, kEntryColour}});
     onBox->setEnabled(true);
     onBox->setFocus(Qt::OtherFocusReason);
     SetColours(offLabel, {{QPalette::WindowText, kGreyText}});
-    SetBackground(offBox, kFaceGrey);
+    SetColours(offBox, {{QPalette::Base, kFaceGrey}});
     offBox->setEnabled(false);
 }
 

@@ -16,6 +16,7 @@
 #include "common/fields.h"
 #include "common/input_set.h"
 #include "fluids/safety_vent_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -62,7 +63,7 @@ class SAFEVENT : public KitWindow {
 
     QLineEdit* txt_gpbatch;
     QLineEdit* txt_gpm;
-    QComboBox* Combo1;
+    QComboBox* Combo1;  // the solvent, from solvents.dat or typed
     QLineEdit* txt_cuft;
     QLineEdit* txt_temp;
     QLineEdit* txt_chamber_volume;
@@ -73,6 +74,8 @@ class SAFEVENT : public KitWindow {
     QLineEdit* txt_purge_time;
     QLineEdit* txt_btuh;
     QLineEdit* txt_kw;
+    // The twelve boxes bound to their fields: the calculation reads and writes through it, tests too.
+    BoxBinding<VentTexts> boxes;
 
     QLabel* lbl_gpbatch;
     QLabel* lbl_gpm;
@@ -108,7 +111,6 @@ class SAFEVENT : public KitWindow {
     void wireFields();
     void describeInputSet();
 
-    VentTexts texts() const;
     VentMethod method() const;
     LelMonitor monitor() const;
     // Reads solvents.dat into the tables and the list; warns when it cannot.

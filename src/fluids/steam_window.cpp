@@ -6,6 +6,7 @@
 #include "common/fields.h"
 #include "common/registry.h"
 #include "common/window_parts.h"
+#include "fluids/pipe_data_window.h"
 #include "shell/general.h"
 #include "shell/table_request.h"
 
@@ -53,11 +54,17 @@ void steamflo::layOut() {
 }
 
 void steamflo::wireFields() {
-    NumericField(txt_length, [this] { txt_length_KeyPress(); });
-    NumericField(txt_dia, [this] { txt_dia_KeyPress(); });
-    NumericField(txt_density, [this] { txt_density_KeyPress(); });
-    NumericField(txt_pressure_drop, [this] { txt_pressure_drop_KeyPress(); });
-    NumericField(txt_flow, [this] { txt_flow_KeyPress(); });
+    boxes = {{txt_length, &SteamTexts::length},
+             {txt_dia, &SteamTexts::dia},
+             {txt_density, &SteamTexts::density},
+             {txt_pressure_drop, &SteamTexts::pressure_drop},
+             {txt_flow, &SteamTexts::flow}};
+    EnterFields(this, FieldKind::Numeric, AfterEnter::Tab,
+                {{txt_length, &steamflo::txt_length_KeyPress},
+                 {txt_dia, &steamflo::txt_dia_KeyPress},
+                 {txt_density, &steamflo::txt_density_KeyPress},
+                 {txt_pressure_drop, &steamflo::txt_pressure_drop_KeyPress},
+                 {txt_flow, &steamflo::txt_flow_KeyPress}});
     // A flow the user types is a new flow wanted.
     wanted_.attach(txt_flow);
     SetTabOrder({txt_length, txt_dia, txt_density, txt_pressure_drop, txt_flow, Command1, Command2, Command3,
@@ -79,17 +86,12 @@ void steamflo::Form_Load() {
     txt_length->setFocus(Qt::OtherFocusReason);
 }
 
-SteamTexts steamflo::texts() const {
-    return {txt_length->text(), txt_dia->text(), txt_density->text(), txt_pressure_drop->text(),
-            txt_flow->text()};
-}
-
 void steamflo::writeBack(const SteamResult& r) {
-    ResultWriter out;
-    out.writeTexts({{txt_dia, r.texts.dia}, {txt_flow, r.texts.flow}}, r.failed);
+    // A run writes the diameter and the flow; the other boxes are the user's.
+    boxes.write(r.texts, r.failed, {&SteamTexts::dia, &SteamTexts::flow});
 }
 
-void steamflo::steamFlow() { writeBack(SteamFlowRun(texts(), si())); }
+void steamflo::steamFlow() { writeBack(SteamFlowRun(boxes.read(), si())); }
 
 void steamflo::txt_length_KeyPress() { steamFlow(); }
 void steamflo::txt_dia_KeyPress() { steamFlow(); }
@@ -97,12 +99,12 @@ void steamflo::txt_density_KeyPress() { steamFlow(); }
 void steamflo::txt_pressure_drop_KeyPress() { steamFlow(); }
 void steamflo::txt_flow_KeyPress() {
     const QString wanted = wanted_.read();
-    const SteamResult r = SizeSteamPipeRun(texts(), si(), wanted);
+    const SteamResult r = SizeSteamPipeRun(boxes.read(), si(), wanted);
     writeBack(r);
     if (!r.failed) wanted_.wrote(wanted);
 }
 
-void steamflo::Command1_Click() { ShowWindow(QStringLiteral("pipedata")); }
+void steamflo::Command1_Click() { ShowWindow(QString::fromLatin1(pipedata::kName)); }
 
 void steamflo::Command2_Click() {
     RequestTable(kTableViewer, si() ? QStringLiteral("Sat_VP_M.dat") : QStringLiteral("vapor-p.DAT"),

@@ -11,6 +11,7 @@
 
 #include "common/typed_entry.h"
 #include "fluids/steam_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 namespace kvt {
@@ -44,22 +45,23 @@ class steamflo : public KitWindow {
     QLineEdit* txt_density;
     QLineEdit* txt_pressure_drop;
     QLineEdit* txt_flow;
-    QLabel* Label13;  // length
-    QLabel* Label4;   // diameter
-    QLabel* Label6;   // density
-    QLabel* Label5;   // pressure drop
-    QLabel* Label7;   // flow
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QPushButton* Command4;
+    // The five boxes bound to their fields: the runs read and write through it, tests too.
+    BoxBinding<SteamTexts> boxes;
+    QLabel* Label13;        // length
+    QLabel* Label4;         // diameter
+    QLabel* Label6;         // density
+    QLabel* Label5;         // pressure drop
+    QLabel* Label7;         // flow
+    QPushButton* Command1;  // "Pipe Data"
+    QPushButton* Command2;  // "Steam Table"
+    QPushButton* Command3;  // "Print"
+    QPushButton* Command4;  // "Exit"
 
   private:
     void createControls();
     void layOut();
     void wireFields();
 
-    SteamTexts texts() const;
     void writeBack(const SteamResult& r);
     void steamFlow();
 

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,10 +21,12 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTextBrowser>
+#include <vector>
 
 #include "common/fields.h"
 #include "common/registry.h"
 #include "common/window_parts.h"
+#include "shell/kit/focus_arrival.h"
 #include "support/test_run.h"
 
 using namespace kvt;
@@ -179,6 +183,87 @@ TEST(CaptionGrid, UnitsStandInAThirdColumn) {
     EXPECT_EQ(grid->itemAtPosition(2, 2), nullptr);
     EXPECT_EQ(a->buddy(), box);
     delete grid;
+}
+
+TEST(CaptionGrid, ACaptionLineStandsInTheBoxColumnAndItsCaptionNamesItsFirstControl) {
+    QWidget window;
+    QLabel* a = NewCaption(&window, "a", QStringLiteral("a ="));
+    QLineEdit* box = NewBox(&window, "box", 0, 60);
+    QLabel* after = NewLabel(&window, "after", QStringLiteral("-->"));
+    QLineEdit* next = NewBox(&window, "next", 0, 40);
+    QLabel* b = NewCaption(&window, "b", QStringLiteral("b ="));
+    QLineEdit* wide = NewBox(&window, "wide", 0, 200);
+    QGridLayout* grid =
+        CaptionGrid({CaptionLine(a, Row(10, {box, after, next, Stretch()})), {b, wide}}, 8, 8);
+    ASSERT_NE(grid->itemAtPosition(0, 1)->layout(), nullptr);
+    EXPECT_EQ(grid->itemAtPosition(0, 0)->widget(), a);
+    EXPECT_EQ(a->buddy(), box);
+    // The line keeps its controls side by side from the column's left edge, however wide the column.
+    window.setLayout(grid);
+    window.adjustSize();
+    EXPECT_EQ(box->x(), wide->x());
+    EXPECT_EQ(after->x(), box->x() + box->width() + 10);
+    EXPECT_LT(next->x() + next->width(), wide->x() + wide->width());
+}
+
+TEST(CaptionColumn, RowsAndTabOrderMadeFromATableOfBoxes) {
+    QWidget window;
+    std::vector<CaptionRow> rows;
+    std::vector<QWidget*> order;
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* box = NewBox(&window, ArrayName("Text1", i).constData(), 0);
+        rows.emplace_back(NewCaption(&window, ArrayName("Label1", i).constData()), box);
+        order.insert(order.begin(), box);  // last box first
+    }
+    QGridLayout* grid = CaptionColumn(rows, 8, 6);
+    EXPECT_EQ(grid->itemAtPosition(2, 1)->widget(), rows[2].box);
+    EXPECT_EQ(grid->rowStretch(3), 1);  // the height to spare below the last row
+    SetTabOrder(order);
+    // The next control Tab reaches (the captions take no focus).
+    const auto next = [](QWidget* w) {
+        do w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus));
+        return w;
+    };
+    EXPECT_EQ(next(rows[2].box), rows[1].box);
+    EXPECT_EQ(next(rows[1].box), rows[0].box);
+    delete grid;
+}
+
+TEST(OnFocusArrival, TabAClickAndTheWindowsOwnFocusArriveButActivationDoesNot) {
+    QWidget window;
+    QLineEdit* watched = NewBox(&window, "watched", 0);
+    int arrivals = 0;
+    OnFocusArrival(watched, [&] { ++arrivals; });
+    const auto focusIn = [&](Qt::FocusReason reason) {
+        QFocusEvent e(QEvent::FocusIn, reason);
+        QApplication::sendEvent(watched, &e);
+    };
+    focusIn(Qt::TabFocusReason);
+    focusIn(Qt::MouseFocusReason);
+    focusIn(Qt::OtherFocusReason);
+    EXPECT_EQ(arrivals, 3);
+    focusIn(Qt::ActiveWindowFocusReason);
+    focusIn(Qt::PopupFocusReason);
+    EXPECT_EQ(arrivals, 3);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(watched, &out);
+    EXPECT_EQ(arrivals, 3);
+}
+
+TEST(FixListToLines, WideEnoughForTheCharactersAndTallForTheRowsKeepingTheEntries) {
+    QWidget window;
+    QListWidget* empty = NewList(&window, "empty", 0);
+    QListWidget* filled = NewList(&window, "filled", 0);
+    filled->addItems({"one", "two"});
+    FixListToLines(empty, 20, 5);
+    FixListToLines(filled, 20, 5);
+    EXPECT_EQ(empty->count(), 0);
+    EXPECT_EQ(filled->count(), 2);
+    EXPECT_EQ(empty->size(), filled->size());
+    EXPECT_EQ(empty->minimumSize(), empty->maximumSize());
+    EXPECT_GE(empty->width(), QFontMetrics(empty->font()).horizontalAdvance(QString(20, u'0')));
+    EXPECT_EQ(filled->height(), 5 * filled->sizeHintForRow(0) + 2 * filled->frameWidth());
 }
 
 TEST(OneChoice, OptionsWithoutAFrameAreOneChoiceAmongThemselvesAlone) {

@@ -26,7 +26,8 @@ ConvectionTexts Inputs(const char* fpm, const char* surface, const char* ambient
 convectn* OpenWindow() { return OpenActive<convectn>(convectn::kName); }
 
 QStringList Results(const convectn* w) {
-    return {w->txt_delta_t->text(), w->txt_btuh_sf->text(), w->txt_total_btuh->text()};
+    const ConvectionTexts t = w->boxes.read();
+    return {t.deltaT, t.coefficient, t.total};
 }
 
 }  // namespace

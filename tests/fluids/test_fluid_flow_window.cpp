@@ -82,7 +82,7 @@ TEST(FluidFlowWindow, OpensWithItsCaptionsAndOpeningTexts) {
         EXPECT_EQ(w->calc_mode, "FORMLOAD");
         EXPECT_EQ(QApplication::focusWidget(), w->txt_diameter);
         EXPECT_TRUE(run.fake().messages.empty());
-        EXPECT_TRUE(WindowRegistry::instance().knows("flow_2"));
+        EXPECT_TRUE(WindowRegistry::instance().knows(flow_2::kName));
     }
 }
 

@@ -41,10 +41,6 @@ std::string Show(const OrificeTexts& t) {
         .toStdString();
 }
 
-OrificeTexts ShownIn(const FlowCalc* w) {
-    return {w->dia->text(), w->area->text(), w->pressure->text(), w->flow->text(), w->dc->text()};
-}
-
 FlowCalc* OpenWindow() { return OpenActive<FlowCalc>(FlowCalc::kName); }
 
 const OrificeTexts kFresh{"0", "0", "0", "0", "  1.0"};
@@ -270,7 +266,7 @@ TEST(OrificeWindow, OpensWithItsOpeningTextsAndTheLabelsOfItsUnits) {
         GENERAL().units_si = si;
         FlowCalc* w = OpenWindow();
         EXPECT_EQ(w->windowTitle(), "Orifice Flow Calculations (Air)");
-        EXPECT_EQ(ShownIn(w), kFresh);
+        EXPECT_EQ(w->boxes.read(), kFresh);
         EXPECT_TRUE(w->ideal->isChecked());
         EXPECT_EQ(w->DischCoef->title(), "Discharge Coefficient");
         const QStringList labels = {w->Diameter->text(), w->Label1->text(), w->Label2->text(),
@@ -335,7 +331,7 @@ TEST(OrificeWindow, ABoxWithNoNumberIsNamedAndTakesTheFocus) {
     TestRun run(false);
     FlowCalc* w = OpenWindow();
     w->pressure->clear();
-    const OrificeTexts before = ShownIn(w);
+    const OrificeTexts before = w->boxes.read();
     run.fake().expectMessage();
     EnterText(w->flow, "1000");
     ASSERT_EQ(run.fake().messages.size(), 1u);
@@ -345,7 +341,7 @@ TEST(OrificeWindow, ABoxWithNoNumberIsNamedAndTakesTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), w->pressure);
     OrificeTexts expected = before;
     expected.flow = "1000";  // as typed; nothing else changed
-    EXPECT_EQ(ShownIn(w), expected);
+    EXPECT_EQ(w->boxes.read(), expected);
 
     EnterText(w->pressure, "1");
     run.fake().expectMessage();
@@ -431,7 +427,7 @@ TEST(OrificeWindow, LoadsTheInputSet) {
     EXPECT_TRUE(w->SquareEdge->isChecked());
     // The coefficient of the file, not the option's; dia and area are not reconciled; the flow
     // from .8 x 4005 x 3 / 144 x 2, to two places.
-    EXPECT_EQ(ShownIn(w), (OrificeTexts{"2", "3", "4", "133.5", ".8"}));
+    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"2", "3", "4", "133.5", ".8"}));
     EXPECT_TRUE(run.fake().messages.empty());
 
     // A word that matches no option keeps the selection.
@@ -442,7 +438,7 @@ TEST(OrificeWindow, LoadsTheInputSet) {
     w->Command4->click();
     Settle();
     EXPECT_TRUE(w->SquareEdge->isChecked());
-    EXPECT_EQ(ShownIn(w), (OrificeTexts{"1", "1", "1", "27.81", "1"}));
+    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"1", "1", "1", "27.81", "1"}));
 
     // A wrong title changes nothing.
     run.writeDataFile("other.dta", "COLUMNS\r\nDia,9\r\n");
@@ -451,7 +447,7 @@ TEST(OrificeWindow, LoadsTheInputSet) {
     w->Command4->click();
     Settle();
     EXPECT_EQ(run.fake().lastMessage(), "Invalid data file.");
-    EXPECT_EQ(ShownIn(w), (OrificeTexts{"1", "1", "1", "27.81", "1"}));
+    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"1", "1", "1", "27.81", "1"}));
 
     // A loaded "." in the area: the load's own message, the loaded texts kept.
     run.writeDataFile("dot.dta",
@@ -464,7 +460,7 @@ TEST(OrificeWindow, LoadsTheInputSet) {
     EXPECT_EQ(run.fake().lastMessage(), "Error reading data file.");
     EXPECT_EQ(run.fake().messages.size(), 2u);
     EXPECT_TRUE(w->SharpEdge->isChecked());
-    EXPECT_EQ(ShownIn(w), (OrificeTexts{"0", ".", "1", "7", ".6"}));
+    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"0", ".", "1", "7", ".6"}));
 
     // A loaded negative pressure: no flow, reported the same way.
     run.writeDataFile("neg.dta",
@@ -475,7 +471,7 @@ TEST(OrificeWindow, LoadsTheInputSet) {
     w->Command4->click();
     Settle();
     EXPECT_EQ(run.fake().lastMessage(), "Error reading data file.");
-    EXPECT_EQ(ShownIn(w), (OrificeTexts{"1", "1", "-1", "", ".97"}));
+    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"1", "1", "-1", "", ".97"}));
     EXPECT_EQ(run.fake().messages.size(), 3u);
 }
 

@@ -25,9 +25,7 @@ QStringList Results(const PerfTexts& t) { return {t.atr, t.density, t.pDrop}; }
 
 perfloss* OpenWindow() { return OpenActive<perfloss>(perfloss::kName); }
 
-QStringList Shown(const perfloss* w) {
-    return {w->txt_atr->text(), w->txt_density->text(), w->txt_p_drop->text()};
-}
+QStringList Shown(const perfloss* w) { return Results(w->boxes.read()); }
 
 }  // namespace
 

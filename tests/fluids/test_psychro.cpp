@@ -56,12 +56,6 @@ PsychroRun RunEnter(Enter box, const PsychroTexts& in, const QString& source, bo
 
 Psychro* OpenWindow() { return OpenActive<Psychro>(Psychro::kName); }
 
-PsychroTexts Shown(const Psychro* w) {
-    return {w->DryBulbF->text(),      w->DryBulbC->text(),      w->rh->text(),      w->DewPointF->text(),
-            w->DewPointC->text(),     w->HumidityRatio->text(), w->Grains->text(),  w->PressDryBulb->text(),
-            w->PressDewPoint->text(), w->PressRatio->text(),    w->Enthalpy->text()};
-}
-
 }  // namespace
 
 TEST(PsychroCalc, LoadAndEnterHandlers) {
@@ -371,7 +365,7 @@ TEST(PsychroWindow, OpensComputedWithTheLabelsOfItsUnitSystem) {
         GENERAL().units_si = c.si;
         Psychro* w = OpenWindow();
         EXPECT_EQ(w->windowTitle(), "Psychrometric  Calculations");
-        EXPECT_EQ(Show(Shown(w)), Show(c.shown)) << c.si;
+        EXPECT_EQ(Show(w->boxes.read()), Show(c.shown)) << c.si;
         EXPECT_EQ(QStringList({w->Label7->text(), w->Label17->text(), w->Label12->text(), w->Label14->text(),
                                w->Label18->text()}),
                   c.units);
@@ -411,7 +405,7 @@ TEST(PsychroWindow, ABoxWithoutANumberIsNamedAndNothingChanges) {
     PsychroTexts expected = kLoadedUs;
     expected.dryBulbF = "";
     expected.dewPointC = "12";
-    EXPECT_EQ(Show(Shown(w)), Show(expected));
+    EXPECT_EQ(Show(w->boxes.read()), Show(expected));
     ASSERT_EQ(run.fake().messages.size(), 1u);
     EXPECT_EQ(run.fake().messages[0].text, "Dry Bulb Temp (F) must be a number.");
     EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
@@ -440,7 +434,7 @@ TEST(PsychroWindow, AnImpossibleEntryIsNamedOnceAndChangesNothing) {
             GENERAL().units_si = si;
             Psychro* w = OpenWindow();
             EnterText(w->DewPointF, "50");
-            const PsychroTexts before = Shown(w);
+            const PsychroTexts before = w->boxes.read();
             QLineEdit* box = w->*c.box;
             const QString was = box->text();
             run.fake().expectMessage();
@@ -452,7 +446,7 @@ TEST(PsychroWindow, AnImpossibleEntryIsNamedOnceAndChangesNothing) {
             // The typed text stays; nothing else changes, and the focus stays in the box.
             EXPECT_EQ(box->text(), c.typed);
             box->setText(was);
-            EXPECT_EQ(Show(Shown(w)), Show(before)) << c.typed;
+            EXPECT_EQ(Show(w->boxes.read()), Show(before)) << c.typed;
             EXPECT_EQ(w->humidity_source, "D");
             EXPECT_EQ(QApplication::focusWidget(), box);
             EXPECT_EQ(run.fake().beeps, 0);
@@ -466,6 +460,6 @@ TEST(PsychroWindow, KeepsTheUnitSystemItOpenedIn) {
     Psychro* w = OpenWindow();
     GENERAL().units_si = true;
     EnterText(w->rh, "50");
-    EXPECT_EQ(Show(Shown(w)), Show(kLoadedUs));
+    EXPECT_EQ(Show(w->boxes.read()), Show(kLoadedUs));
     EXPECT_EQ(w->Label12->text(), "millibars");
 }

@@ -46,8 +46,8 @@ SAFEVENT* OpenWindow(TestRun& run, const QByteArray& list = kTestList) {
 }
 
 QStringList Results(const SAFEVENT* w) {
-    return {w->txt_CORRFACTOR->text(), w->txt_atr->text(),  w->txt_intake->text(), w->txt_exhaust->text(),
-            w->txt_purge_time->text(), w->txt_btuh->text(), w->txt_kw->text()};
+    const VentTexts t = w->boxes.read();
+    return {t.corrFactor, t.atr, t.intake, t.exhaust, t.purge, t.btuh, t.kw};
 }
 
 QColor Background(const QWidget* w) { return w->palette().color(QPalette::Base); }
@@ -307,6 +307,18 @@ TEST(SafetyVentCalc, ShippedSolventList) {
     EXPECT_NEAR(figure("n-Hexane"), 2217, 2217 * 0.02);             // aliphatic: 24.7 ft3 vapour, 1.1 %
     EXPECT_NEAR(figure("1,1,1-Trichloroethane"), 390, 390 * 0.02);  // chlorinated, quoted name
     EXPECT_NEAR(figure("VM&P naphtha"), 2316, 2316 * 0.02);         // petroleum mixture
+}
+
+TEST(SafetyVentWindow, SolveShowsTheCalcResultsInTheBoundBoxes) {
+    TestRun run(false);
+    SAFEVENT* w = OpenWindow(run);
+    // The window opens on the batch method and 100 % LEL, as the worked example has them.
+    w->boxes.write(Example(), false);
+    w->Command1->click();
+    EXPECT_EQ(Show(w->boxes.read()),
+              Show(WithResults(Example(), {"1.4", "1.434", "532", "763", "1.0", "132,149", "38.7"})));
+    EXPECT_EQ(w->boxes.of(&VentTexts::volume), w->txt_chamber_volume);
+    EXPECT_EQ(run.fake().beeps, 0);
 }
 
 TEST(SafetyVentWindow, OpensWithTheFirstSolventAndAskingForTheQuantity) {

@@ -161,7 +161,7 @@ TEST(SteamWindow, PipeDataShowsThePipeWindowWithItsChoicesKept) {
     steamflo* w = OpenSteam();
     w->Command1->click();
     Settle();
-    auto* pipe = qobject_cast<pipedata*>(WindowRegistry::instance().find("pipedata"));
+    auto* pipe = qobject_cast<pipedata*>(WindowRegistry::instance().find(pipedata::kName));
     ASSERT_NE(pipe, nullptr);
     EXPECT_EQ(pipe->Combo1->currentText(), "Steel Pipe");
     pipe->Combo1->setCurrentIndex(5);
@@ -173,7 +173,7 @@ TEST(SteamWindow, PipeDataShowsThePipeWindowWithItsChoicesKept) {
     w->activateWindow();
     w->Command1->click();
     Settle();
-    EXPECT_EQ(WindowRegistry::instance().find("pipedata"), pipe);
+    EXPECT_EQ(WindowRegistry::instance().find(pipedata::kName), pipe);
     EXPECT_EQ(pipe->Combo1->currentText(), "Copper Water Tubing");
     EXPECT_EQ(pipe->Combo2->currentText(), size);
     EXPECT_EQ(pipe->Combo2->currentIndex(), 3);
