@@ -112,7 +112,7 @@ TEST(ShapeWindows, FaultsGiveOneWarningAndAUsableWindow) {
     Settle();
     w->Command3->click();  // Exit unloads
     Settle();
-    EXPECT_EQ(WindowRegistry::instance().find(QStringLiteral("Wbeams")), nullptr);
+    EXPECT_EQ(WindowRegistry::instance().find(QString::fromLatin1(Wbeams::kName)), nullptr);
 
     // A family not in the table.
     run.fake().messages.clear();
