@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "electrical/inductor_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 class QComboBox;
@@ -57,9 +58,11 @@ class inductor : public KitWindow {
     QLabel* Label6;   // wire length
     QLabel* Label8;   // "Coil Resistance (ohms)"
     QLabel* Label7;   // "Inductance (uH)"
+    BoxBinding<InductorTexts> boxes;  // the eight boxes bound to their fields
 
   private:
     void createControls();
+    void layOut();
     void wireFields();
 
     InductorState state() const;
