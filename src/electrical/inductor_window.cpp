@@ -131,8 +131,9 @@ InductorState inductor::state() const {
 void inductor::apply(const InductorStep& step) {
     // The coil's length and diameter are the user's: a step never writes them.
     using T = InductorTexts;
-    boxes.write(step.state.texts, step.failed,
-                {&T::turns, &T::inductance, &T::wire_dia, &T::ohms_per_foot, &T::wire_length, &T::resistance});
+    boxes.write(
+        step.state.texts, step.failed,
+        {&T::turns, &T::inductance, &T::wire_dia, &T::ohms_per_foot, &T::wire_length, &T::resistance});
     if (cmb_gauge->currentIndex() != step.state.gauge) cmb_gauge->setCurrentIndex(step.state.gauge);
     last_entry = step.state.last_entry;
     if (step.no_fit) Warn(this, kNoGaugeFits);
