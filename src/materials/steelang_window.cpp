@@ -94,16 +94,17 @@ void SteelAng::layOut() {
 }
 
 void SteelAng::wireFields() {
+    // In the tab order: the left column, then each distance before its moment.
     boxes = {{txtaleg1, &AngleTexts::leg1},
              {txtaleg2, &AngleTexts::leg2},
              {txtathickness, &AngleTexts::thickness},
              {txtaweight, &AngleTexts::weight},
              {txt_area, &AngleTexts::area},
-             {txt_x, &AngleTexts::x},
              {TXT_Y, &AngleTexts::y},
-             {txt_z, &AngleTexts::z},
              {TXTaIXX, &AngleTexts::ixx},
+             {txt_x, &AngleTexts::x},
              {TXTaiYY, &AngleTexts::iyy},
+             {txt_z, &AngleTexts::z},
              {txtaizz, &AngleTexts::izz}};
     SetTabOrder({Combo1, txtaleg1, txtaleg2, txtathickness, txtaweight, txt_area, TXT_Y, TXTaIXX, txt_x,
                  TXTaiYY, txt_z, txtaizz, Command4, Command3});
