@@ -22,10 +22,7 @@ SteelAng::SteelAng() : ShapeWindow(kName) {
 void SteelAng::createControls() {
     createFrame(0);
     Label7 = NewLabel(this, "Label7", QStringLiteral("Leg 1  x  Leg 2  x  Thickness"));
-    Label5 = NewLabel(this, "Label5", QStringLiteral("Angle Section"));
-    QFont heading = Label5->font();
-    heading.setBold(true);
-    Label5->setFont(heading);
+    Label5 = newHeading("Label5", QStringLiteral("Angle Section"));
     lblsize = NewCaption(this, "lblsize", QStringLiteral("Leg 1 (in)"));
     txtaleg1 = NewBox(this, "txtaleg1", kHelpId);
     Label3 = NewCaption(this, "Label3", QStringLiteral("Leg 2 (in)"));
