@@ -4,7 +4,11 @@
 
 #include "common/registry.h"
 #include "electrical/inductor_calc.h"
+#include "electrical/inductor_window.h"
+#include "electrical/ip_codes_window.h"
+#include "electrical/nema_box_window.h"
 #include "electrical/ohms_law_calc.h"
+#include "electrical/ohms_law_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -19,10 +23,10 @@ void BM_OpenElectricalWindow(benchmark::State& state, const char* name) {
         kvt::test::Settle();
     }
 }
-BENCHMARK_CAPTURE(BM_OpenElectricalWindow, OHMS_LAW, "OHMS_LAW")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_OpenElectricalWindow, inductor, "inductor")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_OpenElectricalWindow, Nema_box, "Nema_box")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_OpenElectricalWindow, IP_Codes, "IP_Codes")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenElectricalWindow, OHMS_LAW, kvt::OHMS_LAW::kName)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenElectricalWindow, inductor, kvt::inductor::kName)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenElectricalWindow, Nema_box, kvt::Nema_box::kName)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OpenElectricalWindow, IP_Codes, kvt::IP_Codes::kName)->Unit(benchmark::kMicrosecond);
 
 // The gauge search over the whole table: a pitch no gauge fits.
 void BM_InductorGaugeSearch(benchmark::State& state) {

@@ -6,8 +6,11 @@
 
 #include "common/registry.h"
 #include "materials/periodic_calc.h"
+#include "materials/periodic_window.h"
 #include "materials/sched40_calc.h"
+#include "materials/sched40_window.h"
 #include "materials/sheet_metal_calc.h"
+#include "materials/sheet_metal_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -33,9 +36,9 @@ void Open(benchmark::State& state, const char* name) {
         kvt::test::Settle();
     }
 }
-void BM_OpenSched40(benchmark::State& state) { Open(state, "Sched40"); }
+void BM_OpenSched40(benchmark::State& state) { Open(state, kvt::Sched40::kName); }
 BENCHMARK(BM_OpenSched40)->Unit(benchmark::kMicrosecond);
-void BM_OpenSheetMet(benchmark::State& state) { Open(state, "SheetMet"); }
+void BM_OpenSheetMet(benchmark::State& state) { Open(state, kvt::SheetMet::kName); }
 BENCHMARK(BM_OpenSheetMet)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadPeriodic(benchmark::State& state) {
@@ -45,7 +48,7 @@ void BM_ReadPeriodic(benchmark::State& state) {
 BENCHMARK(BM_ReadPeriodic)->Unit(benchmark::kMicrosecond);
 
 // The chart: 110 cells, the list, the panel and the first selection.
-void BM_OpenPeriodic(benchmark::State& state) { Open(state, "PERIODIC"); }
+void BM_OpenPeriodic(benchmark::State& state) { Open(state, kvt::PERIODIC::kName); }
 BENCHMARK(BM_OpenPeriodic)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

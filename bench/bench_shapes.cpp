@@ -6,6 +6,8 @@
 #include "materials/angle_calc.h"
 #include "materials/shape_calc.h"
 #include "materials/shape_table.h"
+#include "materials/steelang_window.h"
+#include "materials/wbeams_window.h"
 #include "shell/general.h"
 #include "support/test_run.h"
 
@@ -45,10 +47,12 @@ void OpenBrowser(benchmark::State& state, const char* window, const char* sectio
     if (!run.fake().messages.empty()) state.SkipWithError("the family did not load");
 }
 
-void BM_OpenWbeams(benchmark::State& state) { OpenBrowser(state, "Wbeams", "[STEEL W-BEAMS]"); }
+void BM_OpenWbeams(benchmark::State& state) { OpenBrowser(state, kvt::Wbeams::kName, "[STEEL W-BEAMS]"); }
 BENCHMARK(BM_OpenWbeams)->Unit(benchmark::kMillisecond);
 
-void BM_OpenSteelAng(benchmark::State& state) { OpenBrowser(state, "SteelAng", "[STEEL UNEQUAL ANGLES]"); }
+void BM_OpenSteelAng(benchmark::State& state) {
+    OpenBrowser(state, kvt::SteelAng::kName, "[STEEL UNEQUAL ANGLES]");
+}
 BENCHMARK(BM_OpenSteelAng)->Unit(benchmark::kMillisecond);
 
 }  // namespace

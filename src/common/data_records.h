@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/paths.h"
+
 class QWidget;
 
 namespace kvt {
@@ -113,6 +115,19 @@ class DataFileReport {
     int used_ = 0;
     QStringList notes_;
 };
+
+// ---- A data file read whole, then parsed ----------------------------------------------------------
+// The file at `path` read whole (ReadFileBytes) and handed to `parse`, which returns the reader's
+// struct with its DataFileReport in `report`; where the file cannot be read, an empty struct (as
+// made by default) whose report says so.
+template <class Parsed, class Parse>
+Parsed ReadAndParse(const QString& path, Parse parse) {
+    const std::optional<QByteArray> bytes = ReadFileBytes(path);
+    if (bytes) return parse(*bytes);
+    Parsed parsed;
+    parsed.report.setUnreadable();
+    return parsed;
+}
 
 // The lines of a file's text, numbered from 1 as an editor numbers them (CR LF, LF or CR ends a
 // line).

@@ -81,10 +81,9 @@ class CardCell : public QLabel {
     }
 };
 
-QLabel* CardLabel(QWidget* card, int index, const QString& text, int left, int top, int width, int height) {
-    const QByteArray name = QStringLiteral("Label1(%1)").arg(index).toLatin1();
+QLabel* CardLabel(QWidget* card, int index, const QString& text) {
     auto* l = new CardCell(text, card);
-    Place(l, name.constData(), left, top, width, height);
+    l->setObjectName(QString::fromLatin1(ArrayName("Label1", index)));
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     return l;
@@ -92,15 +91,14 @@ QLabel* CardLabel(QWidget* card, int index, const QString& text, int left, int t
 
 }  // namespace
 
-void EnclosureCard::addHeading(const char* text, int left, int top, int width, int height) {
-    QLabel* l =
-        CardLabel(this, static_cast<int>(Label1.size()), QString::fromLatin1(text), left, top, width, height);
+void EnclosureCard::addHeading(const char* text) {
+    QLabel* l = CardLabel(this, static_cast<int>(Label1.size()), QString::fromLatin1(text));
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1.push_back(l);
 }
 
-void EnclosureCard::addCell(const CardText& text, int left, int top, int width, int height) {
-    QLabel* l = CardLabel(this, static_cast<int>(Label1.size()), text.text(), left, top, width, height);
+void EnclosureCard::addCell(const CardText& text) {
+    QLabel* l = CardLabel(this, static_cast<int>(Label1.size()), text.text());
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1.push_back(l);
 }

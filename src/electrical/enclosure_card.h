@@ -34,9 +34,9 @@ class EnclosureCard : public KitWindow {
     EnclosureCard(const char* name, int helpId);
 
     // A heading label (centred text) and a cell label, bordered and wrapping at their width, in
-    // Arial 7.8 point; geometry in twips.
-    void addHeading(const char* text, int left, int top, int width, int height);
-    void addCell(const CardText& text, int left, int top, int width, int height);
+    // Arial 7.8 point, the next elements of Label1; the card's layOut() places them.
+    void addHeading(const char* text);
+    void addCell(const CardText& text);
 };
 
 }  // namespace kvt

@@ -13,66 +13,87 @@
 
 namespace kvt {
 
-namespace {
-
-// A box or list's background: light cyan for what the user types or picks, white for results.
-void Paint(QWidget* w, const QColor& colour) {
-    SetColours(w, {{QPalette::Base, colour}, {QPalette::Button, colour}});
-}
-
-}  // namespace
-
 inductor::inductor() : KitWindow(kName, kHelpId) {
     setWindowTitle(QStringLiteral("Single  Layer  Air  Coil  Inductance"));
     createControls();
+    layOut();
     wireFields();
-    // The design's size, wider where the caption bar would cut the title short.
-    FixedSizeShowingTitle(this, Px(4368), Px(4332));
 }
 
 void inductor::createControls() {
-    SetColours(this, {{QPalette::Window, kFaceGrey}});
-    setAutoFillBackground(true);
-
-    // Captions end where their boxes begin.
-    Label1 = Place(NewCaption(this, "Label1"), 120, 240, 2160, 255);
-    txt_coil_length = Place(NewBox(this, "txt_coil_length", kHelpId), 2340, 180, 1815, 315);
-    Label2 = Place(NewCaption(this, "Label2"), 120, 660, 2160, 255);
-    txt_coil_dia = Place(NewBox(this, "txt_coil_dia", kHelpId), 2340, 600, 1815, 315);
-    Label3 = Place(NewCaption(this, "Label3", QStringLiteral("Number of Turns")), 780, 1080, 1500, 255);
-    txt_turns = Place(NewBox(this, "txt_turns", kHelpId), 2340, 1020, 1815, 315);
+    PaintFace(this, kFaceGrey);
+    Label1 = NewCaption(this, "Label1");
+    txt_coil_length = NewBox(this, "txt_coil_length", kHelpId);
+    Label2 = NewCaption(this, "Label2");
+    txt_coil_dia = NewBox(this, "txt_coil_dia", kHelpId);
+    Label3 = NewCaption(this, "Label3", QStringLiteral("Number of Turns"));
+    txt_turns = NewBox(this, "txt_turns", kHelpId);
 
     // The list's items line up under its heading: gauge, then diameter.
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    Label10 = Place(NewLabel(this, "Label10"), 2340, 1500, 1815, 240);
+    Label10 = NewLabel(this, "Label10");
     Label10->setFont(fixed);
     Label10->setIndent(Px(60));
-    Label4 = Place(NewCaption(this, "Label4", QStringLiteral("Max Wire Size")), 780, 1800, 1500, 255);
-    cmb_gauge = Place(NewCombo(this, "cmb_gauge", kHelpId), 2340, 1740, 1815, 330);
+    Label4 = NewCaption(this, "Label4", QStringLiteral("Max Wire Size"));
+    cmb_gauge = NewCombo(this, "cmb_gauge", kHelpId);
     cmb_gauge->setFont(fixed);
     cmb_gauge->setMaxVisibleItems(12);
 
-    Label5 = Place(NewCaption(this, "Label5"), 120, 2220, 2160, 255);
-    txt_wire_dia = Place(NewResultBox(this, "txt_wire_dia", kHelpId), 2340, 2160, 1815, 315);
-    Label9 = Place(NewCaption(this, "Label9"), 180, 2640, 2100, 255);
-    txt_ohms_per_foot = Place(NewResultBox(this, "txt_ohms_per_foot", kHelpId), 2340, 2580, 1815, 315);
-    Label6 = Place(NewCaption(this, "Label6"), 120, 3060, 2160, 255);
-    txt_wire_length = Place(NewResultBox(this, "txt_wire_length", kHelpId), 2340, 3000, 1815, 315);
-    Label8 =
-        Place(NewCaption(this, "Label8", QStringLiteral("Coil Resistance (ohms)")), 120, 3480, 2160, 255);
-    txt_resistance = Place(NewResultBox(this, "txt_resistance", kHelpId), 2340, 3420, 1815, 315);
-    Label7 = Place(NewCaption(this, "Label7", QStringLiteral("Inductance (uH)")), 120, 3900, 2160, 255);
-    txt_inductance = Place(NewBox(this, "txt_inductance", kHelpId), 2340, 3840, 1815, 315);
+    Label5 = NewCaption(this, "Label5");
+    txt_wire_dia = NewResultBox(this, "txt_wire_dia", kHelpId);
+    Label9 = NewCaption(this, "Label9");
+    txt_ohms_per_foot = NewResultBox(this, "txt_ohms_per_foot", kHelpId);
+    Label6 = NewCaption(this, "Label6");
+    txt_wire_length = NewResultBox(this, "txt_wire_length", kHelpId);
+    Label8 = NewCaption(this, "Label8", QStringLiteral("Coil Resistance (ohms)"));
+    txt_resistance = NewResultBox(this, "txt_resistance", kHelpId);
+    Label7 = NewCaption(this, "Label7", QStringLiteral("Inductance (uH)"));
+    txt_inductance = NewBox(this, "txt_inductance", kHelpId);
+    // Light cyan for what the user types or picks, white for results.
     for (QWidget* w :
          std::initializer_list<QWidget*>{txt_coil_length, txt_coil_dia, txt_turns, cmb_gauge, txt_inductance})
-        Paint(w, kEntryColour);
-    for (QWidget* w : {txt_wire_dia, txt_ohms_per_foot, txt_wire_length, txt_resistance}) Paint(w, Qt::white);
+        SetColours(w, {{QPalette::Base, kEntryColour}, {QPalette::Button, kEntryColour}});
+    for (QWidget* w : {txt_wire_dia, txt_ohms_per_foot, txt_wire_length, txt_resistance})
+        SetColours(w, {{QPalette::Base, Qt::white}, {QPalette::Button, Qt::white}});
 
     btn_calc = NewButton(this, "btn_calc", QStringLiteral("calc"), kHelpId, &inductor::btn_calc_click);
     btn_calc->hide();
 }
 
+void inductor::layOut() {
+    // Captions end where their boxes begin.
+    PlaceInTwips({{Label1, 120, 240, 2160, 255},
+                  {txt_coil_length, 2340, 180, 1815, 315},
+                  {Label2, 120, 660, 2160, 255},
+                  {txt_coil_dia, 2340, 600, 1815, 315},
+                  {Label3, 780, 1080, 1500, 255},
+                  {txt_turns, 2340, 1020, 1815, 315},
+                  {Label10, 2340, 1500, 1815, 240},
+                  {Label4, 780, 1800, 1500, 255},
+                  {cmb_gauge, 2340, 1740, 1815, 330},
+                  {Label5, 120, 2220, 2160, 255},
+                  {txt_wire_dia, 2340, 2160, 1815, 315},
+                  {Label9, 180, 2640, 2100, 255},
+                  {txt_ohms_per_foot, 2340, 2580, 1815, 315},
+                  {Label6, 120, 3060, 2160, 255},
+                  {txt_wire_length, 2340, 3000, 1815, 315},
+                  {Label8, 120, 3480, 2160, 255},
+                  {txt_resistance, 2340, 3420, 1815, 315},
+                  {Label7, 120, 3900, 2160, 255},
+                  {txt_inductance, 2340, 3840, 1815, 315}});
+    // The design's size, wider where the caption bar would cut the title short.
+    FixedSizeShowingTitle(this, Px(4368), Px(4332));
+}
+
 void inductor::wireFields() {
+    boxes = {{txt_coil_length, &InductorTexts::coil_length},
+             {txt_coil_dia, &InductorTexts::coil_dia},
+             {txt_turns, &InductorTexts::turns},
+             {txt_inductance, &InductorTexts::inductance},
+             {txt_wire_dia, &InductorTexts::wire_dia},
+             {txt_ohms_per_foot, &InductorTexts::ohms_per_foot},
+             {txt_wire_length, &InductorTexts::wire_length},
+             {txt_resistance, &InductorTexts::resistance}};
     NumericField(txt_coil_length, [this] { txt_coil_length_KeyPress(); });
     NumericField(txt_coil_dia, [this] { txt_coil_dia_KeyPress(); });
     NumericField(txt_turns, [this] { txt_turns_KeyPress(); });
@@ -101,24 +122,18 @@ void inductor::Form_Load() {
 
 InductorState inductor::state() const {
     InductorState s;
-    s.texts = {txt_coil_length->text(), txt_coil_dia->text(),  txt_turns->text(),
-               txt_inductance->text(),  txt_wire_dia->text(),  txt_ohms_per_foot->text(),
-               txt_wire_length->text(), txt_resistance->text()};
+    s.texts = boxes.read();
     s.gauge = cmb_gauge->currentIndex();
     s.last_entry = last_entry;
     return s;
 }
 
 void inductor::apply(const InductorStep& step) {
-    const InductorTexts& t = step.state.texts;
-    ResultWriter out;
-    out.writeTexts({{txt_turns, t.turns},
-                    {txt_inductance, t.inductance},
-                    {txt_wire_dia, t.wire_dia},
-                    {txt_ohms_per_foot, t.ohms_per_foot},
-                    {txt_wire_length, t.wire_length},
-                    {txt_resistance, t.resistance}},
-                   step.failed);
+    // The coil's length and diameter are the user's: a step never writes them.
+    using T = InductorTexts;
+    boxes.write(
+        step.state.texts, step.failed,
+        {&T::turns, &T::inductance, &T::wire_dia, &T::ohms_per_foot, &T::wire_length, &T::resistance});
     if (cmb_gauge->currentIndex() != step.state.gauge) cmb_gauge->setCurrentIndex(step.state.gauge);
     last_entry = step.state.last_entry;
     if (step.no_fit) Warn(this, kNoGaugeFits);

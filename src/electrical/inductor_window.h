@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "electrical/inductor_calc.h"
+#include "shell/kit/box_binding.h"
 #include "shell/kit/kit_window.h"
 
 class QComboBox;
@@ -47,19 +48,21 @@ class inductor : public KitWindow {
     QLineEdit* txt_inductance;
     QPushButton* btn_calc;  // hidden: the calculation is reached by Enter
 
-    QLabel* Label1;   // coil length
-    QLabel* Label2;   // coil diameter
-    QLabel* Label3;   // "Number of Turns"
-    QLabel* Label10;  // heading over the gauge list
-    QLabel* Label4;   // "Max Wire Size"
-    QLabel* Label5;   // wire diameter
-    QLabel* Label9;   // resistance per length
-    QLabel* Label6;   // wire length
-    QLabel* Label8;   // "Coil Resistance (ohms)"
-    QLabel* Label7;   // "Inductance (uH)"
+    QLabel* Label1;                   // coil length
+    QLabel* Label2;                   // coil diameter
+    QLabel* Label3;                   // "Number of Turns"
+    QLabel* Label10;                  // heading over the gauge list
+    QLabel* Label4;                   // "Max Wire Size"
+    QLabel* Label5;                   // wire diameter
+    QLabel* Label9;                   // resistance per length
+    QLabel* Label6;                   // wire length
+    QLabel* Label8;                   // "Coil Resistance (ohms)"
+    QLabel* Label7;                   // "Inductance (uH)"
+    BoxBinding<InductorTexts> boxes;  // the eight boxes bound to their fields
 
   private:
     void createControls();
+    void layOut();
     void wireFields();
 
     InductorState state() const;

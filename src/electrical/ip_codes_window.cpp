@@ -1,5 +1,6 @@
 #include "electrical/ip_codes_window.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "common/window_parts.h"
@@ -33,21 +34,37 @@ const IpRow kIpRows[10] = {
 
 IP_Codes::IP_Codes() : EnclosureCard(kName, 0) {
     setWindowTitle(QStringLiteral("IEC  Electrical  Enclosure  Classifications"));
-    setFixedSize(Px(7212), Px(5148));
+    createControls();
+    layOut();
+    wireFields();
+}
 
-    addHeading("Rating  Code  ( IP  Number )", 240, 120, 3396, 252);
-    addHeading("Description", 3600, 120, 3396, 252);
+void IP_Codes::createControls() {
+    addHeading("Rating  Code  ( IP  Number )");
+    addHeading("Description");
+    for (const IpRow& row : kIpRows) {
+        addCell(row.code);
+        addCell(row.description);
+    }
+    Command2 = NewButton(this, "Command2", QStringLiteral("Print"), kHelpId, &IP_Codes::Command2_Click);
+}
+
+void IP_Codes::layOut() {
+    PlaceInTwips({{Label1[0], 240, 120, 3396, 252},
+                  {Label1[1], 3600, 120, 3396, 252},
+                  {Command2, 3000, 4700, 1215, 375}});
+    // Row r: its code and its description, 420 twips below the row above (the first 2 twips
+    // shorter).
     for (int r = 0; r < 10; ++r) {
         const int top = 420 + 420 * r;
         const int height = r == 0 ? 430 : 432;
-        addCell(kIpRows[r].code, 240, top, 3396, height);
-        addCell(kIpRows[r].description, 3600, top, 3396, height);
+        PlaceInTwips(
+            {{Label1[2 + 2 * r], 240, top, 3396, height}, {Label1[3 + 2 * r], 3600, top, 3396, height}});
     }
-
-    Command2 = Place(NewButton(this, "Command2", QStringLiteral("Print"), kHelpId, &IP_Codes::Command2_Click),
-                     3000, 4700, 1215, 375);
-    Command2->setFocus(Qt::OtherFocusReason);
+    FixedTwipSize(this, 7212, 5148);
 }
+
+void IP_Codes::wireFields() { Command2->setFocus(Qt::OtherFocusReason); }
 
 void IP_Codes::Command2_Click() { PrintSelf(); }
 

@@ -17,6 +17,11 @@ class IP_Codes : public EnclosureCard {
     void Command2_Click();  // Print
 
     QPushButton* Command2;
+
+  private:
+    void createControls();
+    void layOut();
+    void wireFields();
 };
 
 // The card's rows: the code digit and its meaning.

@@ -1,5 +1,6 @@
 #include "electrical/nema_box_window.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "common/fields.h"
@@ -27,20 +28,36 @@ const NemaRow kNemaRows[8] = {
 
 Nema_box::Nema_box() : EnclosureCard(kName, kHelpId) {
     setWindowTitle(QStringLiteral("NEMA  Electrical  Enclosure  Types"));
-    setFixedSize(Px(7680), Px(5412));
+    createControls();
+    layOut();
+    wireFields();
+}
 
-    addHeading("Type", 240, 120, 3600, 252);
-    addHeading("Description", 3830, 120, 3600, 252);
+void Nema_box::createControls() {
+    addHeading("Type");
+    addHeading("Description");
+    for (const NemaRow& row : kNemaRows) {
+        addCell(row.type);
+        addCell(row.description);
+    }
+    Command1 = NewButton(this, "Command1", QStringLiteral("Exit"), kHelpId, &Nema_box::Command1_Click);
+    Command2 = NewButton(this, "Command2", QStringLiteral("Print"), kHelpId, &Nema_box::Command2_Click);
+}
+
+void Nema_box::layOut() {
+    PlaceInTwips({{Label1[0], 240, 120, 3600, 252},
+                  {Label1[1], 3830, 120, 3600, 252},
+                  {Command1, 7860, 4020, 1215, 375},
+                  {Command2, 3000, 4920, 1215, 372}});
+    // Row r: its type and its description, 540 twips below the row above.
     for (int r = 0; r < 8; ++r) {
         const int top = 420 + 540 * r;
-        addCell(kNemaRows[r].type, 240, top, 3600, 550);
-        addCell(kNemaRows[r].description, 3830, top, 3600, 552);
+        PlaceInTwips({{Label1[2 + 2 * r], 240, top, 3600, 550}, {Label1[3 + 2 * r], 3830, top, 3600, 552}});
     }
+    FixedTwipSize(this, 7680, 5412);
+}
 
-    Command1 = Place(NewButton(this, "Command1", QStringLiteral("Exit"), kHelpId, &Nema_box::Command1_Click),
-                     7860, 4020, 1215, 375);
-    Command2 = Place(NewButton(this, "Command2", QStringLiteral("Print"), kHelpId, &Nema_box::Command2_Click),
-                     3000, 4920, 1215, 372);
+void Nema_box::wireFields() {
     SetTabOrder({Command1, Command2});
     Command1->setFocus(Qt::OtherFocusReason);
 }

@@ -20,6 +20,11 @@ class Nema_box : public EnclosureCard {
     // the tab order and has the focus when the card opens, so Enter or Space closes the card.
     QPushButton* Command1;
     QPushButton* Command2;  // "Print"
+
+  private:
+    void createControls();
+    void layOut();
+    void wireFields();
 };
 
 // The card's rows: the type and its description.

@@ -69,11 +69,10 @@ Formula FormulaOf(int label) {
 
 OHMS_LAW::OHMS_LAW() : KitWindow(kName, kHelpId) {
     setWindowTitle(QStringLiteral("OHM'S  LAW  CALCULATIONS"));
-    setFixedSize(Px(6996), Px(5892));
-    SetColours(this, {{QPalette::Window, kFaceGrey}});
-    setAutoFillBackground(true);
+    PaintFace(this, kFaceGrey);
     createWheel();
     createControls();
+    layOut();
     wireFields();
 }
 
@@ -139,39 +138,51 @@ void OHMS_LAW::createWheel() {
 }
 
 void OHMS_LAW::createControls() {
-    lbl_1 = Place(NewLabel(this, "lbl_1"), 360, 4440, 240, 255);
-    Text1 = Place(NewBox(this, "Text1", kHelpId), 600, 4380, 1695, 375);
-    lbl_2 = Place(NewLabel(this, "lbl_2"), 360, 4920, 240, 255);
-    Text2 = Place(NewBox(this, "Text2", kHelpId), 600, 4860, 1695, 375);
-    lbl_3 = Place(NewLabel(this, "lbl_3"), 360, 5400, 240, 255);
-    Text3 = Place(NewBox(this, "Text3", kHelpId), 600, 5340, 1695, 375);
-    lbl_4 = Place(NewLabel(this, "lbl_4"), 2760, 4920, 240, 255);
+    lbl_1 = NewLabel(this, "lbl_1");
+    Text1 = NewBox(this, "Text1", kHelpId);
+    lbl_2 = NewLabel(this, "lbl_2");
+    Text2 = NewBox(this, "Text2", kHelpId);
+    lbl_3 = NewLabel(this, "lbl_3");
+    Text3 = NewBox(this, "Text3", kHelpId);
+    lbl_4 = NewLabel(this, "lbl_4");
     for (QLineEdit* b : {Text1, Text2, Text3}) SetColours(b, {{QPalette::Base, Qt::white}});
-    Text4 = Place(NewResultBox(this, "Text4", kHelpId), 3000, 4860, 1935, 375);
+    Text4 = NewResultBox(this, "Text4", kHelpId);
 
-    lbl_select =
-        Place(NewLabel(this, "lbl_select", QStringLiteral("Click on a Formula")), 2460, 4500, 2535, 255);
+    lbl_select = NewLabel(this, "lbl_select", QStringLiteral("Click on a Formula"));
     SetColours(lbl_select, {{QPalette::WindowText, QColor(0, 0, 255)}});
     lbl_select->hide();
 
-    Command2 = Place(NewButton(this, "Command2", QStringLiteral("Clear"), kHelpId, &OHMS_LAW::Command2_Click),
-                     3000, 5340, 1215, 375);
-    btn_help = Place(NewButton(this, "btn_help", QStringLiteral("Help"), kHelpId, &OHMS_LAW::btn_help_Click),
-                     5400, 4380, 1215, 375);
-    btn_print =
-        Place(NewButton(this, "btn_print", QStringLiteral("Print"), kHelpId, &OHMS_LAW::btn_print_Click),
-              5400, 4860, 1215, 375);
-    Command1 = Place(NewButton(this, "Command1", QStringLiteral("Exit"), kHelpId, &OHMS_LAW::Command1_Click),
-                     5400, 5340, 1215, 375);
+    Command2 = NewButton(this, "Command2", QStringLiteral("Clear"), kHelpId, &OHMS_LAW::Command2_Click);
+    btn_help = NewButton(this, "btn_help", QStringLiteral("Help"), kHelpId, &OHMS_LAW::btn_help_Click);
+    btn_print = NewButton(this, "btn_print", QStringLiteral("Print"), kHelpId, &OHMS_LAW::btn_print_Click);
+    Command1 = NewButton(this, "Command1", QStringLiteral("Exit"), kHelpId, &OHMS_LAW::Command1_Click);
     btn_calc = NewButton(this, "btn_calc", QStringLiteral("calc"), kHelpId, &OHMS_LAW::btn_calc_click);
     btn_calc->hide();
+}
 
-    Timer1 = platform().createTimer();
-    Timer1->setInterval(1000);
-    Timer1->setCallback([this] { Timer1_Timer(); });
+void OHMS_LAW::layOut() {
+    // The wheel's labels were placed on it as they were made; the wheel covers the whole window.
+    PlaceInTwips({{wheel_, 0, 0, 6996, 5892},
+                  {lbl_1, 360, 4440, 240, 255},
+                  {Text1, 600, 4380, 1695, 375},
+                  {lbl_2, 360, 4920, 240, 255},
+                  {Text2, 600, 4860, 1695, 375},
+                  {lbl_3, 360, 5400, 240, 255},
+                  {Text3, 600, 5340, 1695, 375},
+                  {lbl_4, 2760, 4920, 240, 255},
+                  {Text4, 3000, 4860, 1935, 375},
+                  {lbl_select, 2460, 4500, 2535, 255},
+                  {Command2, 3000, 5340, 1215, 375},
+                  {btn_help, 5400, 4380, 1215, 375},
+                  {btn_print, 5400, 4860, 1215, 375},
+                  {Command1, 5400, 5340, 1215, 375}});
+    FixedTwipSize(this, 6996, 5892);
 }
 
 void OHMS_LAW::wireFields() {
+    Timer1 = platform().createTimer();
+    Timer1->setInterval(1000);
+    Timer1->setCallback([this] { Timer1_Timer(); });
     // The inputs keep their text and caret on focus; Enter computes, then a Tab moves on.
     for (QLineEdit* b : {Text1, Text2, Text3})
         FieldFilter::install(b, FieldKind::Plain, [this] { btn_calc_click(); });

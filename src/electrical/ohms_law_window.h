@@ -61,21 +61,22 @@ class OHMS_LAW : public KitWindow {
     QLabel* lbl_2;
     QLabel* lbl_3;
     QLabel* lbl_4;
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
-    QLabel* lbl_select;     // "Click on a Formula", blinking until the first pick
-    QPushButton* Command2;  // "Clear"
-    QPushButton* btn_help;
-    QPushButton* btn_print;
-    QPushButton* Command1;  // "Exit"
-    QPushButton* btn_calc;  // hidden: the calculation is reached by Enter
-    std::unique_ptr<PlatformTimer> Timer1;
+    QLineEdit* Text1;                       // the first known value, captioned by lbl_1
+    QLineEdit* Text2;                       // the second known value (lbl_2)
+    QLineEdit* Text3;                       // the third known value (lbl_3)
+    QLineEdit* Text4;                       // the result, the unknown the pick chose (lbl_4)
+    QLabel* lbl_select;                     // "Click on a Formula", blinking until the first pick
+    QPushButton* Command2;                  // "Clear"
+    QPushButton* btn_help;                  // "Help"
+    QPushButton* btn_print;                 // "Print"
+    QPushButton* Command1;                  // "Exit"
+    QPushButton* btn_calc;                  // hidden: the calculation is reached by Enter
+    std::unique_ptr<PlatformTimer> Timer1;  // the blink of lbl_select, once a second
 
   private:
     void createControls();
     void createWheel();
+    void layOut();
     void wireFields();
 
     void selectQuadrant(QChar quantity);

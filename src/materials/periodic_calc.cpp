@@ -48,13 +48,7 @@ PeriodicData ParsePeriodic(const QByteArray& bytes) {
     return data;
 }
 
-PeriodicData ReadPeriodic(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (bytes) return ParsePeriodic(*bytes);
-    PeriodicData data;
-    data.report.setUnreadable();
-    return data;
-}
+PeriodicData ReadPeriodic(const QString& path) { return ReadAndParse<PeriodicData>(path, ParsePeriodic); }
 
 QString PeriodicMessage(const PeriodicData& data) {
     return data.report.message(QStringLiteral("the chart shows no element data"));

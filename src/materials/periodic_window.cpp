@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <iterator>
 
 #include "common/fields.h"
 #include "common/numbers.h"
@@ -23,39 +23,66 @@ const QColor kHighlight(0, 0, 255);
 constexpr int kDescription = 13;
 constexpr int kChartTop = 3540;
 
+// The detail boxes: Text2(index) at its place in twips (all 315 high), its caption before it and
+// its unit, where it has one, after it.
+struct PanelBox {
+    int index, left, top, width;
+    const char* caption;
+    const char* unit;
+};
+constexpr PanelBox kPanel[] = {
+    {2, 2340, 120, 1695, "Chemical Name", nullptr},
+    {1, 6000, 120, 435, "Chemical Symbol", nullptr},
+    {3, 2340, 480, 1695, "Atomic Wt.", nullptr},
+    {0, 6000, 480, 435, "Atomic Number", nullptr},
+    {10, 2340, 840, 1695, "Group", nullptr},
+    {7, 5400, 840, 1035, "Density", "g/cc"},
+    {12, 2340, 1200, 2235, "Crystal Structure", nullptr},
+    {5, 5400, 1200, 1035, "M.P.", "\u00B0C"},
+    {6, 2340, 1560, 1035, "Thermal Conductivity ", "W/cm-K"},
+    {4, 5400, 1560, 1035, "B.P.", "\u00B0C"},
+    {17, 2340, 1920, 675, "Electrical Conductivity", "10^6/cm-ohm"},
+    {14, 5400, 1920, 1035, "Specific Heat", "J/g-K"},
+    {15, 2340, 2280, 1035, "Heat of Vaporization", "kJ/mol"},
+    {16, 5400, 2280, 1035, "Heat of Fusion", "kJ/mol"},
+    {9, 2340, 2640, 1875, "Electronic Configuration", nullptr},
+    {8, 5100, 2640, 1335, "Valence", nullptr},
+    {13, 2340, 3000, 4095, "Description", nullptr},
+    {11, 2700, 3660, 2415, "Metal Status", nullptr},
+};
+constexpr int kMetalStatus = 11;
+
+// The left of a group heading over column `column` of the chart.
+constexpr int Over(int column) { return 360 + 420 * (column - 1) + 60; }
+
+// The group headings, right-aligned over their columns: the text, its left and top in twips.
+struct Heading {
+    const char* text;
+    int left, top;
+};
+constexpr Heading kHeadings[] = {
+    {"1a", Over(1), 3360},  {"2a", Over(2), 3660},  {"3b", Over(3), 4260},  {"4b", Over(4), 4260},
+    {"5b", Over(5), 4260},  {"6b", Over(6), 4260},  {"7b", Over(7), 4260},  {"1b", Over(11), 4260},
+    {"2b", Over(12), 4260}, {"8 ", 3780, 4020},     {"3a", Over(13), 3660}, {"4a", Over(14), 3660},
+    {"5a", Over(15), 3660}, {"6a", Over(16), 3660}, {"7a", Over(17), 3660}, {"0 ", Over(18), 3360},
+};
+
+// The legend's keys and labels: the key's left, and the label's left beside it.
+constexpr int kLegendKeyLeft = 8100;
+constexpr int kLegendLabelLeft = 8340;
+
 QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 // The system's window background colour: the colour text boxes are filled with.
 QColor WindowBackground() { return QApplication::palette().color(QPalette::Base); }
-
-QFrame* NewLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) {
-    auto* line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(x1 == x2 ? QFrame::VLine : QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
-    if (x1 == x2)
-        line->setGeometry(Px(x1), Px(y1), 1, Px(y2) - Px(y1) + 1);
-    else
-        line->setGeometry(Px(x1), Px(y1), Px(x2) - Px(x1) + 1, 1);
-    return line;
-}
 
 }  // namespace
 
 PERIODIC::PERIODIC() : KitWindow(kName, kHelpId) {
     setWindowTitle(QStringLiteral("PERIODIC  CHART  OF  THE  ELEMENTS"));
     createControls();
-    // The legend's labels stand at the right edge; where the system's font is wider than the one
-    // the chart was drawn for, the window grows just enough to show them whole.
-    int width = Px(9480);
-    for (const QLabel* label : findChildren<QLabel*>(QRegularExpression(QStringLiteral("^LegendLabel"))))
-        width = std::max(width, label->x() + label->fontMetrics().horizontalAdvance(label->text()) + 6);
-    setFixedSize(width, Px(6792));
-    timer_ = platform().createTimer();
-    timer_->setInterval(500);
-    timer_->setCallback([this] { Timer1_Timer(); });
-    timer_->start();
+    layOut();
+    wireFields();
 }
 
 void PERIODIC::createControls() {
@@ -65,164 +92,146 @@ void PERIODIC::createControls() {
     setFont(small);
     createPanel();
     createChart();
+    createLegendAndHeadings();
 
-    List1 = Place(NewList(this, "List1", kHelpId), "List1", 7080, 120, 2115, 3120);
+    List1 = NewList(this, "List1", kHelpId);
     List1->setSortingEnabled(true);
-    // The detail boxes cannot be edited: the focus passes on to the list (queued, so that the
-    // box's own focus handling has finished first).
-    for (QLineEdit* box : Text2) FieldFilter::install(box, FieldKind::Skip)->setSkipTarget(List1);
-    OnPicked(List1, this, &PERIODIC::List1_Click);
-
     Command3 =
         NewButton(this, "Command3", QStringLiteral("Copy  Data  For  Selected  Element  to  the  Clipboard"),
                   kHelpId, &PERIODIC::Command3_Click);
-    Place(Command3, "Command3", 360, 6360, 4815, 315);
     Command2 = NewButton(this, "Command2", QStringLiteral("Print"), kHelpId, &PERIODIC::Command2_Click);
-    Place(Command2, "Command2", 5340, 6360, 1215, 315);
     Command1 = NewButton(this, "Command1", QStringLiteral("Help"), kHelpId, &PERIODIC::Command1_Click);
-    Place(Command1, "Command1", 6720, 6360, 1215, 315);
     cmd_exit = NewButton(this, "cmd_exit", QStringLiteral("Exit"), kHelpId, &PERIODIC::cmd_exit_Click);
-    Place(cmd_exit, "cmd_exit", 8100, 6360, 1215, 315);
 }
 
 void PERIODIC::createPanel() {
-    struct Box {
-        int index, left, top, width;
-        const char* caption;
-        const char* unit;
-    };
-    static constexpr Box kBoxes[] = {
-        {2, 2340, 120, 1695, "Chemical Name", nullptr},
-        {1, 6000, 120, 435, "Chemical Symbol", nullptr},
-        {3, 2340, 480, 1695, "Atomic Wt.", nullptr},
-        {0, 6000, 480, 435, "Atomic Number", nullptr},
-        {10, 2340, 840, 1695, "Group", nullptr},
-        {7, 5400, 840, 1035, "Density", "g/cc"},
-        {12, 2340, 1200, 2235, "Crystal Structure", nullptr},
-        {5, 5400, 1200, 1035, "M.P.", "\u00B0C"},
-        {6, 2340, 1560, 1035, "Thermal Conductivity ", "W/cm-K"},
-        {4, 5400, 1560, 1035, "B.P.", "\u00B0C"},
-        {17, 2340, 1920, 675, "Electrical Conductivity", "10^6/cm-ohm"},
-        {14, 5400, 1920, 1035, "Specific Heat", "J/g-K"},
-        {15, 2340, 2280, 1035, "Heat of Vaporization", "kJ/mol"},
-        {16, 5400, 2280, 1035, "Heat of Fusion", "kJ/mol"},
-        {9, 2340, 2640, 1875, "Electronic Configuration", nullptr},
-        {8, 5100, 2640, 1335, "Valence", nullptr},
-        {13, 2340, 3000, 4095, "Description", nullptr},
-        {11, 2700, 3660, 2415, "Metal Status", nullptr},
-    };
     Text2.assign(kElementFields, nullptr);
-    for (const Box& b : kBoxes) {
-        const QString name = QStringLiteral("Text2(%1)").arg(b.index);
+    for (const PanelBox& b : kPanel) {
         // The description is longer than its box is wide: it shows over more than one line.
-        QLineEdit* box =
-            b.index == kDescription ? NewWrappedBox(this, "", kHelpId) : NewBox(this, "", kHelpId);
-        box->setObjectName(name);
-        box->setGeometry(Px(b.left), Px(b.top), Px(b.width), Px(315));
+        const QByteArray name = ArrayName("Text2", b.index);
+        QLineEdit* box = b.index == kDescription ? NewWrappedBox(this, name.constData(), kHelpId)
+                                                 : NewBox(this, name.constData(), kHelpId);
         box->setReadOnly(true);
         Text2[b.index] = box;
-        // A caption ends 60 twips before its box; the right column's captions start after the
-        // left column's boxes and units.
-        const int captionLeft = b.left >= 5000 ? 4080 : 0;
-        QLabel* caption = NewCaption(this, "");
-        caption->setObjectName(QStringLiteral("Label_Text2(%1)").arg(b.index));
-        caption->setText(QString::fromLatin1(b.caption));
-        caption->setGeometry(Px(captionLeft), Px(b.top), Px(b.left - 60 - captionLeft), Px(315));
-        if (b.unit) {
-            QLabel* unit = NewLabel(this, "", QString::fromUtf8(b.unit));
-            unit->setObjectName(QStringLiteral("Unit_Text2(%1)").arg(b.index));
-            unit->setGeometry(Px(b.left + b.width + 45), Px(b.top), Px(b.left >= 5000 ? 600 : 1245), Px(315));
-        }
-        if (b.index == 11) {
+        QLabel* caption =
+            NewCaption(this, ArrayName("Label_Text2", b.index).constData(), QString::fromLatin1(b.caption));
+        panelCaptions_.push_back(caption);
+        panelUnits_.push_back(
+            b.unit ? NewLabel(this, ArrayName("Unit_Text2", b.index).constData(), QString::fromUtf8(b.unit))
+                   : nullptr);
+        if (b.index == kMetalStatus) {
             caption->hide();
             box->hide();
-            QPalette p = box->palette();
-            p.setColor(QPalette::Base, QColor(128, 128, 128));
-            p.setColor(QPalette::Text, Qt::white);
-            box->setPalette(p);
+            SetColours(box, {{QPalette::Base, QColor(128, 128, 128)}, {QPalette::Text, Qt::white}});
         }
     }
 }
 
 void PERIODIC::createChart() {
     Text1.assign(kElementCount + 1, nullptr);
-    Text1[0] = NewBox(this, "", kHelpId);
-    Text1[0]->setObjectName(QStringLiteral("Text1(0)"));
+    Text1[0] = NewBox(this, "Text1(0)", kHelpId);
     Text1[0]->hide();
     for (int i = 1; i <= kElementCount; ++i) {
-        QLineEdit* cell = NewBox(this, "", kHelpId);
-        cell->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        cell->setGeometry(Px(CellLeft(i)), Px(CellTop(i)), Px(kCellWidth), Px(kCellHeight));
+        QLineEdit* cell = NewBox(this, ArrayName("Text1", i).constData(), kHelpId);
         cell->setReadOnly(true);
         cell->setAlignment(Qt::AlignCenter);
         cell->setTextMargins(0, 0, 0, 0);
         cell->setFocusPolicy(Qt::NoFocus);
         Text1[i] = cell;
         paintCell(i, Rgb(CellColour(i)), Qt::black);
-        OnClick(cell, [this, i] { text1_click(i); });
     }
+}
 
-    // The legend: a square of each colour beside its label.
+void PERIODIC::createLegendAndHeadings() {
+    // The legend: a key of each colour beside its label.
     int g = 0;
     for (const ElementGroup& group : kElementGroups) {
-        auto* square = new QFrame(this);
-        square->setObjectName(QStringLiteral("Legend(%1)").arg(g));
-        square->setGeometry(Px(8100), Px(group.top), Px(195), Px(195));
-        square->setAutoFillBackground(true);
-        QPalette p = square->palette();
-        p.setColor(QPalette::Window, Rgb(group.rgb));
-        square->setPalette(p);
-        square->setFrameShape(QFrame::Box);
-        QLabel* label = NewLabel(this, "", QString::fromLatin1(group.label));
-        label->setObjectName(QStringLiteral("LegendLabel(%1)").arg(g));
-        label->setGeometry(Px(8340), Px(group.top - 30),
-                           label->fontMetrics().horizontalAdvance(label->text()) + 4, Px(255));
+        QFrame* key = NewFrame(this, ArrayName("Legend", g).constData(), QFrame::Box);
+        PaintFace(key, Rgb(group.rgb));
+        legendKeys_.push_back(key);
+        legendLabels_.push_back(
+            NewLabel(this, ArrayName("LegendLabel", g).constData(), QString::fromLatin1(group.label)));
         ++g;
     }
-
-    // Group headings over their columns, right-aligned.
-    const auto heading = [this](const char* text, int left, int top, int width = 255) {
-        QLabel* l = NewLabel(this, "", QString::fromLatin1(text));
-        l->setObjectName(QStringLiteral("Heading_") + QString::fromLatin1(text).trimmed());
+    for (const Heading& h : kHeadings) {
+        const QByteArray name = "Heading_" + QByteArray(h.text).trimmed();
+        QLabel* l = NewLabel(this, name.constData(), QString::fromLatin1(h.text));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setGeometry(Px(left), Px(top), Px(width), Px(195));
-        return l;
-    };
-    const auto over = [](int column) { return 360 + 420 * (column - 1) + 60; };
-    heading("1a", over(1), 3360);
-    heading("2a", over(2), 3660);
-    const char* bGroups[] = {"3b", "4b", "5b", "6b", "7b"};
-    for (int c = 3; c <= 7; ++c) heading(bGroups[c - 3], over(c), 4260);
-    heading("1b", over(11), 4260);
-    heading("2b", over(12), 4260);
-    heading("8 ", 3780, 4020);
-    const char* aGroups[] = {"3a", "4a", "5a", "6a", "7a"};
-    for (int c = 13; c <= 17; ++c) heading(aGroups[c - 13], over(c), 3660);
-    heading("0 ", over(18), 3360);
-    // The bracket under "8 " over columns 8 to 10.
-    NewLine(this, "Line1", 3480, 4260, 4380, 4260);
-    NewLine(this, "Line2", 3480, 4260, 3480, 4380);
-    NewLine(this, "Line3", 3900, 4260, 3900, 4380);
-    NewLine(this, "Line4", 4380, 4260, 4380, 4380);
-    // Period numbers and the two series.
-    for (int period = 1; period <= 7; ++period) {
-        QLabel* l = NewLabel(this, "", NumberText(period));
-        l->setObjectName(QStringLiteral("Period(%1)").arg(period));
-        l->setGeometry(Px(60), Px(3540 + 300 * (period - 1) + 60), Px(255), Px(195));
+        headings_.push_back(l);
     }
-    QLabel* lan = NewLabel(this, "", QStringLiteral("Lanthanide Series:"));
-    lan->setObjectName(QStringLiteral("Lanthanides"));
-    lan->setGeometry(Px(60), Px(5700), Px(1935), Px(255));
-    QLabel* act = NewLabel(this, "", QStringLiteral("Actinide Series:"));
-    act->setObjectName(QStringLiteral("Actinides"));
-    act->setGeometry(Px(60), Px(6000), Px(1935), Px(255));
+    // Line1 to Line4: the bracket under "8 " over columns 8 to 10.
+    NewTwipLine(this, "Line1", 3480, 4260, 4380, 4260);
+    NewTwipLine(this, "Line2", 3480, 4260, 3480, 4380);
+    NewTwipLine(this, "Line3", 3900, 4260, 3900, 4380);
+    NewTwipLine(this, "Line4", 4380, 4260, 4380, 4380);
+    // Period numbers and the two series.
+    for (int period = 1; period <= 7; ++period)
+        periods_.push_back(NewLabel(this, ArrayName("Period", period).constData(), NumberText(period)));
+    lanthanides_ = NewLabel(this, "Lanthanides", QStringLiteral("Lanthanide Series:"));
+    actinides_ = NewLabel(this, "Actinides", QStringLiteral("Actinide Series:"));
+}
+
+void PERIODIC::layOut() {
+    layOutPanel();
+    layOutChart();
+    PlaceInTwips({{List1, 7080, 120, 2115, 3120},
+                  {Command3, 360, 6360, 4815, 315},
+                  {Command2, 5340, 6360, 1215, 315},
+                  {Command1, 6720, 6360, 1215, 315},
+                  {cmd_exit, 8100, 6360, 1215, 315},
+                  {lanthanides_, 60, 5700, 1935, 255},
+                  {actinides_, 60, 6000, 1935, 255}});
+    // The legend's labels stand at the right edge; where the system's font is wider than the one
+    // the chart was drawn for, the window grows just enough to show them whole.
+    int width = Px(9480);
+    for (const QLabel* label : legendLabels_)
+        width = std::max(width, label->x() + label->fontMetrics().horizontalAdvance(label->text()) + 6);
+    FixedTwipSize(this, Twips(width), 6792);
+}
+
+void PERIODIC::layOutPanel() {
+    for (std::size_t k = 0; k < std::size(kPanel); ++k) {
+        const PanelBox& b = kPanel[k];
+        // A caption ends 60 twips before its box; the right column's captions start after the
+        // left column's boxes and units.
+        const int captionLeft = b.left >= 5000 ? 4080 : 0;
+        PlaceInTwips({{Text2[b.index], b.left, b.top, b.width, 315},
+                      {panelCaptions_[k], captionLeft, b.top, b.left - 60 - captionLeft, 315}});
+        if (panelUnits_[k])
+            PlaceInTwips({{panelUnits_[k], b.left + b.width + 45, b.top, b.left >= 5000 ? 600 : 1245, 315}});
+    }
+}
+
+void PERIODIC::layOutChart() {
+    for (int i = 1; i <= kElementCount; ++i)
+        PlaceInTwips({{Text1[i], CellLeft(i), CellTop(i), kCellWidth, kCellHeight}});
+    for (std::size_t g = 0; g < std::size(kElementGroups); ++g) {
+        const int top = kElementGroups[g].top;
+        QLabel* label = legendLabels_[g];
+        PlaceInTwips({{legendKeys_[g], kLegendKeyLeft, top, 195, 195},
+                      {label, kLegendLabelLeft, top - 30,
+                       Twips(label->fontMetrics().horizontalAdvance(label->text()) + 4), 255}});
+    }
+    for (std::size_t h = 0; h < std::size(kHeadings); ++h)
+        PlaceInTwips({{headings_[h], kHeadings[h].left, kHeadings[h].top, 255, 195}});
+    for (int period = 1; period <= 7; ++period)
+        PlaceInTwips({{periods_[period - 1], 60, kChartTop + 300 * (period - 1) + 60, 255, 195}});
+}
+
+void PERIODIC::wireFields() {
+    // The detail boxes cannot be edited: the focus passes on to the list (queued, so that the
+    // box's own focus handling has finished first).
+    for (QLineEdit* box : Text2) FieldFilter::install(box, FieldKind::Skip)->setSkipTarget(List1);
+    OnPicked(List1, this, &PERIODIC::List1_Click);
+    for (int i = 1; i <= kElementCount; ++i) OnClick(Text1[i], [this, i] { text1_click(i); });
+    timer_ = platform().createTimer();
+    timer_->setInterval(500);
+    timer_->setCallback([this] { Timer1_Timer(); });
+    timer_->start();
 }
 
 void PERIODIC::paintCell(int i, QColor back, QColor text) {
-    QPalette p = Text1[i]->palette();
-    p.setColor(QPalette::Base, back);
-    p.setColor(QPalette::Text, text);
-    Text1[i]->setPalette(p);
+    SetColours(Text1[i], {{QPalette::Base, back}, {QPalette::Text, text}});
 }
 
 QColor PERIODIC::cellBack(int i) const { return Text1[i]->palette().color(QPalette::Base); }

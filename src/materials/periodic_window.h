@@ -44,8 +44,8 @@ class PERIODIC : public KitWindow {
     std::vector<QLineEdit*> Text1;
     // Text2(0) to Text2(17): the detail boxes; Text2(11) (metal status) is hidden.
     std::vector<QLineEdit*> Text2;
-    QListWidget* List1;
-    QPushButton* Command3;
+    QListWidget* List1;     // the elements' names in alphabetical order
+    QPushButton* Command3;  // "Copy  Data  For  Selected  Element  to  the  Clipboard"
     QPushButton* Command2;  // "Print"
     QPushButton* Command1;  // "Help"
     QPushButton* cmd_exit;
@@ -62,8 +62,13 @@ class PERIODIC : public KitWindow {
 
   private:
     void createControls();
-    void createChart();
     void createPanel();
+    void createChart();
+    void createLegendAndHeadings();
+    void layOut();
+    void layOutPanel();
+    void layOutChart();
+    void wireFields();
     void paintCell(int i, QColor back, QColor text);
     // The list highlights the entry of the element shown.
     void highlightInList(const QString& name);
@@ -71,6 +76,18 @@ class PERIODIC : public KitWindow {
     ElementRecord record(int i) const;
 
     std::unique_ptr<PlatformTimer> timer_;
+    // The captions and units of the detail boxes, in the order of the panel's table (a box
+    // without a unit has none).
+    std::vector<QLabel*> panelCaptions_;
+    std::vector<QLabel*> panelUnits_;
+    // The legend: a key of each group's colour and its label.
+    std::vector<QFrame*> legendKeys_;
+    std::vector<QLabel*> legendLabels_;
+    // The group headings over their columns, the period numbers and the two series' captions.
+    std::vector<QLabel*> headings_;
+    std::vector<QLabel*> periods_;
+    QLabel* lanthanides_ = nullptr;
+    QLabel* actinides_ = nullptr;
 };
 
 }  // namespace kvt

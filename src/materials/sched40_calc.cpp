@@ -41,13 +41,7 @@ Sched40Table ParseSched40(const QByteArray& bytes) {
     return table;
 }
 
-Sched40Table ReadSched40(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (bytes) return ParseSched40(*bytes);
-    Sched40Table table;
-    table.report.setUnreadable();
-    return table;
-}
+Sched40Table ReadSched40(const QString& path) { return ReadAndParse<Sched40Table>(path, ParseSched40); }
 
 QString Sched40Message(const Sched40Table& table) {
     return table.report.message(QStringLiteral("no pipe size is listed"));

@@ -16,14 +16,6 @@ namespace {
 
 constexpr int kBoxWidth = 90;
 
-QFrame* NewRule(QWidget* parent, const char* name) {
-    auto* line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 }  // namespace
 
 Sched40::Sched40() : KitWindow(kName, kHelpId) {
@@ -34,110 +26,72 @@ Sched40::Sched40() : KitWindow(kName, kHelpId) {
 }
 
 void Sched40::createControls() {
-    lbl_size = NewLabel(this, "lbl_size", QStringLiteral("Nominal Pipe Size"));
+    lbl_size = NewCaption(this, "lbl_size", QStringLiteral("Nominal Pipe Size"));
     Combo1 = NewCombo(this, "Combo1", kHelpId, true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setMaxVisibleItems(23);
     Combo1->setMinimumContentsLength(7);
     TypingClearsSelection(Combo1);
 
-    const auto box = [this](const char* name) {
-        QLineEdit* b = NewBox(this, name, kHelpId, kBoxWidth);
+    // A box of the table, right-aligned, and its caption, named after it.
+    const auto box = [this](QLineEdit*& b, QLabel*& caption, const char* name, const char* text) {
+        b = NewBox(this, name, kHelpId, kBoxWidth);
         b->setAlignment(Qt::AlignRight);
-        return b;
+        caption = NewCaption(this, (QByteArray("lbl_") + name).constData(), QString::fromUtf8(text));
     };
-    pid = box("pid");
-    pod = box("pod");
-    pwall = box("pwall");
-    txt_area = box("txt_area");
-    pwt = box("pwt");
-    pthd = box("pthd");
-    peng = box("peng");
-    pi = box("pi");
-    ps = box("ps");
-    pr = box("pr");
-    txt_annular_area = box("txt_annular_area");
-    pflange = box("pflange");
-    pbc = box("pbc");
-    pbolt = box("pbolt");
-    pnumber = box("pnumber");
-    gpm = box("gpm");
+    box(pid, lbl_pid, "pid", "Inside Dia. (inches)");
+    box(pod, lbl_pod, "pod", "Outside Dia. (inches)");
+    box(pwall, lbl_pwall, "pwall", "Wall Thickness(inches)");
+    box(txt_area, lbl_txt_area, "txt_area", "Inside Area (sq.in.)");
+    box(pwt, lbl_pwt, "pwt", "Weight (lbs./ft.)");
+    box(pthd, lbl_pthd, "pthd", "Threads per inch");
+    box(peng, lbl_peng, "peng", "Thread Engagement");
+    box(pi, lbl_pi, "pi", "Moment of Inertia");
+    box(ps, lbl_ps, "ps", "Section Modulus");
+    box(pr, lbl_pr, "pr", "Radius of Gyration");
+    box(txt_annular_area, lbl_txt_annular_area, "txt_annular_area", "Annular Area (sq.in)");
+    box(pflange, lbl_pflange, "pflange", "Flange O.D.");
+    box(pbc, lbl_pbc, "pbc", "Bolt Circle Diameter");
+    box(pbolt, lbl_pbolt, "pbolt", "Bolt Size");
+    box(pnumber, lbl_pnumber, "pnumber", "Number of Bolts");
+    box(gpm, lbl_gpm, "gpm", "Gallons per Minute:");
     gpm->setText(QStringLiteral("1"));
-    fpm = box("fpm");
+    box(fpm, lbl_fpm, "fpm", "Feet per Second:");
 
-    Line1 = NewRule(this, "Line1");
-    Line2 = NewRule(this, "Line2");
+    Line1 = NewLine(this, "Line1", Qt::Horizontal, QFrame::Sunken);
+    Line2 = NewLine(this, "Line2", Qt::Horizontal, QFrame::Sunken);
     Command1 = NewButton(this, "Command1", QStringLiteral("Print"), kHelpId, &Sched40::Command1_Click);
     Command2 = NewButton(this, "Command2", QStringLiteral("Exit"), kHelpId, &Sched40::Command2_Click);
+    for (QPushButton* b : {Command1, Command2}) b->setMinimumWidth(80);
 }
 
 void Sched40::layOut() {
-    const auto column = [this](std::initializer_list<std::pair<const char*, QWidget*>> rows, int first) {
-        auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(8);
-        grid->setVerticalSpacing(6);
-        int r = first;
-        for (const auto& [caption, box] : rows) {
-            QLabel* l = NewCaption(this, "");
-            l->setText(QString::fromUtf8(caption));
-            l->setObjectName(QStringLiteral("lbl_") + box->objectName());
-            captions_.push_back(l);
-            AddCaptionRow(grid, r++, l, box);
-        }
-        grid->setRowStretch(r, 1);
-        return grid;
-    };
-    QGridLayout* left = column({{"Inside Dia. (inches)", pid},
-                                {"Outside Dia. (inches)", pod},
-                                {"Wall Thickness(inches)", pwall},
-                                {"Inside Area (sq.in.)", txt_area},
-                                {"Weight (lbs./ft.)", pwt},
-                                {"Threads per inch", pthd},
-                                {"Thread Engagement", peng}},
-                               1);
-    lbl_size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbl_size->setBuddy(Combo1);
-    left->addWidget(lbl_size, 0, 0);
-    left->addWidget(Combo1, 0, 1);
-    QGridLayout* right = column({{"Moment of Inertia", pi},
-                                 {"Section Modulus", ps},
-                                 {"Radius of Gyration", pr},
-                                 {"Annular Area (sq.in)", txt_annular_area},
-                                 {"Flange O.D.", pflange},
-                                 {"Bolt Circle Diameter", pbc},
-                                 {"Bolt Size", pbolt},
-                                 {"Number of Bolts", pnumber}},
-                                0);
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(28);
-    columns->addLayout(left);
-    columns->addLayout(right);
-
-    QGridLayout* flowLeft = column({{"Gallons per Minute:", gpm}}, 0);
-    QGridLayout* flowRight = column({{"Feet per Second:", fpm}}, 0);
-    auto* flow = new QHBoxLayout;
-    flow->setSpacing(28);
-    flow->addLayout(flowLeft);
-    flow->addLayout(flowRight);
-
-    auto* controls = new QVBoxLayout;
-    controls->setSpacing(12);
-    controls->addLayout(columns);
-    controls->addWidget(Line1);
-    controls->addLayout(flow);
-    controls->addWidget(Line2);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->addStretch();
-    for (QPushButton* b : {Command1, Command2}) {
-        b->setMinimumWidth(80);
-        buttons->addWidget(b);
-    }
-    LayOutAboveButtons(this, controls, buttons, QMargins(16, 16, 16, 16), 12);
+    QGridLayout* left = CaptionColumn({{lbl_size, Combo1},
+                                       {lbl_pid, pid},
+                                       {lbl_pod, pod},
+                                       {lbl_pwall, pwall},
+                                       {lbl_txt_area, txt_area},
+                                       {lbl_pwt, pwt},
+                                       {lbl_pthd, pthd},
+                                       {lbl_peng, peng}},
+                                      8, 6);
+    QGridLayout* right = CaptionColumn({{lbl_pi, pi},
+                                        {lbl_ps, ps},
+                                        {lbl_pr, pr},
+                                        {lbl_txt_annular_area, txt_annular_area},
+                                        {lbl_pflange, pflange},
+                                        {lbl_pbc, pbc},
+                                        {lbl_pbolt, pbolt},
+                                        {lbl_pnumber, pnumber}},
+                                       8, 6);
+    QHBoxLayout* flow =
+        Row(28, {CaptionColumn({{lbl_gpm, gpm}}, 8, 6), CaptionColumn({{lbl_fpm, fpm}}, 8, 6)});
+    LayOutAboveButtons(this, Column(12, {Row(28, {left, right}), Line1, flow, Line2}),
+                       Row(10, {Stretch(), Command1, Command2}), QMargins(16, 16, 16, 16), 12);
 }
 
 void Sched40::wireFields() {
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    OnPicked(Combo1, this, &Sched40::Combo1_Click);
     // Enter in the flow box writes the velocity and keeps the focus. No box selects its text on
     // arrival; Enter in a value box does nothing.
     FieldFilter::install(

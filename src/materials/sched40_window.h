@@ -37,7 +37,7 @@ class Sched40 : public KitWindow {
     void Command2_Click();  // Exit
 
     QLabel* lbl_size;
-    QComboBox* Combo1;
+    QComboBox* Combo1;  // the nominal sizes of the table
     QLineEdit* pid;
     QLineEdit* pod;
     QLineEdit* pwall;
@@ -57,8 +57,26 @@ class Sched40 : public KitWindow {
     QLineEdit* fpm;
     QPushButton* Command1;  // "Print"
     QPushButton* Command2;  // "Exit"
-    QFrame* Line1;
-    QFrame* Line2;
+    QFrame* Line1;          // the rule above the flow boxes
+    QFrame* Line2;          // the rule below them
+    // The captions before the boxes, each named after its box ("lbl_pid").
+    QLabel* lbl_pid;
+    QLabel* lbl_pod;
+    QLabel* lbl_pwall;
+    QLabel* lbl_txt_area;
+    QLabel* lbl_pwt;
+    QLabel* lbl_pthd;
+    QLabel* lbl_peng;
+    QLabel* lbl_pi;
+    QLabel* lbl_ps;
+    QLabel* lbl_pr;
+    QLabel* lbl_txt_annular_area;
+    QLabel* lbl_pflange;
+    QLabel* lbl_pbc;
+    QLabel* lbl_pbolt;
+    QLabel* lbl_pnumber;
+    QLabel* lbl_gpm;
+    QLabel* lbl_fpm;
 
     // The rows read at load, and the one shown (counted from 0).
     std::vector<Sched40Row> rows;
@@ -68,8 +86,6 @@ class Sched40 : public KitWindow {
     void createControls();
     void layOut();
     void wireFields();
-
-    std::vector<QLabel*> captions_;
 };
 
 }  // namespace kvt

@@ -28,11 +28,9 @@ const RecordLayout& ShapeFamilyLayout(int fieldCount) {
 }
 
 ShapeFamily ReadShapeFamily(const QString& path, const QString& section, int fieldCount, int capacity) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (bytes) return ParseShapeFamily(*bytes, section, fieldCount, capacity);
-    ShapeFamily family;
-    family.report.setUnreadable();
-    return family;
+    return ReadAndParse<ShapeFamily>(path, [&](const QByteArray& bytes) {
+        return ParseShapeFamily(bytes, section, fieldCount, capacity);
+    });
 }
 
 ShapeFamily ParseShapeFamily(const QByteArray& bytes, const QString& section, int fieldCount, int capacity) {

@@ -43,13 +43,7 @@ SheetTable ParseSheetTable(const QByteArray& bytes) {
     return table;
 }
 
-SheetTable ReadSheetTable(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (bytes) return ParseSheetTable(*bytes);
-    SheetTable table;
-    table.report.setUnreadable();
-    return table;
-}
+SheetTable ReadSheetTable(const QString& path) { return ReadAndParse<SheetTable>(path, ParseSheetTable); }
 
 QString SheetTableMessage(const SheetTable& table) {
     return table.report.message(QStringLiteral("no gauge is listed"));

@@ -1,84 +1,84 @@
 #include "materials/sheet_metal_window.h"
 
-#include <QLayout>
 #include <QStringList>
 
 #include "common/fields.h"
 #include "common/platform.h"
-#include "common/registry.h"
 #include "common/window_parts.h"
 #include "shell/general.h"
+#include "shell/table_request.h"
 
 namespace kvt {
 
 SheetMet::SheetMet() : KitWindow(kName, kHelpId) {
     setWindowTitle(QStringLiteral("Sheet Metal Gauges and Weights"));
     createControls();
+    layOut();
     wireFields();
-    setFixedSize(Px(5772), Px(3420));
 }
 
 void SheetMet::createControls() {
-    const auto caption = [this](const char* name, const char* text, int left, int top, int width) {
-        QLabel* l = NewCaption(this, name);
-        l->setText(QString::fromLatin1(text));
-        return Place(l, name, left, top, width, 255);
-    };
-    const auto label = [this](const char* name, const char* text, int left, int top, int width) {
-        return Place(NewLabel(this, name, QString::fromLatin1(text)), name, left, top, width, 255);
-    };
-    const auto box = [this](const char* name, int left, int top, int width, const char* text = "") {
-        return Place(NewBox(this, name, kHelpId, 0, QString::fromLatin1(text)), name, left, top, width, 315);
-    };
-
     // The material first: the window opens with the focus on carbon steel.
-    Frame1 =
-        Place(NewOptionGroup(this, "Frame1", QStringLiteral("Material")), "Frame1", 3360, 120, 2295, 1935);
+    Frame1 = NewGroupBox(this, "Frame1", QStringLiteral("Material"));
     carbon = NewOption(Frame1, "carbon", QStringLiteral("Carbon Steel"), kHelpId);
     galvanized = NewOption(Frame1, "galvanized", QStringLiteral("Galvanized Steel"), kHelpId);
     stainless = NewOption(Frame1, "stainless", QStringLiteral("Stainless Steel"), kHelpId);
     aluminum = NewOption(Frame1, "aluminum", QStringLiteral("Aluminum"), kHelpId);
-    // At their design places within the frame.
-    delete Frame1->layout();
-    const int tops[] = {360, 720, 1080, 1440};
-    QRadioButton* options[] = {carbon, galvanized, stainless, aluminum};
-    for (int i = 0; i < 4; ++i) options[i]->setGeometry(Px(240), Px(tops[i]), Px(1935), Px(285));
     carbon->setChecked(true);
 
-    Label1 = caption("Label1", "Sheet Metal Gauge", 0, 516, 1815);
-    Combo1 = Place(NewCombo(this, "Combo1", kHelpId, true), "Combo1", 1920, 480, 1215, 315);
+    Label1 = NewCaption(this, "Label1", QStringLiteral("Sheet Metal Gauge"));
+    Combo1 = NewCombo(this, "Combo1", kHelpId, true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setMaxVisibleItems(20);
     TypingClearsSelection(Combo1);
-    Label2 = caption("Label2", "Thickness (in)", 0, 1116, 1815);
-    txt_thickness = box("txt_thickness", 1920, 1080, 1215);
-    Label3 = caption("Label3", "lb/ft2.", 0, 1656, 1815);
-    txt_weight = box("txt_weight", 1920, 1620, 1215);
+    Label2 = NewCaption(this, "Label2", QStringLiteral("Thickness (in)"));
+    txt_thickness = NewBox(this, "txt_thickness", kHelpId);
+    Label3 = NewCaption(this, "Label3", QStringLiteral("lb/ft2."));
+    txt_weight = NewBox(this, "txt_weight", kHelpId);
 
-    txt_area = box("txt_area", 480, 2364, 1095, "1");
-    lblsqft = label("lblsqft", "Square Feet", 1680, 2400, 1335);
-    Label5 = label("Label5", "=", 3120, 2340, 255);
+    txt_area = NewBox(this, "txt_area", kHelpId, 0, QStringLiteral("1"));
+    lblsqft = NewLabel(this, "lblsqft", QStringLiteral("Square Feet"));
+    Label5 = NewLabel(this, "Label5", QStringLiteral("="));
     QFont big = Label5->font();
     big.setPointSize(12);
     Label5->setFont(big);
     Label5->setAlignment(Qt::AlignCenter);
-    Label5->setGeometry(Px(3120), Px(2310), Px(255), Px(345));
-    txt_total_weight = box("txt_total_weight", 3480, 2364, 1215);
-    Label4 = label("Label4", "Pounds", 4800, 2400, 900);
+    txt_total_weight = NewBox(this, "txt_total_weight", kHelpId);
+    Label4 = NewLabel(this, "Label4", QStringLiteral("Pounds"));
 
     Command1 =
         NewButton(this, "Command1", QStringLiteral("English / Metric  Sheet  Metal  Soft  Conversion  Chart"),
                   kHelpId, &SheetMet::Command1_Click);
-    Place(Command1, "Command1", 480, 2880, 5052, 375);
+}
+
+void SheetMet::layOut() {
+    PlaceInTwips({{Frame1, 3360, 120, 2295, 1935},
+                  // The options at their places within the frame.
+                  {carbon, 240, 360, 1935, 285},
+                  {galvanized, 240, 720, 1935, 285},
+                  {stainless, 240, 1080, 1935, 285},
+                  {aluminum, 240, 1440, 1935, 285},
+                  {Label1, 0, 516, 1815, 255},
+                  {Combo1, 1920, 480, 1215, 315},
+                  {Label2, 0, 1116, 1815, 255},
+                  {txt_thickness, 1920, 1080, 1215, 315},
+                  {Label3, 0, 1656, 1815, 255},
+                  {txt_weight, 1920, 1620, 1215, 315},
+                  {txt_area, 480, 2364, 1095, 315},
+                  {lblsqft, 1680, 2400, 1335, 255},
+                  {Label5, 3120, 2310, 255, 345},
+                  {txt_total_weight, 3480, 2364, 1215, 315},
+                  {Label4, 4800, 2400, 900, 255},
+                  {Command1, 480, 2880, 5052, 375}});
+    FixedTwipSize(this, 5772, 3420);
 }
 
 void SheetMet::wireFields() {
-    OnSelected(carbon, this, &SheetMet::carbon_Click);
-    OnSelected(galvanized, this, &SheetMet::galvanized_Click);
-    OnSelected(stainless, this, &SheetMet::stainless_Click);
-    OnSelected(aluminum, this, &SheetMet::aluminum_Click);
-    TabToSelectedOption(carbon);
-    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    OptionHandlers(this, {{carbon, &SheetMet::carbon_Click},
+                          {galvanized, &SheetMet::galvanized_Click},
+                          {stainless, &SheetMet::stainless_Click},
+                          {aluminum, &SheetMet::aluminum_Click}});
+    OnPicked(Combo1, this, &SheetMet::Combo1_Click);
     SkipField(txt_thickness);
     SkipField(txt_weight);
     // Enter computes and keeps the focus; neither box selects its text on arrival.
@@ -158,15 +158,6 @@ void SheetMet::txt_total_weight_KeyPress() {
         out.fail();
 }
 
-void SheetMet::Command1_Click() {
-    WindowRegistry& reg = WindowRegistry::instance();
-    const QString viewer = QStringLiteral("DISPLAY");
-    // A request while the viewer is still loading would destroy it half-built.
-    if (reg.isLoading(viewer)) return;
-    reg.unload(viewer);
-    GENERAL().table_file = kSheetChartFile;
-    GENERAL().table_help_id = kSheetChartHelpId;
-    reg.show(viewer);
-}
+void SheetMet::Command1_Click() { RequestTable(kTableViewer, kSheetChartFile, kSheetChartHelpId); }
 
 }  // namespace kvt

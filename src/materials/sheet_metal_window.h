@@ -41,13 +41,13 @@ class SheetMet : public KitWindow {
     // The soft-conversion chart in the table viewer.
     void Command1_Click();
 
-    QLabel* Label1;  // "Sheet Metal Gauge"
-    QComboBox* Combo1;
-    QLabel* Label2;  // "Thickness (in)"
+    QLabel* Label1;     // "Sheet Metal Gauge"
+    QComboBox* Combo1;  // the gauges of the table
+    QLabel* Label2;     // "Thickness (in)"
     QLineEdit* txt_thickness;
     QLabel* Label3;  // "lb/ft2."
     QLineEdit* txt_weight;
-    QGroupBox* Frame1;
+    QGroupBox* Frame1;  // "Material", round the four options
     QRadioButton* carbon;
     QRadioButton* galvanized;
     QRadioButton* stainless;
@@ -56,8 +56,8 @@ class SheetMet : public KitWindow {
     QLabel* lblsqft;
     QLabel* Label5;  // "="
     QLineEdit* txt_total_weight;
-    QLabel* Label4;  // "Pounds"
-    QPushButton* Command1;
+    QLabel* Label4;         // "Pounds"
+    QPushButton* Command1;  // "English / Metric  Sheet  Metal  Soft  Conversion  Chart"
 
     // The gauge table as read, and the row shown (its index; 0 is the first row).
     std::vector<SheetRow> gauge_rows;
@@ -68,6 +68,7 @@ class SheetMet : public KitWindow {
 
   private:
     void createControls();
+    void layOut();
     void wireFields();
     // The material choice (the body of the four option handlers).
     void materialChoice();

@@ -7,6 +7,7 @@
 
 #include "materials/angle_calc.h"
 #include "materials/shape_window.h"
+#include "shell/kit/box_binding.h"
 
 class QLabel;
 class QLineEdit;
@@ -42,25 +43,28 @@ class SteelAng : public ShapeWindow {
     QLabel* Label7;  // heading over the list
     QLabel* Label5;  // "Angle Section"
     QLabel* lblsize;
-    QLabel* Label3;
+    QLabel* Label3;  // "Leg 2 (in)"
     QLabel* lblwall;
     QLabel* lblwt;
-    QLabel* Label4;
-    QLabel* lblx;
-    QLabel* Label8;
-    QLabel* lbly;
-    QLabel* Label1;
-    QLabel* lblz;
-    QLabel* Label6;
-    ShapeSketch* Picture1;
-    ShapeSketch* Picture2;
-    ShapeSketch* Picture3;
+    QLabel* Label4;         // "Area (in2)"
+    QLabel* lblx;           // "y (in)", the caption of TXT_Y (the window's given name, though it shows y)
+    QLabel* Label8;         // "I x-x (in4)"
+    QLabel* lbly;           // "x (in)", the caption of txt_x (the window's given name, though it shows x)
+    QLabel* Label1;         // "I y-y (in4)"
+    QLabel* lblz;           // "y (in)", the caption of txt_z
+    QLabel* Label6;         // "I z-z (in4)"
+    ShapeSketch* Picture1;  // the angle about x-x, beside TXT_Y and TXTaIXX
+    ShapeSketch* Picture2;  // about y-y, beside txt_x and TXTaiYY
+    ShapeSketch* Picture3;  // about z-z, beside txt_z and txtaizz
+    BoxBinding<AngleTexts> boxes;  // the eleven boxes bound to their fields
 
   protected:
     void showRow(int row) override;
 
   private:
     void createControls();
+    void layOut();
+    void wireFields();
     void loadAngles(bool metric);
 
     std::vector<AngleRow> rows_;

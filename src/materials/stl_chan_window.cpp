@@ -18,6 +18,7 @@ stl_chan::stl_chan() : ShapeWindow(kName) {
     setWindowTitle(QStringLiteral("Steel  Standard  Channels"));
     createControls();
     layOut();
+    wireFields();
 }
 
 void stl_chan::createControls() {
@@ -47,8 +48,6 @@ void stl_chan::createControls() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture2 = new ShapeSketch(this, ShapeSketch::Kind::ChannelYY, 64);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    SetTabOrder({Combo1, txtwsize, txtwflange, txtwwt, txtwweb, txtwflangethk, txtwarea, TXTWIXX, txtx,
-                 TXTWIYY, Command4, Command3});
 }
 
 void stl_chan::layOut() {
@@ -66,6 +65,11 @@ void stl_chan::layOut() {
                       grid->addWidget(Picture1, 0, 5, 2, 1, Qt::AlignCenter);
                       grid->addWidget(Picture2, 2, 5, 2, 1, Qt::AlignCenter);
                   });
+}
+
+void stl_chan::wireFields() {
+    SetTabOrder({Combo1, txtwsize, txtwflange, txtwwt, txtwweb, txtwflangethk, txtwarea, TXTWIXX, txtx,
+                 TXTWIYY, Command4, Command3});
 }
 
 void stl_chan::Form_Load() {

@@ -37,17 +37,17 @@ class stl_chan : public ShapeWindow {
     QLineEdit* txtx;
     QLabel* Label1;   // above the list
     QLabel* lblsize;  // "Channel Section"
-    QLabel* Label6;
-    QLabel* lblwt;
-    QLabel* Label3;
+    QLabel* Label6;   // "Channel Height (in)"
+    QLabel* lblwt;    // "Flange Width (in)"
+    QLabel* Label3;   // "Weight (lb/ft)"
     QLabel* lblwall;
-    QLabel* Label2;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label7;
-    QLabel* Label8;
-    ShapeSketch* Picture1;
-    ShapeSketch* Picture2;
+    QLabel* Label2;         // "Flange Thickness (in)"
+    QLabel* Label4;         // "Area (in2)"
+    QLabel* Label5;         // "I x-x (in4)"
+    QLabel* Label7;         // "I y-y (in4)"
+    QLabel* Label8;         // "x (in)"
+    ShapeSketch* Picture1;  // the channel about x-x
+    ShapeSketch* Picture2;  // about y-y
 
   protected:
     void showRow(int row) override;
@@ -55,6 +55,7 @@ class stl_chan : public ShapeWindow {
   private:
     void createControls();
     void layOut();
+    void wireFields();
 
     std::vector<ChannelRow> rows_;
     int channel_row_ = 0;

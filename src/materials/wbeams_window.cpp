@@ -18,6 +18,7 @@ Wbeams::Wbeams() : ShapeWindow(kName) {
     setWindowTitle(QStringLiteral("Steel Standard W-Beams"));
     createControls();
     layOut();
+    wireFields();
 }
 
 void Wbeams::createControls() {
@@ -45,8 +46,6 @@ void Wbeams::createControls() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture2 = new ShapeSketch(this, ShapeSketch::Kind::BeamYY, 64);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    SetTabOrder({Combo1, txtwdepth, txtwflange, txtwflangethk, txtwwt, txtwweb, txtwarea, TXTWIXX, TXTWIYY,
-                 Command4, Command3});
 }
 
 void Wbeams::layOut() {
@@ -63,6 +62,15 @@ void Wbeams::layOut() {
                       AddCaptionRow(grid, 3, Label1, TXTWIYY, 3);
                       grid->addWidget(Picture2, 3, 5, 2, 1, Qt::AlignCenter);
                   });
+}
+
+void Wbeams::wireFields() {
+    using T = ShapeBeamTexts;
+    boxes = {
+        {txtwwt, &T::weight},           {txtwdepth, &T::depth}, {txtwweb, &T::web}, {txtwflange, &T::flange},
+        {txtwflangethk, &T::flangeThk}, {txtwarea, &T::area},   {TXTWIXX, &T::ixx}, {TXTWIYY, &T::iyy}};
+    SetTabOrder({Combo1, txtwdepth, txtwflange, txtwflangethk, txtwwt, txtwweb, txtwarea, TXTWIXX, TXTWIYY,
+                 Command4, Command3});
 }
 
 void Wbeams::Form_Load() {
@@ -105,15 +113,7 @@ void Wbeams::showRow(int row) {
 
 void Wbeams::ShowBeam() {
     if (beam_row_ < 1 || beam_row_ > static_cast<int>(rows_.size())) return;
-    const ShapeBeamTexts t = BeamBoxTexts(rows_[beam_row_ - 1]);
-    txtwwt->setText(t.weight);
-    txtwdepth->setText(t.depth);
-    txtwweb->setText(t.web);
-    txtwflange->setText(t.flange);
-    txtwflangethk->setText(t.flangeThk);
-    txtwarea->setText(t.area);
-    TXTWIXX->setText(t.ixx);
-    TXTWIYY->setText(t.iyy);
+    boxes.write(BeamBoxTexts(rows_[beam_row_ - 1]), false);
 }
 
 }  // namespace kvt

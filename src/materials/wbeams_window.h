@@ -6,6 +6,7 @@
 
 #include "materials/shape_calc.h"
 #include "materials/shape_window.h"
+#include "shell/kit/box_binding.h"
 
 class QLabel;
 class QLineEdit;
@@ -39,14 +40,15 @@ class Wbeams : public ShapeWindow {
     QLabel* Label8;  // "I-Beam Section"
     QLabel* lblsize;
     QLabel* lblwt;
-    QLabel* Label2;
-    QLabel* Label3;
+    QLabel* Label2;  // "Flange Thickness (in)"
+    QLabel* Label3;  // "Weight (lb/ft)"
     QLabel* lblwall;
-    QLabel* Label4;
-    QLabel* Label6;
-    QLabel* Label1;
-    ShapeSketch* Picture1;
-    ShapeSketch* Picture2;
+    QLabel* Label4;                    // "Area (in2)"
+    QLabel* Label6;                    // "I x-x (in4)"
+    QLabel* Label1;                    // "I y-y (in4)"
+    ShapeSketch* Picture1;             // the beam about x-x, beside TXTWIXX
+    ShapeSketch* Picture2;             // about y-y, beside TXTWIYY
+    BoxBinding<ShapeBeamTexts> boxes;  // the eight boxes bound to their fields
 
   protected:
     void showRow(int row) override;
@@ -54,6 +56,7 @@ class Wbeams : public ShapeWindow {
   private:
     void createControls();
     void layOut();
+    void wireFields();
     void loadBeams(bool inch);
 
     std::vector<BeamRow> rows_;

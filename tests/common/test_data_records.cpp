@@ -105,6 +105,28 @@ TEST(DataRecords, OneMessagePerFile) {
     }
 }
 
+// A reader's struct from a file read whole, or an empty one reporting a file it could not read.
+TEST(ReadAndParse, ParsesTheBytesOrReportsTheFileUnreadable) {
+    struct Parsed {
+        QByteArray bytes;
+        DataFileReport report{QStringLiteral("T.DAT")};
+    };
+    const auto parse = [](const QByteArray& bytes) {
+        return Parsed{bytes, DataFileReport(QStringLiteral("T.DAT"))};
+    };
+    QTemporaryDir dir;
+    QFile f(dir.filePath("t.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("a,b\n") == 4);
+    f.close();
+    const Parsed read = ReadAndParse<Parsed>(f.fileName(), parse);
+    EXPECT_EQ(read.bytes, QByteArray("a,b\n"));
+    EXPECT_FALSE(read.report.unreadable());
+    const Parsed missing = ReadAndParse<Parsed>(dir.filePath("missing.dat"), parse);
+    EXPECT_TRUE(missing.bytes.isEmpty());
+    EXPECT_TRUE(missing.report.unreadable());
+    EXPECT_EQ(missing.report.fileName(), QStringLiteral("T.DAT"));
+}
+
 // The whole-file read takes plain files only, up to its limit, and never blocks.
 TEST(ReadFileBytes, PlainFilesUpToTheLimitAndNothingElse) {
     QTemporaryDir dir;

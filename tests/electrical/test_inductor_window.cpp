@@ -35,9 +35,10 @@ void Pick(inductor* w, int g) {
     Settle();
 }
 
+// What a design step writes: the boxes after the coil's length and diameter.
 QStringList Outputs(inductor* w) {
-    return {w->txt_turns->text(),         w->txt_inductance->text(),  w->txt_wire_dia->text(),
-            w->txt_ohms_per_foot->text(), w->txt_wire_length->text(), w->txt_resistance->text()};
+    const InductorTexts t = w->boxes.read();
+    return {t.turns, t.inductance, t.wire_dia, t.ohms_per_foot, t.wire_length, t.resistance};
 }
 
 }  // namespace

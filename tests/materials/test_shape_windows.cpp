@@ -43,18 +43,21 @@ QStringList Texts(QWidget* w, std::initializer_list<const char*> boxes) {
     return t;
 }
 
+// The texts of a window's bound boxes, in the order the binding declares them.
+template <class T>
+QStringList Texts(const BoxBinding<T>& boxes) {
+    QStringList t;
+    for (const auto& b : boxes.bound()) t << b.box->text();
+    return t;
+}
+
 void Pick(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
 }
 
-const std::initializer_list<const char*> kBeamBoxes = {"txtwwt",        "txtwdepth", "txtwweb", "txtwflange",
-                                                       "txtwflangethk", "txtwarea",  "TXTWIXX", "TXTWIYY"};
 const std::initializer_list<const char*> kChannelBoxes = {
     "txtwsize", "txtwwt", "txtwweb", "txtwflange", "txtwflangethk", "txtwarea", "TXTWIXX", "TXTWIYY", "txtx"};
-const std::initializer_list<const char*> kAngleBoxes = {"txtaleg1", "txtaleg2", "txtathickness", "txtaweight",
-                                                        "txt_area", "TXT_Y",    "TXTaIXX",       "txt_x",
-                                                        "TXTaiYY",  "txt_z",    "txtaizz"};
 
 }  // namespace
 
@@ -66,17 +69,17 @@ TEST(Wbeams, OpensOnRowOneWithoutASelectionAndPicksRewriteTheBoxes) {
     EXPECT_EQ(w->Combo1->currentIndex(), -1);
     EXPECT_EQ(w->Combo1->currentText(), w->Combo1->itemText(0));
     EXPECT_EQ(w->Combo1->itemText(0), QStringLiteral(" 4.160  x   4.060"));
-    const QStringList first = Texts(w, kBeamBoxes);
+    const QStringList first = Texts(w->boxes);
     EXPECT_EQ(first, (QStringList{"13", "4.16", "0.28", "4.06", "0.345", "3.83", "11.3", "3.86"}));
     Pick(w->Combo1, 5);
-    EXPECT_NE(Texts(w, kBeamBoxes), first);
+    EXPECT_NE(Texts(w->boxes), first);
     Pick(w->Combo1, 0);
-    EXPECT_EQ(Texts(w, kBeamBoxes), first);
+    EXPECT_EQ(Texts(w->boxes), first);
     // Typing into the list's edit field and pressing Enter picks nothing.
     QTest::keyClicks(w->Combo1->lineEdit(), QStringLiteral("8"));
     QTest::keyClick(w->Combo1->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(w->Combo1->count(), 193);
-    EXPECT_EQ(Texts(w, kBeamBoxes), first);
+    EXPECT_EQ(Texts(w->boxes), first);
     EXPECT_TRUE(run.fake().messages.empty());
     // The same menu item again lists each row once.
     w = Request<Wbeams>("[STEEL W-BEAMS]", "Steel W-Beams");
@@ -112,7 +115,7 @@ TEST(ShapeWindows, FaultsGiveOneWarningAndAUsableWindow) {
     Settle();
     w->Command3->click();  // Exit unloads
     Settle();
-    EXPECT_EQ(WindowRegistry::instance().find(QStringLiteral("Wbeams")), nullptr);
+    EXPECT_EQ(WindowRegistry::instance().find(QString::fromLatin1(Wbeams::kName)), nullptr);
 
     // A family not in the table.
     run.fake().messages.clear();
@@ -173,14 +176,14 @@ TEST(stl_chan, RealFamiliesInBothSystems) {
 TEST(SteelAng, FirstRowMasksAndTheUnitSystemItLoadedIn) {
     TestRun run;
     SteelAng* a = Request<SteelAng>("[STEEL UNEQUAL ANGLES]", "Steel Unequal Angles", "Steel");
-    const QStringList first = Texts(a, kAngleBoxes);
+    const QStringList first = Texts(a->boxes);
     Pick(a->Combo1, 0);
-    EXPECT_EQ(Texts(a, kAngleBoxes), first);
+    EXPECT_EQ(Texts(a->boxes), first);
     const int row = a->Combo1->findText(QStringLiteral("6.000  x  4.000  x  0.500"));
     ASSERT_GE(row, 0);
     Pick(a->Combo1, row);
-    EXPECT_EQ(Texts(a, kAngleBoxes), (QStringList{"6", "4", "0.5", "16.256", "4.777", "1.965", "17.253",
-                                                  ".976", "6.156", "1.68", "3.549"}));
+    EXPECT_EQ(Texts(a->boxes), (QStringList{"6", "4", "0.5", "16.256", "4.777", "1.965", "17.253", ".976",
+                                            "6.156", "1.68", "3.549"}));
     // Switching to metric units while the window is open changes neither captions nor masks.
     GENERAL().units_si = true;
     Pick(a->Combo1, row);
@@ -205,7 +208,7 @@ TEST(SteelAng, AFamilyWithoutRowsShowsAnEmptyList) {
     SteelAng* a = Request<SteelAng>("[STEEL EQUAL ANGLES]", "Steel Equal Angles", "Steel");
     EXPECT_EQ(a->Combo1->count(), 0);
     EXPECT_EQ(a->Combo1->currentText(), QString());
-    for (const QString& t : Texts(a, kAngleBoxes)) EXPECT_TRUE(t.isEmpty());
+    for (const QString& t : Texts(a->boxes)) EXPECT_TRUE(t.isEmpty());
     EXPECT_TRUE(run.fake().messages.empty());
 }
 
@@ -222,7 +225,7 @@ TEST(ShapeWindows, AMissingFamilyShowsAnEmptyListAfterItsWarning) {
             run.fake().messages.clear();
             EXPECT_EQ(a->Combo1->count(), 0) << family;
             EXPECT_EQ(a->Combo1->currentText(), QString()) << family;
-            for (const QString& t : Texts(a, kAngleBoxes)) EXPECT_TRUE(t.isEmpty()) << family;
+            for (const QString& t : Texts(a->boxes)) EXPECT_TRUE(t.isEmpty()) << family;
         }
         run.fake().expectMessage();
         Wbeams* w = Request<Wbeams>("[NO SUCH BEAMS]", "Beams", nullptr, si);

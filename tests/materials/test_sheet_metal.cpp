@@ -279,7 +279,7 @@ TEST(SheetMetWindow, ChartReplacesWhateverTheViewerShowedAndTheWindowStays) {
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("English / Metric Sheet Metal Soft Conversion Chart"));
     EXPECT_EQ(GENERAL().table_file, QStringLiteral("Sheetcmp.DAT"));
     EXPECT_EQ(GENERAL().table_help_id, 1860);
-    EXPECT_EQ(WindowRegistry::instance().find(QStringLiteral("SheetMet")), w);
+    EXPECT_EQ(WindowRegistry::instance().find(QString::fromLatin1(SheetMet::kName)), w);
     EXPECT_EQ(w->txt_area->text(), QStringLiteral("7"));
     EXPECT_TRUE(run.fake().messages.empty());
 }
