@@ -167,18 +167,20 @@ namespace {
 // after the focus has arrived, so the text is selected again when that click ends.
 class SelectOnArrivalFilter : public QObject {
   public:
-    explicit SelectOnArrivalFilter(QComboBox* list) : QObject(list), list_(list) {}
+    explicit SelectOnArrivalFilter(QComboBox* list) : QObject(list), list_(list), edit_(list->lineEdit()) {}
 
   protected:
+    // The filter also sees the events the list and its text box get while they are being
+    // destroyed: it compares the watched object with them and calls on one only in the events of
+    // a live list (the focus arriving, a click ending).
     bool eventFilter(QObject* obj, QEvent* e) override {
-        QLineEdit* edit = list_->lineEdit();
-        if (!edit) return false;
+        if (!edit_) return false;
         switch (e->type()) {
             case QEvent::FocusIn:
                 if (obj == list_) {
                     const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
                     if (reason == Qt::PopupFocusReason) break;
-                    edit->selectAll();
+                    if (QLineEdit* edit = static_cast<QComboBox*>(obj)->lineEdit()) edit->selectAll();
                     clickArrived_ = reason == Qt::MouseFocusReason;
                 }
                 break;
@@ -187,11 +189,11 @@ class SelectOnArrivalFilter : public QObject {
                 break;
             case QEvent::MouseButtonPress:
                 // The click that brought the focus, on the text box (not on the arrow).
-                clicking_ = obj == edit && clickArrived_;
+                clicking_ = obj == edit_ && clickArrived_;
                 clickArrived_ = false;
                 break;
             case QEvent::MouseButtonRelease:
-                if (obj == edit && clicking_) edit->selectAll();
+                if (obj == edit_ && clicking_) static_cast<QLineEdit*>(obj)->selectAll();
                 clicking_ = false;
                 break;
             default:
@@ -201,7 +203,8 @@ class SelectOnArrivalFilter : public QObject {
     }
 
   private:
-    QComboBox* list_;
+    QObject* const list_;  // the list and its text box, compared with, never called through
+    QObject* const edit_;
     bool clickArrived_ = false;
     bool clicking_ = false;
 };
