@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/data_records.h"
 #include "common/paths.h"
 
 namespace kvt {
@@ -14,7 +15,9 @@ ConstantsTable ParseConstantsTable(const QByteArray& bytes) {
     return table;
 }
 
-ConstantsTable ReadConstantsTable(const QString& path) { return ReadListFile(path, &ParseConstantsTable); }
+ConstantsTable ReadConstantsTable(const QString& path) {
+    return ReadAndParse<ConstantsTable>(path, ParseConstantsTable);
+}
 
 QString ConstantItem(const ConstantEntry& entry) {
     return u' ' + FixedWidth(entry.constant_name, kConstantNameWidth) + QStringLiteral("   ") +

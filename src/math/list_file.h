@@ -6,10 +6,7 @@
 //
 // A record that does not fit is left out on its own and the good ones are listed; one warning
 // names the file and the first line left out (common/data_records.h).
-#include <QByteArray>
 #include <QString>
-
-#include "common/paths.h"
 
 namespace kvt {
 
@@ -18,15 +15,5 @@ constexpr int kListFileCapacity = 1001;
 
 // `text` left-justified in a field of `width` characters: padded with blanks on the right or cut.
 QString FixedWidth(const QString& text, int width);
-
-// A list file read whole from `path` and parsed by `parse`; a file that cannot be read gives an
-// empty table whose report says so.
-template <class Table>
-Table ReadListFile(const QString& path, Table (*parse)(const QByteArray&)) {
-    if (const std::optional<QByteArray> bytes = ReadFileBytes(path)) return parse(*bytes);
-    Table table;
-    table.report.setUnreadable();
-    return table;
-}
 
 }  // namespace kvt

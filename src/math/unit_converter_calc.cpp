@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/data_records.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/results.h"
@@ -41,7 +42,9 @@ ConversionTable ParseConversionTable(const QByteArray& bytes) {
     return table;
 }
 
-ConversionTable ReadConversionTable(const QString& path) { return ReadListFile(path, &ParseConversionTable); }
+ConversionTable ReadConversionTable(const QString& path) {
+    return ReadAndParse<ConversionTable>(path, ParseConversionTable);
+}
 
 QString ConversionItem(const ConversionRecord& record) {
     return u' ' + FixedWidth(record.from_name, kConversionNameWidth) + QStringLiteral(" | ") +
