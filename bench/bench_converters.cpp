@@ -42,7 +42,7 @@ BENCHMARK(BM_DecFractSpin2);
 void BM_TempKelvinBarChange(benchmark::State& state) {
     const kvt::TempTexts in{QStringLiteral("212"), QStringLiteral("100"), QStringLiteral("671.69"),
                             QStringLiteral("373.16")};
-    for (auto _ : state) benchmark::DoNotOptimize(kvt::BarMoved(kvt::TempScale::Kelvin, 374, in, true));
+    for (auto _ : state) benchmark::DoNotOptimize(kvt::BarMoved(kvt::TempScale::Kelvin, 374, in));
 }
 BENCHMARK(BM_TempKelvinBarChange);
 

@@ -10,6 +10,7 @@
 
 #include "common/numbers.h"
 #include "common/platform.h"
+#include "common/refusal.h"
 
 namespace kvt {
 
@@ -65,9 +66,13 @@ bool FieldFilter::eventFilter(QObject* obj, QEvent* e) {
             return false;
         case QEvent::KeyPress: {
             if (!IsEnterKey(e)) return false;
+            const bool tab = after_ == AfterEnter::Tab;
+            const QPointer<QWidget> window = box_->window();
+            const int refusals = RefusalCount(window);
             if (onEnter_) onEnter_();
-            // The Tab is queued: the focus moves on only after every result is written.
-            if (after_ == AfterEnter::Tab) platform().postKey(Qt::Key_Tab);
+            // The Tab is queued: the focus moves on only after every result is written. A refused
+            // entry keeps the focus in the box it refused, for the user to type over.
+            if (tab && RefusalCount(window) == refusals) platform().postKey(Qt::Key_Tab);
             return true;
         }
         default:
@@ -142,8 +147,12 @@ class ListEnterFilter : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (!IsEnterKey(e)) return false;
+        const bool tab = after_ == AfterEnter::Tab;
+        const QPointer<QWidget> window = static_cast<QWidget*>(parent())->window();
+        const int refusals = RefusalCount(window);
         if (onEnter_) onEnter_();
-        if (after_ == AfterEnter::Tab) platform().postKey(Qt::Key_Tab);
+        // A refused entry keeps the focus where the refusal put it.
+        if (tab && RefusalCount(window) == refusals) platform().postKey(Qt::Key_Tab);
         return true;
     }
 
@@ -234,7 +243,20 @@ void ResultWriter::fail() {
     }
 }
 
+void ResultWriter::finish() {
+    if (window_ && RefusalCount(window_) == refusals_) AcceptEntries(window_);
+    window_ = nullptr;
+    failed_ = false;
+}
+
+void ResultWriter::wrote(QLineEdit* box) {
+    if (window_) return;
+    window_ = box->window();
+    refusals_ = RefusalCount(window_);
+}
+
 void ResultWriter::write(QLineEdit* box, double value, const QString& mask) {
+    wrote(box);
     if (!std::isfinite(value)) {
         box->clear();
         fail();
@@ -244,6 +266,7 @@ void ResultWriter::write(QLineEdit* box, double value, const QString& mask) {
 }
 
 void ResultWriter::writePlain(QLineEdit* box, double value) {
+    wrote(box);
     if (!std::isfinite(value)) {
         box->clear();
         fail();
@@ -253,6 +276,7 @@ void ResultWriter::writePlain(QLineEdit* box, double value) {
 }
 
 void ResultWriter::writeText(QLineEdit* box, const QString& text) {
+    wrote(box);
     if (box->text() != text) box->setText(text);
 }
 

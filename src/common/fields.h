@@ -94,6 +94,12 @@ void SetTabOrder(const std::vector<QWidget*>& order);
 // change keeps its caret and undo history.
 class ResultWriter {
   public:
+    ResultWriter() = default;
+    // The end of the action: see finish().
+    ~ResultWriter() { finish(); }
+    ResultWriter(const ResultWriter&) = delete;
+    ResultWriter& operator=(const ResultWriter&) = delete;
+
     // Through a mask ("#.###", "0.00", ...).
     void write(QLineEdit* box, double value, const QString& mask);
     // By the plain conversion (NumberText).
@@ -105,9 +111,17 @@ class ResultWriter {
     bool failed() const { return failed_; }
     // Marks the run as failed (beeps once) without writing.
     void fail();
+    // Ends the action and starts the next one afresh. An action that wrote its results and made
+    // no refusal after its first write leaves every box of the window agreeing with them: their
+    // texts become the window's accepted entries (common/refusal.h).
+    void finish();
 
   private:
+    // The window of the first box written, and its count of refusals at that moment.
+    void wrote(QLineEdit* box);
     bool failed_ = false;
+    QPointer<QWidget> window_;
+    int refusals_ = 0;
 };
 
 // The writer of one user action whose handlers run one another: an Enter whose handler selects an
@@ -121,7 +135,7 @@ class ActionWriter {
       public:
         explicit Scope(ActionWriter& action) : action_(action) { ++action_.depth_; }
         ~Scope() {
-            if (--action_.depth_ == 0) action_.writer_ = ResultWriter();
+            if (--action_.depth_ == 0) action_.writer_.finish();
         }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;

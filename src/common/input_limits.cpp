@@ -39,4 +39,15 @@ std::optional<QString> MoreThanAtMost(double v, double low, double high, const Q
            QStringLiteral(" and at most ") + NumberText(high) + QStringLiteral(".");
 }
 
+std::optional<QString> Between(double v, double low, double high, const QString& caption) {
+    if (v >= low && v <= high) return std::nullopt;
+    return caption + QStringLiteral(" must be between ") + NumberText(low) + QStringLiteral(" and ") +
+           NumberText(high) + QStringLiteral(".");
+}
+
+std::optional<QString> Below(double v, double limit, const QString& caption) {
+    if (v < limit) return std::nullopt;
+    return caption + QStringLiteral(" must be below ") + NumberText(limit) + QStringLiteral(".");
+}
+
 }  // namespace kvt

@@ -25,4 +25,10 @@ std::optional<QString> MoreThanZero(double v, const QString& caption);
 // A value outside (low, high] is refused: "<caption> must be more than <low> and at most <high>."
 std::optional<QString> MoreThanAtMost(double v, double low, double high, const QString& caption);
 
+// A value outside [low, high] is refused: "<caption> must be between <low> and <high>."
+std::optional<QString> Between(double v, double low, double high, const QString& caption);
+
+// A value at or above `limit` is refused: "<caption> must be below <limit>."
+std::optional<QString> Below(double v, double limit, const QString& caption);
+
 }  // namespace kvt

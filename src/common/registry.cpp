@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "common/refusal.h"
+
 namespace kvt {
 
 namespace {
@@ -82,8 +84,11 @@ ToolWindow* WindowRegistry::load(const QString& name) {
     windows_.insert(name, w);
     w->Form_Load();
     loading_.removeAll(name);
-    // A load that unloaded its own window (a file it could not use) leaves nothing behind.
-    return find(name);
+    // A load that unloaded its own window (a file it could not use) leaves nothing behind; a
+    // window that stays starts from what its boxes show now.
+    ToolWindow* loaded = find(name);
+    AcceptEntries(loaded);
+    return loaded;
 }
 
 void WindowRegistry::placeInsideScreen(QWidget* w) {

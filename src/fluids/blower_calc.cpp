@@ -78,8 +78,9 @@ const BlowerWheel* FindWheel(const WheelCatalogue& catalogue, const QString& nam
 // ---- The operating point --------------------------------------------------------------------
 
 std::optional<QString> BlowerFlowRefusal(const QString& cfmText, bool si) {
-    return NotNegative(ReadNumber(cfmText),
-                       si ? QStringLiteral("Flow Rate (m3/s)") : QStringLiteral("Flow Rate (CFM)"));
+    if (cfmText.trimmed().isEmpty()) return std::nullopt;  // an emptied box is no refusal
+    return MoreThanZero(ReadNumber(cfmText),
+                        si ? QStringLiteral("Flow Rate (m3/s)") : QStringLiteral("Flow Rate (CFM)"));
 }
 
 DutyPoint ReadDuty(const QString& cfmText, const QString& staticText, bool si) {

@@ -92,8 +92,9 @@ struct DutyPoint {
     double cfm = 0;    // Q
     double inH2O = 0;  // P
 };
-// A negative duty flow is refused before anything is computed: "Flow Rate (CFM) must not be
-// negative." (m3/s in metric units). A flow of 0 has no operating point (the run fails).
+// A duty flow of 0 or less has no operating point and is refused before anything is computed:
+// "Flow Rate (CFM) must be more than 0." (m3/s in metric units). An empty flow box is no refusal:
+// the run fails with a beep and every result stays.
 std::optional<QString> BlowerFlowRefusal(const QString& cfmText, bool si);
 
 // The duty boxes read leniently; under metric units m3/s / 0.0004719 and Pa / 248.7.

@@ -9,6 +9,7 @@
 
 #include "common/numbers.h"
 #include "common/platform.h"
+#include "common/refusal.h"
 #include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/kit/focus_arrival.h"
@@ -207,8 +208,8 @@ int BLOWERS::selectedWheel() const {
 void BLOWERS::BTN_CALCULATE_CLICK() {
     ActionWriter::Scope action(action_);
     if (const std::optional<QString> refusal = BlowerFlowRefusal(txt_cfm->text(), si())) {
-        // A negative flow: every result, the list, the chart and the readouts stay.
-        platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
+        // No flow: every result, the list, the chart and the readouts stay.
+        Refuse(txt_cfm, *refusal);
         return;
     }
     BusyPointer busy;

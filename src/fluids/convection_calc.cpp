@@ -38,18 +38,20 @@ QString TotalMask(double total) {
     return QStringLiteral("#.000");
 }
 
-std::optional<QString> ConvectionRefusal(const ConvectionTexts& in, bool si) {
+std::optional<BoxRefusal<ConvectionTexts>> ConvectionRefusal(const ConvectionTexts& in, bool si) {
     const TempScale scale = si ? TempScale::Celsius : TempScale::Fahrenheit;
-    if (auto r = NotNegative(ReadNumber(in.fpm), si ? QStringLiteral("Air Velocity (m/s)")
+    if (auto m = NotNegative(ReadNumber(in.fpm), si ? QStringLiteral("Air Velocity (m/s)")
                                                     : QStringLiteral("Air Velocity (fpm)")))
-        return r;
-    if (auto r = AboveAbsoluteZero(
+        return BoxRefusal<ConvectionTexts>{&ConvectionTexts::fpm, *m};
+    if (auto m = AboveAbsoluteZero(
             ReadNumber(in.surfTemp), scale,
             si ? QStringLiteral("Surface Temperature (C)") : QStringLiteral("Surface Temperature (F)")))
-        return r;
-    return AboveAbsoluteZero(
-        ReadNumber(in.ambientTemp), scale,
-        si ? QStringLiteral("Ambient Temperature (C)") : QStringLiteral("Ambient Temperature (F)"));
+        return BoxRefusal<ConvectionTexts>{&ConvectionTexts::surfTemp, *m};
+    if (auto m = AboveAbsoluteZero(
+            ReadNumber(in.ambientTemp), scale,
+            si ? QStringLiteral("Ambient Temperature (C)") : QStringLiteral("Ambient Temperature (F)")))
+        return BoxRefusal<ConvectionTexts>{&ConvectionTexts::ambientTemp, *m};
+    return std::nullopt;
 }
 
 ConvectionRun CalcConvection(const ConvectionTexts& in, SurfaceOrientation orientation, bool si) {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/refusal.h"
+
 namespace kvt {
 
 // The convection calculator's metric figures: ft/s in one m/s (air velocities) and ft2 in one m2.
@@ -53,8 +55,8 @@ QString TotalMask(double total);
 
 // The refusal of a physically impossible entry, before anything is computed: a negative air
 // velocity, a surface or ambient temperature at or below absolute zero; the message names the box
-// by its caption in the unit system `si`.
-std::optional<QString> ConvectionRefusal(const ConvectionTexts& in, bool si);
+// by its caption in the unit system `si`, and the box is refused.
+std::optional<BoxRefusal<ConvectionTexts>> ConvectionRefusal(const ConvectionTexts& in, bool si);
 
 // The calculation (the hidden calc button's click): CalcConvectionUS, or CalcConvectionSI in
 // metric units.

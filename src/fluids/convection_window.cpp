@@ -145,11 +145,7 @@ SurfaceOrientation convectn::orientation() const {
 
 void convectn::btn_calc_click() {
     ActionWriter::Scope action(action_);
-    if (const std::optional<QString> refusal = ConvectionRefusal(boxes.read(), si())) {
-        // A physically impossible entry: nothing changes.
-        platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
-        return;
-    }
+    if (boxes.refuse(ConvectionRefusal(boxes.read(), si()))) return;  // nothing changes
     boxes.write(action_.writer(), CalcConvection(boxes.read(), orientation(), si()));
 }
 

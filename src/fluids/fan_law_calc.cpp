@@ -73,61 +73,72 @@ FanLawResult Start(const FanLawTexts& in) {
     return r;
 }
 
-// The boxes whose quantities have physical limits: the volume flows and the temperatures.
-enum class Limited { Cfm1, Cfm2, DegF1, DegC1, DegF2, DegC2 };
+// A box whose quantity has a physical limit: the speeds and frequencies (more than 0), the volume
+// flows (not negative) and the temperatures (above absolute zero). A box is named by its caption
+// or unit label and its column ("RPM (Adjusted Conditions)").
+struct Limited {
+    enum Kind { Positive, Flow, Temperature };
+    QString FanLawTexts::*field;
+    Kind kind;
+    bool base;
+    const char* caption = nullptr;  // a speed or frequency's caption
+    TempScale scale = TempScale::Fahrenheit;
+};
+constexpr Limited kRpm1{&FanLawTexts::rpm1, Limited::Positive, true, "RPM"};
+constexpr Limited kRpm2{&FanLawTexts::rpm2, Limited::Positive, false, "RPM"};
+constexpr Limited kHz1{&FanLawTexts::hz1, Limited::Positive, true, "Hz"};
+constexpr Limited kHz2{&FanLawTexts::hz2, Limited::Positive, false, "Hz"};
+constexpr Limited kCfm1{&FanLawTexts::cfm1, Limited::Flow, true};
+constexpr Limited kCfm2{&FanLawTexts::cfm2, Limited::Flow, false};
+constexpr Limited kDegF1{&FanLawTexts::degf1, Limited::Temperature, true, nullptr, TempScale::Fahrenheit};
+constexpr Limited kDegC1{&FanLawTexts::degc1, Limited::Temperature, true, nullptr, TempScale::Celsius};
+constexpr Limited kDegF2{&FanLawTexts::degf2, Limited::Temperature, false, nullptr, TempScale::Fahrenheit};
+constexpr Limited kDegC2{&FanLawTexts::degc2, Limited::Temperature, false, nullptr, TempScale::Celsius};
 
-// A box is named by its unit label and its column.
-QString FlowCaption(bool si, bool base) {
-    return (si ? QStringLiteral("m3/s") : QStringLiteral("cfm")) +
+QString InColumn(const QString& caption, bool base) {
+    return caption +
            (base ? QStringLiteral(" (Initial Conditions)") : QStringLiteral(" (Adjusted Conditions)"));
 }
-QString TemperatureCaption(TempScale scale, bool base) {
-    return (scale == TempScale::Fahrenheit ? QStringLiteral("Deg.F") : QStringLiteral("Deg.C")) +
-           (base ? QStringLiteral(" (Initial Conditions)") : QStringLiteral(" (Adjusted Conditions)"));
+
+using FanRefusal = BoxRefusal<FanLawTexts>;
+
+// The limit of one box, tested when the box holds a number.
+std::optional<FanRefusal> Beyond(const FanLawTexts& in, bool si, const Limited& box) {
+    const Qty q = Read(in.*box.field);
+    if (!q) return std::nullopt;
+    std::optional<QString> message;
+    switch (box.kind) {
+        case Limited::Positive:
+            message = MoreThanZero(*q, InColumn(QString::fromLatin1(box.caption), box.base));
+            break;
+        case Limited::Flow:
+            message =
+                NotNegative(*q, InColumn(si ? QStringLiteral("m3/s") : QStringLiteral("cfm"), box.base));
+            break;
+        case Limited::Temperature:
+            message = AboveAbsoluteZero(*q, box.scale,
+                                        InColumn(box.scale == TempScale::Fahrenheit ? QStringLiteral("Deg.F")
+                                                                                    : QStringLiteral("Deg.C"),
+                                                 box.base));
+            break;
+    }
+    if (!message) return std::nullopt;
+    return FanRefusal{box.field, *message};
 }
 
 // The first of `boxes` (those the Enter reads, the entered one first) that holds a number beyond
-// its limit: a negative volume flow, a temperature at or below absolute zero. A box that holds no
-// number is an absent quantity, which the calculation handles itself.
-std::optional<QString> Refusal(const FanLawTexts& in, bool si, std::initializer_list<Limited> boxes) {
-    for (Limited box : boxes) {
-        std::optional<QString> refusal;
-        const auto flow = [&](const QString& text, bool base) {
-            if (const Qty q = Read(text)) refusal = NotNegative(*q, FlowCaption(si, base));
-        };
-        const auto temperature = [&](const QString& text, TempScale scale, bool base) {
-            if (const Qty t = Read(text))
-                refusal = AboveAbsoluteZero(*t, scale, TemperatureCaption(scale, base));
-        };
-        switch (box) {
-            case Limited::Cfm1:
-                flow(in.cfm1, true);
-                break;
-            case Limited::Cfm2:
-                flow(in.cfm2, false);
-                break;
-            case Limited::DegF1:
-                temperature(in.degf1, TempScale::Fahrenheit, true);
-                break;
-            case Limited::DegC1:
-                temperature(in.degc1, TempScale::Celsius, true);
-                break;
-            case Limited::DegF2:
-                temperature(in.degf2, TempScale::Fahrenheit, false);
-                break;
-            case Limited::DegC2:
-                temperature(in.degc2, TempScale::Celsius, false);
-                break;
-        }
-        if (refusal) return refusal;
-    }
+// its limit. A box that holds no number is an absent quantity, which the calculation handles
+// itself.
+std::optional<FanRefusal> FirstBeyond(const FanLawTexts& in, bool si, std::initializer_list<Limited> boxes) {
+    for (const Limited& box : boxes)
+        if (std::optional<FanRefusal> refused = Beyond(in, si, box)) return refused;
     return std::nullopt;
 }
 
-// A refused Enter: the texts as they were and the message.
-FanLawResult Refused(const FanLawTexts& in, const QString& message) {
+// A refused Enter: the texts as they were and the refusal.
+FanLawResult Refused(const FanLawTexts& in, const FanRefusal& refused) {
     FanLawResult r = Start(in);
-    r.refusal = message;
+    r.refused = refused;
     return r;
 }
 
@@ -194,7 +205,7 @@ FanLawTexts FanLawCleared() {
 }
 
 FanLawResult EnterInBaseFlow(const FanLawTexts& in, bool si) {
-    if (const std::optional<QString> refusal = Refusal(in, si, {Limited::Cfm1, Limited::DegF1}))
+    if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kCfm1, kDegF1}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     if (!Positive(in.cfm1)) return r;
@@ -205,7 +216,7 @@ FanLawResult EnterInBaseFlow(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInSpeed2(const FanLawTexts& in, bool si) {
-    if (const std::optional<QString> refusal = Refusal(in, si, {Limited::Cfm1, Limited::DegF2}))
+    if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kRpm2, kRpm1, kHz1, kCfm1, kDegF2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty n2 = Read(in.rpm2);
@@ -223,8 +234,7 @@ FanLawResult EnterInSpeed2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInFlow2(const FanLawTexts& in, bool si) {
-    if (const std::optional<QString> refusal =
-            Refusal(in, si, {Limited::Cfm2, Limited::Cfm1, Limited::DegF2}))
+    if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kCfm2, kCfm1, kRpm1, kHz1, kDegF2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty q2 = Read(in.cfm2);
@@ -242,7 +252,7 @@ FanLawResult EnterInFlow2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInPressure2(const FanLawTexts& in, bool si) {
-    if (const std::optional<QString> refusal = Refusal(in, si, {Limited::Cfm1, Limited::DegF2}))
+    if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kCfm1, kRpm1, kHz1, kDegF2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty p2 = Read(in.sp2);
@@ -264,7 +274,7 @@ FanLawResult EnterInPressure2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInPower2(const FanLawTexts& in, bool si) {
-    if (const std::optional<QString> refusal = Refusal(in, si, {Limited::Cfm1, Limited::DegF2}))
+    if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kCfm1, kRpm1, kHz1, kDegF2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty w2 = Read(in.hp2);
@@ -286,7 +296,7 @@ FanLawResult EnterInPower2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInFrequency2(const FanLawTexts& in, bool si) {
-    if (const std::optional<QString> refusal = Refusal(in, si, {Limited::Cfm1, Limited::DegF2}))
+    if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kHz2, kHz1, kRpm1, kCfm1, kDegF2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty f2 = Read(in.hz2);
@@ -305,8 +315,7 @@ FanLawResult EnterInFrequency2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInDegF1(const FanLawTexts& in, bool si) {
-    if (const std::optional<QString> refusal =
-            Refusal(in, si, {Limited::DegF1, Limited::DegF2, Limited::Cfm1, Limited::Cfm2}))
+    if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kDegF1, kDegF2, kCfm1, kCfm2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty t1 = Read(in.degf1);
@@ -317,8 +326,7 @@ FanLawResult EnterInDegF1(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInDegC1(const FanLawTexts& in, bool si) {
-    if (const std::optional<QString> refusal =
-            Refusal(in, si, {Limited::DegC1, Limited::DegF2, Limited::Cfm1, Limited::Cfm2}))
+    if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kDegC1, kDegF2, kCfm1, kCfm2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty c1 = Read(in.degc1);
@@ -330,8 +338,8 @@ FanLawResult EnterInDegC1(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInDegF2(const FanLawTexts& in, bool si) {
-    if (const std::optional<QString> refusal =
-            Refusal(in, si, {Limited::DegF2, Limited::DegF1, Limited::Cfm1, Limited::Cfm2}))
+    if (const std::optional<FanRefusal> refusal =
+            FirstBeyond(in, si, {kDegF2, kDegF1, kCfm1, kCfm2, kRpm2, kRpm1}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty t2 = Read(in.degf2);
@@ -341,8 +349,8 @@ FanLawResult EnterInDegF2(const FanLawTexts& in, bool si) {
 }
 
 FanLawResult EnterInDegC2(const FanLawTexts& in, bool si) {
-    if (const std::optional<QString> refusal =
-            Refusal(in, si, {Limited::DegC2, Limited::DegF1, Limited::Cfm1, Limited::Cfm2}))
+    if (const std::optional<FanRefusal> refusal =
+            FirstBeyond(in, si, {kDegC2, kDegF1, kCfm1, kCfm2, kRpm2, kRpm1}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     const Qty c2 = Read(in.degc2);

@@ -11,10 +11,13 @@
 // texts. A quantity is read strictly from its box as shown (rounded by its mask): a box that holds
 // no number is an absent quantity. A result that needs an absent quantity is written empty, a
 // result with no finite value too (and the run is marked failed); the Enter in a box that itself
-// holds no number computes nothing. A physically impossible quantity that an Enter reads (a
-// negative volume flow, a temperature at or below absolute zero) refuses the whole Enter.
+// holds no number computes nothing. A physically impossible quantity that an Enter reads (a speed
+// or frequency of 0 or less, a negative volume flow, a temperature at or below absolute zero)
+// refuses the whole Enter.
 #include <QString>
+#include <optional>
 
+#include "common/refusal.h"
 #include "common/unit_factors.h"
 
 namespace kvt {
@@ -40,8 +43,9 @@ struct FanLawResult {
     FanLawTexts texts;
     // A result had no finite value: its box was emptied (the window beeps once).
     bool failed = false;
-    // A quantity the Enter reads is physically impossible: nothing changed; the window shows this.
-    QString refusal;
+    // A quantity the Enter reads is physically impossible: nothing changed; the window refuses
+    // the box, with the message naming it.
+    std::optional<BoxRefusal<FanLawTexts>> refused;
 };
 
 // The mask of a volume flow: whole cfm, or m3/s to three decimals.

@@ -161,14 +161,7 @@ void FanLawCalc::Form_Load() {
     rpm1->setFocus(Qt::OtherFocusReason);
 }
 
-void FanLawCalc::writeBack(const FanLawResult& r) {
-    if (!r.refusal.isEmpty()) {
-        // A physically impossible quantity: nothing changes.
-        platform().messageBox(this, r.refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
-        return;
-    }
-    boxes.write(r);
-}
+void FanLawCalc::writeBack(const FanLawResult& r) { boxes.write(r); }
 
 void FanLawCalc::cfm1_KeyPress() { writeBack(EnterInBaseFlow(boxes.read(), si())); }
 void FanLawCalc::txt_DegF1_KeyPress() { writeBack(EnterInDegF1(boxes.read(), si())); }
@@ -187,6 +180,6 @@ void FanLawCalc::Command2_Click() { PrintSelf(); }
 
 void FanLawCalc::Command3_Click() { SendHelpKey(); }
 
-void FanLawCalc::Command4_Click() { writeBack({FanLawCleared(), false, QString()}); }
+void FanLawCalc::Command4_Click() { writeBack({FanLawCleared(), false, std::nullopt}); }
 
 }  // namespace kvt

@@ -241,7 +241,7 @@ bool flow_2::btn_calc_click() {
     const FlowRun run = SolveFlow(before, calc_mode, last_ssu, si(), goal);
     for (const FlowMessage& m : run.messages) {
         const int icon = m.icon == FlowMessage::Icon::Information ? Msg::Information : Msg::Exclamation;
-        platform().messageBox(this, m.text, Msg::OkOnly + icon, kAppTitle);
+        platform().messageBox(this, m.text, Msg::OkOnly + icon, kProductTitle);
     }
     for (int i = 0; i < kFlowBoxCount; ++i) out.writeText(boxes[i], run.texts[i]);
     if (searched && run.resultsWritten) searched_[*searched].wrote(goal);

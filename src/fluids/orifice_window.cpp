@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "common/platform.h"
+#include "common/refusal.h"
 #include "common/window_parts.h"
 #include "fluids/orifice_sketch.h"
 #include "shell/general.h"
@@ -166,13 +167,12 @@ QLineEdit* FlowCalc::boxOf(OrificeBox box) const {
 void FlowCalc::writeBack(const OrificeResult& r) {
     ActionWriter::Scope action(action_);
     // During a load the load's own message reports what cannot be computed.
-    boxes.write(action_.writer(), r.texts, r.failed && !loading_);
-    if (r.notNumber && !loading_) {
-        QLineEdit* box = boxOf(*r.notNumber);
-        platform().messageBox(this, nameOf(*r.notNumber) + QStringLiteral(" must be a number."),
-                              Msg::OkOnly + Msg::Exclamation, kAppTitle);
-        box->setFocus(Qt::OtherFocusReason);
+    if (r.notNumber) {
+        if (!loading_)
+            Refuse(boxOf(*r.notNumber), nameOf(*r.notNumber) + QStringLiteral(" must be a number."));
+        return;
     }
+    boxes.write(action_.writer(), r.texts, r.failed && !loading_);
 }
 
 QString FlowCalc::nameOf(OrificeBox box) const {

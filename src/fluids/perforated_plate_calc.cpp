@@ -24,11 +24,27 @@ PerfCoefficients CoefficientsOf(int listPosition) {
     return {p.a, p.b, p.c};
 }
 
-std::optional<QString> PerfRefusal(const PerfTexts& in, bool si) {
-    return si ? AboveAbsoluteZero(ReadNumber(in.temp), TempScale::Celsius,
-                                  QStringLiteral("Air Temperature (C)"))
-              : AboveAbsoluteZero(ReadNumber(in.temp), TempScale::Fahrenheit,
-                                  QStringLiteral("Air Temperature (F)"));
+std::optional<BoxRefusal<PerfTexts>> PerfRefusal(const PerfTexts& in, bool si) {
+    const auto refused = [](QString PerfTexts::*box, const std::optional<QString>& message) {
+        return message ? std::optional(BoxRefusal<PerfTexts>{box, *message}) : std::nullopt;
+    };
+    // A negative area, flow or velocity gives a face velocity against the plate's curve.
+    if (auto r = refused(&PerfTexts::sqft,
+                         NotNegative(ReadNumber(in.sqft), si ? QStringLiteral("Air Flow Area (m2)")
+                                                             : QStringLiteral("Air Flow Area (ft2)"))))
+        return r;
+    if (auto r = refused(&PerfTexts::cfm,
+                         NotNegative(ReadNumber(in.cfm), si ? QStringLiteral("Air Flow Rate (m3/s)")
+                                                            : QStringLiteral("Air Flow Rate (cfm)"))))
+        return r;
+    if (auto r = refused(&PerfTexts::fpm,
+                         NotNegative(ReadNumber(in.fpm), si ? QStringLiteral("Air Velocity (m/s)")
+                                                            : QStringLiteral("Air Velocity (fpm)"))))
+        return r;
+    return refused(&PerfTexts::temp, si ? AboveAbsoluteZero(ReadNumber(in.temp), TempScale::Celsius,
+                                                            QStringLiteral("Air Temperature (C)"))
+                                        : AboveAbsoluteZero(ReadNumber(in.temp), TempScale::Fahrenheit,
+                                                            QStringLiteral("Air Temperature (F)")));
 }
 
 PerfRun ReconcileFlow(const PerfTexts& in) {

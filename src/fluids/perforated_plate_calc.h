@@ -12,6 +12,8 @@
 #include <array>
 #include <optional>
 
+#include "common/refusal.h"
+
 namespace kvt {
 
 // The perforated plate's metric figures: ft/min in one m/s (face velocities) and Pa in one inch of
@@ -66,9 +68,10 @@ struct PerfRun {
     bool failed = false;
 };
 
-// The refusal of a physically impossible entry, before anything is computed: an air temperature at
-// or below absolute zero ("Air Temperature (F) must be above absolute zero.").
-std::optional<QString> PerfRefusal(const PerfTexts& in, bool si);
+// The refusal of a physically impossible entry, before anything is computed: a negative area, flow
+// or face velocity ("Air Velocity (fpm) must not be negative."), an air temperature at or below
+// absolute zero ("Air Temperature (F) must be above absolute zero."); the box is refused.
+std::optional<BoxRefusal<PerfTexts>> PerfRefusal(const PerfTexts& in, bool si);
 
 // Enter in the flow or the area box: an area of 0 becomes 1 (and its box "1"), and the velocity
 // becomes flow / area through "#.##".

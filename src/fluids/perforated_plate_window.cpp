@@ -105,11 +105,7 @@ void perfloss::Form_Load() {
     CalcPressureDrop();
 }
 
-bool perfloss::refused() {
-    const std::optional<QString> refusal = PerfRefusal(boxes.read(), si());
-    if (refusal) platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
-    return refusal.has_value();
-}
+bool perfloss::refused() { return boxes.refuse(PerfRefusal(boxes.read(), si())); }
 
 void perfloss::CalcPressureDrop() {
     ActionWriter::Scope action(action_);

@@ -14,6 +14,7 @@
 
 #include "common/numbers.h"
 #include "common/platform.h"
+#include "common/refusal.h"
 #include "common/registry.h"
 #include "common/window_parts.h"
 #include "mechanical/shafts/beams_window.h"
@@ -254,14 +255,12 @@ void pipedata::Combo2_Click() {
     ActionWriter::Scope action(action_);
     const int i = Combo2->currentIndex();
     if (i < 0 || i >= static_cast<int>(pipe_rows.size())) return;
-    PipePropertyTexts t = PipeProperties(pipe_rows[i], material_density, txt_gpm->text(), si());
+    // A negative flow typed but not entered is refused; the size's properties then show with the
+    // velocity of the flow the box shows again.
+    if (const std::optional<QString> refusal = PipeFlowRefusal(txt_gpm->text(), si()))
+        Refuse(txt_gpm, *refusal);
+    const PipePropertyTexts t = PipeProperties(pipe_rows[i], material_density, txt_gpm->text(), si());
     inside_area = t.insideArea;
-    // The size's own properties show; a negative flow has no velocity beside them.
-    const std::optional<QString> refusal = PipeFlowRefusal(txt_gpm->text(), si());
-    if (refusal) {
-        t.fps.clear();
-        platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
-    }
     action_.writer().writeTexts({{txt_wall, t.wall},
                                  {txt_ins_area, t.ins_area},
                                  {txt_mat_area, t.mat_area},
@@ -276,7 +275,7 @@ void pipedata::Combo2_Click() {
 void pipedata::txt_gpm_KeyPress() {
     if (const std::optional<QString> refusal = PipeFlowRefusal(txt_gpm->text(), si())) {
         // A negative flow: nothing changes.
-        platform().messageBox(this, *refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
+        Refuse(txt_gpm, *refusal);
         return;
     }
     bool failed = false;

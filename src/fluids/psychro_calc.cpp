@@ -14,10 +14,20 @@ namespace {
 double CelsiusFromF(double f) { return (f - kFahrenheitAtZeroC) / kFahrenheitDegreesPerCelsius; }
 double FahrenheitFromC(double c) { return c * kFahrenheitDegreesPerCelsius + kFahrenheitAtZeroC; }
 
-// A dew point is above the dry bulb only by more than the rounding of its box, which shows tenths
-// of a degree C: saturated air (100 %) reads its dew point back rounded, up to half a tenth above
-// the dry bulb, and that is the same temperature.
-constexpr double kSameTemperatureC = 0.05 + 1e-9;
+// A dew point above the dry bulb by no more than half the last digit its box shows (a tenth of a
+// degree, on the scale of the box the Enter was in) is the same temperature: saturated air (100 %)
+// reads its dew point back rounded. More is refused.
+constexpr double kSameTemperature = 0.05 + 1e-9;
+
+// The dry bulbs the saturation pressures hold for: -100 to 200 C (-148 to 392 F).
+constexpr double kDryBulbLowC = -100.0;
+constexpr double kDryBulbHighC = 200.0;
+constexpr double kDryBulbLowF = -148.0;
+constexpr double kDryBulbHighF = 392.0;
+// A dew point whose vapour pressure reaches the total pressure has no humidity ratio: the Magnus
+// pressure reaches 1000 mbar at 99.82 C, so a dew point must stay below 99.8 C (211.6 F).
+constexpr double kDewPointLimitC = 99.8;
+constexpr double kDewPointLimitF = 211.6;
 
 QString CaptionOf(PsychroInput box) {
     switch (box) {
@@ -33,6 +43,22 @@ QString CaptionOf(PsychroInput box) {
             return QStringLiteral("Dew Point (C)");
     }
     return QString();
+}
+
+QString PsychroTexts::*FieldOf(PsychroInput box) {
+    switch (box) {
+        case PsychroInput::DryBulbF:
+            return &PsychroTexts::dryBulbF;
+        case PsychroInput::DryBulbC:
+            return &PsychroTexts::dryBulbC;
+        case PsychroInput::Rh:
+            return &PsychroTexts::rh;
+        case PsychroInput::DewPointF:
+            return &PsychroTexts::dewPointF;
+        case PsychroInput::DewPointC:
+            return &PsychroTexts::dewPointC;
+    }
+    return &PsychroTexts::dryBulbF;
 }
 
 TempScale ScaleOf(PsychroInput box) {
@@ -51,35 +77,51 @@ class Run {
     PsychroTexts t;
     QString source;
 
-    bool stopped() const { return notANumber_ || refusedBox_ || failed_; }
+    bool stopped() const { return refused_ || failed_; }
 
-    // Refuses the run when `message` holds a refusal; the focus goes to `box`.
+    // Refuses the run when `message` holds a refusal; the refused box is `box`.
     bool check(const std::optional<QString>& message, PsychroInput box) {
         if (stopped()) return false;
-        if (message) {
-            refusedBox_ = box;
-            refusal_ = *message;
-        }
+        if (message) refused_ = BoxRefusal<PsychroTexts>{FieldOf(box), *message};
         return !stopped();
     }
-    // A temperature box: a number above absolute zero on the box's own scale.
+    // A temperature box: a number above absolute zero on the box's own scale; a dry bulb also
+    // within the range the saturation pressures hold for.
     std::optional<double> temperature(const QString& text, PsychroInput box) {
         const std::optional<double> v = strict(text, box);
         if (!v || !check(AboveAbsoluteZero(*v, ScaleOf(box), CaptionOf(box)), box)) return std::nullopt;
+        const bool celsius = ScaleOf(box) == TempScale::Celsius;
+        if (box == PsychroInput::DryBulbF || box == PsychroInput::DryBulbC) {
+            if (!check(Between(*v, celsius ? kDryBulbLowC : kDryBulbLowF,
+                               celsius ? kDryBulbHighC : kDryBulbHighF, CaptionOf(box)),
+                       box))
+                return std::nullopt;
+        }
         return v;
     }
-    // A dew point above the dry bulb, named in the scale of the box the Enter was in.
-    bool dewNotAboveDryBulb(double dewC, double dryC) {
-        if (dewC <= dryC + kSameTemperatureC) return !stopped();
+    // The dew point `dewC` against the dry bulb `dryC` (degrees C, as the calculation reads them),
+    // compared on the scale of the box the Enter was in, as that scale's boxes show them: a dew
+    // point above the dry bulb by no more than the rounding of its box is saturation (true: the
+    // caller makes the dew point the dry bulb), as is one that reads above it only through the
+    // other scale's rounding; more is refused, as is a dew point at its limit.
+    bool saturated(double dewC, double dryC) {
         const bool celsius = ScaleOf(entry_) == TempScale::Celsius;
         const PsychroInput dew = celsius ? PsychroInput::DewPointC : PsychroInput::DewPointF;
-        return check(CaptionOf(dew) + QStringLiteral(" must not be above the dry bulb."), entry_);
+        const double dewShown = celsius ? dewC : ReadNumber(t.dewPointF);
+        const double above = dewShown - (celsius ? dryC : ReadNumber(t.dryBulbF));
+        if (above > kSameTemperature) {
+            check(CaptionOf(dew) + QStringLiteral(" must not be above the dry bulb."), entry_);
+            return false;
+        }
+        if (!check(Below(dewShown, celsius ? kDewPointLimitC : kDewPointLimitF, CaptionOf(dew)), entry_))
+            return false;
+        return above > 0 || dewC > dryC;
     }
 
     std::optional<double> strict(const QString& text, PsychroInput box) {
         if (stopped()) return std::nullopt;
         const std::optional<double> v = ReadNumberStrict(text);
-        if (!v) notANumber_ = box;
+        if (!v) check(CaptionOf(box) + QStringLiteral(" must be a number."), box);
         return v;
     }
     // A value a step needs; false (the run stopped) when it has none.
@@ -101,9 +143,7 @@ class Run {
 
     PsychroRun result(const PsychroTexts& in, const QString& inSource) const {
         PsychroRun r;
-        r.notANumber = notANumber_;
-        r.refusedBox = refusedBox_;
-        r.refusal = refusal_;
+        r.refused = refused_;
         r.failed = failed_;
         r.texts = stopped() ? in : t;
         r.humiditySource = stopped() ? inSource : source;
@@ -112,9 +152,7 @@ class Run {
 
   private:
     PsychroInput entry_;
-    std::optional<PsychroInput> notANumber_;
-    std::optional<PsychroInput> refusedBox_;
-    QString refusal_;
+    std::optional<BoxRefusal<PsychroTexts>> refused_;
     bool failed_ = false;
 };
 
@@ -182,10 +220,17 @@ void Solve(Run& r, bool si) {
                                               : r.strict(t.dewPointC, PsychroInput::DewPointC);
     if (!td) return;
     const double tdb = ReadNumber(t.dryBulbC);
-    if (dewGiven && !r.dewNotAboveDryBulb(*td, tdb)) return;
+    double dew = *td;
+    if (r.saturated(dew, tdb)) {
+        // Saturated air: the dew point is the dry bulb.
+        dew = tdb;
+        t.dewPointC = t.dryBulbC;
+        t.dewPointF = t.dryBulbF;
+    }
+    if (r.stopped()) return;
 
     // 4. Ratio of the saturation pressures.
-    const double dewTerm = *td / (*td + kMagnusB);
+    const double dewTerm = dew / (dew + kMagnusB);
     const double dryTerm = tdb / (tdb + kMagnusB);
     if (!r.finite(dewTerm) || !r.finite(dryTerm)) return;
     const double ratio = std::exp(kMagnusA * (dewTerm - dryTerm));
@@ -267,7 +312,5 @@ PsychroRun EnterInDewPointC(const PsychroTexts& in, const QString& humiditySourc
     if (!r.stopped()) Solve(r, si);
     return r.result(in, humiditySource);
 }
-
-QString NotANumberText(PsychroInput box) { return CaptionOf(box) + QStringLiteral(" must be a number."); }
 
 }  // namespace kvt

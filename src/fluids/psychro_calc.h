@@ -20,6 +20,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/refusal.h"
+
 namespace kvt {
 
 // The metric enthalpy: specific heats of dry air and of water vapour (kJ/kg K) and the latent
@@ -52,7 +54,7 @@ struct PsychroTexts {
     bool operator==(const PsychroTexts&) const = default;
 };
 
-// The boxes whose text must be a number.
+// The boxes the user enters.
 enum class PsychroInput { DryBulbF, DryBulbC, Rh, DewPointF, DewPointC };
 
 // "R": the relative humidity is given and the dew point computed; "D": the reverse.
@@ -63,17 +65,15 @@ struct PsychroRun {
     // The new texts and humidity source; the inputs unchanged when the run did not complete.
     PsychroTexts texts;
     QString humiditySource;
-    // A box that must hold a number does not: nothing changes; the window names the box.
-    std::optional<PsychroInput> notANumber;
-    // An input is physically impossible (a temperature at or below absolute zero, a relative
-    // humidity of 0 or less or above 100 %, a dew point above the dry bulb): nothing changes; the
-    // window shows `refusal` and puts the focus in `refusedBox`.
-    std::optional<PsychroInput> refusedBox;
-    QString refusal;
-    // A step had no finite value (a negative humidity, a temperature of -238.3 C, a dew point
-    // whose vapour pressure reaches the total pressure): nothing changes; the window beeps.
+    // A box that must hold a number does not ("Dry Bulb Temp (F) must be a number."), or an input
+    // is physically impossible: a temperature at or below absolute zero, a dry bulb outside -100
+    // to 200 C (-148 to 392 F), a relative humidity of 0 or less or above 100 %, a dew point above
+    // the dry bulb by more than the rounding of its box, or at or above 99.8 C (211.6 F), where its
+    // vapour pressure reaches the total pressure. Nothing changes; the window refuses the box.
+    std::optional<BoxRefusal<PsychroTexts>> refused;
+    // A step had no finite value: nothing changes; the window beeps.
     bool failed = false;
-    bool completed() const { return !notANumber && !refusedBox && !failed; }
+    bool completed() const { return !refused && !failed; }
 };
 
 // The calculation, steps 1 to 10, with the humidity source in force.
@@ -81,14 +81,12 @@ PsychroRun SolvePsychrometrics(const PsychroTexts& in, const QString& humiditySo
 
 // The Enter handlers: each writes its converted temperature, sets the humidity source and solves.
 // A dry bulb keeps the dew point (source "D") unless the Fahrenheit dew point reads exactly 0.
-// A dew point above the dry bulb is refused in the scale of the box the Enter was in.
+// A dew point above the dry bulb is refused, or taken as the dry bulb when it is above by no more
+// than half a tenth of a degree, in the scale of the box the Enter was in.
 PsychroRun EnterInDryBulbF(const PsychroTexts& in, const QString& humiditySource, bool si);
 PsychroRun EnterInDryBulbC(const PsychroTexts& in, const QString& humiditySource, bool si);
 PsychroRun EnterInRh(const PsychroTexts& in, const QString& humiditySource, bool si);
 PsychroRun EnterInDewPointF(const PsychroTexts& in, const QString& humiditySource, bool si);
 PsychroRun EnterInDewPointC(const PsychroTexts& in, const QString& humiditySource, bool si);
-
-// "Dry Bulb Temp (F) must be a number." and the like.
-QString NotANumberText(PsychroInput box);
 
 }  // namespace kvt

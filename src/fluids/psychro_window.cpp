@@ -124,34 +124,8 @@ void Psychro::Form_Load() {
     DryBulbF->setFocus(Qt::OtherFocusReason);
 }
 
-QLineEdit* Psychro::box(PsychroInput input) const {
-    switch (input) {
-        case PsychroInput::DryBulbF:
-            return DryBulbF;
-        case PsychroInput::DryBulbC:
-            return DryBulbC;
-        case PsychroInput::Rh:
-            return rh;
-        case PsychroInput::DewPointF:
-            return DewPointF;
-        case PsychroInput::DewPointC:
-            return DewPointC;
-    }
-    return DryBulbF;
-}
-
 void Psychro::apply(const PsychroRun& run) {
-    if (run.notANumber) {
-        platform().messageBox(this, NotANumberText(*run.notANumber), Msg::OkOnly + Msg::Exclamation,
-                              kAppTitle);
-        box(*run.notANumber)->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (run.refusedBox) {
-        platform().messageBox(this, run.refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
-        box(*run.refusedBox)->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    if (boxes.refuse(run.refused)) return;
     ResultWriter out;
     if (run.failed) {
         out.fail();  // nothing changes

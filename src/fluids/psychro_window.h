@@ -83,8 +83,7 @@ class Psychro : public KitWindow {
     void layOut();
     void wireFields();
 
-    QLineEdit* box(PsychroInput input) const;
-    // Writes a run's texts, or names the box that holds no number or an impossible value, or beeps.
+    // Writes a run's texts, or refuses the box that holds no number or an impossible value, or beeps.
     void apply(const PsychroRun& run);
 };
 

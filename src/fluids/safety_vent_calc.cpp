@@ -85,8 +85,7 @@ VentRun SolveVentilation(const VentTexts& in, VentMethod method, LelMonitor moni
             AboveAbsoluteZero(temp, si ? TempScale::Celsius : TempScale::Fahrenheit,
                               si ? QStringLiteral("Maximum Operating Temperature (C)")
                                  : QStringLiteral("Maximum Operating Temperature (F)"))) {
-        run.refusal = *refusal;
-        run.focus = VentFocus::Temp;
+        run.refused = BoxRefusal<VentTexts>{&VentTexts::temp, *refusal};
         return run;
     }
 

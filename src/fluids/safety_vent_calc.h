@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/refusal.h"
 
 namespace kvt {
 
@@ -66,9 +67,9 @@ enum class VentFocus { Stay, Gpbatch, Gpm, Temp };
 struct VentRun {
     VentTexts texts;
     VentFocus focus = VentFocus::Stay;
-    // An oven temperature at or below absolute zero: nothing changed (the focus goes to the
-    // temperature); the window shows this message.
-    QString refusal;
+    // An oven temperature at or below absolute zero: nothing changed; the window refuses the
+    // temperature box.
+    std::optional<BoxRefusal<VentTexts>> refused;
     // A result beyond the range of a double was left empty; the window beeps.
     bool failed = false;
 };

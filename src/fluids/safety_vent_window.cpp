@@ -292,8 +292,7 @@ LelMonitor SAFEVENT::monitor() const {
 void SAFEVENT::cmd_solve_click() {
     ActionWriter::Scope action(action_);
     const VentRun run = SolveVentilation(boxes.read(), method(), monitor(), si());
-    if (!run.refusal.isEmpty())
-        platform().messageBox(this, run.refusal, Msg::OkOnly + Msg::Exclamation, kAppTitle);
+    if (boxes.refuse(run.refused)) return;  // nothing changes
     // The temperature and the volume are the user's: the calculation never writes them.
     boxes.write(
         action_.writer(), run.texts, run.failed,

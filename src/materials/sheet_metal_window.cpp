@@ -4,6 +4,7 @@
 
 #include "common/fields.h"
 #include "common/platform.h"
+#include "common/refusal.h"
 #include "common/window_parts.h"
 #include "shell/general.h"
 #include "shell/table_request.h"
@@ -151,11 +152,14 @@ void SheetMet::txt_area_KeyPress() {
 void SheetMet::txt_total_weight_KeyPress() {
     if (!hasRow()) return;
     const SheetAreaResult r = AreaFromTotal(txt_total_weight->text(), txt_weight->text());
+    if (r.failed && !r.changed) {
+        // No weight per square foot (a gauge the material lacks) gives that total: refused with the
+        // window's beep, the total as it was.
+        RefuseWithBeep(txt_total_weight);
+        return;
+    }
     ResultWriter out;
-    if (r.changed)
-        out.writeTexts({{txt_area, r.area}}, r.failed);
-    else if (r.failed)
-        out.fail();
+    if (r.changed) out.writeTexts({{txt_area, r.area}}, r.failed);
 }
 
 void SheetMet::Command1_Click() { RequestTable(kTableViewer, kSheetChartFile, kSheetChartHelpId); }

@@ -1,5 +1,6 @@
 #include "math/temp_cvt_calc.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -10,13 +11,29 @@
 
 namespace kvt {
 
+namespace {
+
+// a + b without the binary noise of their decimal fractions: 201 - 273.15 is -72.15, not
+// -72.1499999999999773. The sum is rounded to the fifteenth significant digit of the larger figure,
+// the last digit a box shows of it, far above the noise of a double.
+double DecimalSum(double a, double b) {
+    const double sum = a + b;
+    const double larger = std::max(std::fabs(a), std::fabs(b));
+    if (!std::isfinite(sum) || !(larger > 0)) return sum;
+    const double scale = std::pow(10.0, 14 - std::floor(std::log10(larger)));
+    if (!std::isfinite(scale) || !std::isfinite(sum * scale)) return sum;
+    return std::round(sum * scale) / scale;
+}
+
+}  // namespace
+
 // Times 9 and divided by 5 in two steps, as the window has always worked, not times 1.8.
-double FahrenheitFromCelsius(double c) { return c * 9.0 / 5.0 + kFahrenheitAtZeroC; }
-double CelsiusFromFahrenheit(double f) { return (f - kFahrenheitAtZeroC) * 5.0 / 9.0; }
-double RankineFromFahrenheit(double f) { return f + kRankineAtZeroF; }
-double FahrenheitFromRankine(double r) { return r - kRankineAtZeroF; }
-double KelvinFromCelsius(double c) { return c + kKelvinAtZeroC; }
-double CelsiusFromKelvin(double k) { return k - kKelvinAtZeroC; }
+double FahrenheitFromCelsius(double c) { return DecimalSum(c * 9.0 / 5.0, kFahrenheitAtZeroC); }
+double CelsiusFromFahrenheit(double f) { return DecimalSum(f, -kFahrenheitAtZeroC) * 5.0 / 9.0; }
+double RankineFromFahrenheit(double f) { return DecimalSum(f, kRankineAtZeroF); }
+double FahrenheitFromRankine(double r) { return DecimalSum(r, -kRankineAtZeroF); }
+double KelvinFromCelsius(double c) { return DecimalSum(c, kKelvinAtZeroC); }
+double CelsiusFromKelvin(double k) { return DecimalSum(k, -kKelvinAtZeroC); }
 
 const TempBar& BarOf(TempScale scale) {
     // The four bars span nearly the same temperatures, about -73 C to 815 C.
@@ -81,23 +98,10 @@ TempResult RunChain(TempScale given, const TempTexts& in) {
     return r;
 }
 
-float FloorHundredths(float x) {
-    const double hundredths = std::floor(static_cast<double>(x) * 100.0);
-    return static_cast<float>(hundredths / 100.0);
-}
-
-TempResult BarMoved(TempScale scale, int value, const TempTexts& in, bool change) {
+TempResult BarMoved(TempScale scale, int value, const TempTexts& in) {
     TempTexts t = in;
     t.*BoxOf(scale) = NumberText(value);
-    TempResult r = RunChain(scale, t);
-    if (change && scale == TempScale::Kelvin) {
-        for (auto box : {&TempTexts::c, &TempTexts::f, &TempTexts::r}) {
-            // Only texts the chain could write are rounded; an emptied one stays empty.
-            if ((r.texts.*box).isEmpty()) continue;
-            r.texts.*box = NumberText(FloorHundredths(static_cast<float>(ReadNumber(r.texts.*box))));
-        }
-    }
-    return r;
+    return RunChain(scale, t);
 }
 
 std::optional<double> TypedTemperature(TempScale scale, const QString& text) {

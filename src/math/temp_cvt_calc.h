@@ -51,14 +51,9 @@ struct TempResult {
 // Texts are read strictly and written by the plain conversion.
 TempResult RunChain(TempScale given, const TempTexts& in);
 
-// A scale's bar moved to `value`: its box shows the whole number, then the chain runs. `change`:
-// the bar's value changed (rather than its thumb being dragged); a change of the Kelvin bar then
-// also rounds C, F and R down to hundredths.
-TempResult BarMoved(TempScale scale, int value, const TempTexts& in, bool change);
-
-// Rounded down to hundredths, in single precision: the number as a single, times 100 in double,
-// floored, divided by 100. A single lies a little below a text such as 99.84, so 99.84 gives 99.83.
-float FloorHundredths(float x);
+// A scale's bar moved to `value`: its box shows the whole number, then the chain runs, so the other
+// scales show that whole degree exactly converted.
+TempResult BarMoved(TempScale scale, int value, const TempTexts& in);
 
 // Enter in a scale's box: the temperature typed, read strictly; none when the text is no number
 // or lies below absolute zero (absolute zero itself converts). The window then converts the text

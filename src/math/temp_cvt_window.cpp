@@ -2,8 +2,11 @@
 
 #include <QGridLayout>
 #include <QSignalBlocker>
+#include <cmath>
 
 #include "common/fields.h"
+#include "common/numbers.h"
+#include "common/refusal.h"
 #include "common/window_parts.h"
 
 namespace kvt {
@@ -127,24 +130,32 @@ QScrollBar* TEMP_CVT::barOf(TempScale scale) const {
 
 void TEMP_CVT::enter(TempScale scale) {
     ActionWriter::Scope scope(action_);
-    const auto t = TypedTemperature(scale, boxOf(scale)->text());
-    if (!t) {
+    if (!TypedTemperature(scale, boxOf(scale)->text())) {
         // No number, or below absolute zero: refused with the window's beep, nothing converted.
-        action_.writer().fail();
+        RefuseWithBeep(boxOf(scale));
         return;
     }
-    // The bar follows to the nearest whole degree it has without its change handler, which would
-    // write the whole number over the temperature typed; the chain converts the text as typed.
-    {
+    // The chain converts the text as typed; every bar then stands at its scale's whole degree.
+    boxes.write(action_.writer(), RunChain(scale, boxes.read()));
+    followBars(std::nullopt);
+}
+
+void TEMP_CVT::barMoved(TempScale scale, int value) {
+    ActionWriter::Scope scope(action_);
+    boxes.write(action_.writer(), BarMoved(scale, value, boxes.read()));
+    followBars(scale);
+}
+
+void TEMP_CVT::followBars(std::optional<TempScale> moved) {
+    for (TempScale scale :
+         {TempScale::Fahrenheit, TempScale::Celsius, TempScale::Rankine, TempScale::Kelvin}) {
+        if (scale == moved) continue;  // the bar the user moves stands where the user puts it
+        const std::optional<double> t = ReadNumberStrict(boxOf(scale)->text());
+        if (!t || !std::isfinite(*t)) continue;
+        // Quietly: a bar's change handler would convert its whole degree over the temperature shown.
         const QSignalBlocker quiet(barOf(scale));
         barOf(scale)->setValue(BarValueFor(scale, *t));
     }
-    boxes.write(action_.writer(), RunChain(scale, boxes.read()));
-}
-
-void TEMP_CVT::barMoved(TempScale scale, int value, bool change) {
-    ActionWriter::Scope scope(action_);
-    boxes.write(action_.writer(), BarMoved(scale, value, boxes.read(), change));
 }
 
 void TEMP_CVT::C_KeyPress() { enter(TempScale::Celsius); }
@@ -152,13 +163,13 @@ void TEMP_CVT::F_KeyPress() { enter(TempScale::Fahrenheit); }
 void TEMP_CVT::K_KeyPress() { enter(TempScale::Kelvin); }
 void TEMP_CVT::R_KeyPress() { enter(TempScale::Rankine); }
 
-void TEMP_CVT::CSlider_CHANGE(int value) { barMoved(TempScale::Celsius, value, true); }
-void TEMP_CVT::CSlider_SCROLL(int value) { barMoved(TempScale::Celsius, value, false); }
-void TEMP_CVT::FSlider_Change(int value) { barMoved(TempScale::Fahrenheit, value, true); }
-void TEMP_CVT::FSlider_Scroll(int value) { barMoved(TempScale::Fahrenheit, value, false); }
-void TEMP_CVT::rslider_Change(int value) { barMoved(TempScale::Rankine, value, true); }
-void TEMP_CVT::rslider_Scroll(int value) { barMoved(TempScale::Rankine, value, false); }
-void TEMP_CVT::kslider_Change(int value) { barMoved(TempScale::Kelvin, value, true); }
-void TEMP_CVT::kslider_Scroll(int value) { barMoved(TempScale::Kelvin, value, false); }
+void TEMP_CVT::CSlider_CHANGE(int value) { barMoved(TempScale::Celsius, value); }
+void TEMP_CVT::CSlider_SCROLL(int value) { barMoved(TempScale::Celsius, value); }
+void TEMP_CVT::FSlider_Change(int value) { barMoved(TempScale::Fahrenheit, value); }
+void TEMP_CVT::FSlider_Scroll(int value) { barMoved(TempScale::Fahrenheit, value); }
+void TEMP_CVT::rslider_Change(int value) { barMoved(TempScale::Rankine, value); }
+void TEMP_CVT::rslider_Scroll(int value) { barMoved(TempScale::Rankine, value); }
+void TEMP_CVT::kslider_Change(int value) { barMoved(TempScale::Kelvin, value); }
+void TEMP_CVT::kslider_Scroll(int value) { barMoved(TempScale::Kelvin, value); }
 
 }  // namespace kvt

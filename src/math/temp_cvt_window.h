@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <optional>
 
 #include "common/fields.h"
 #include "math/temp_cvt_calc.h"
@@ -64,7 +65,9 @@ class TEMP_CVT : public KitWindow {
     QLineEdit* boxOf(TempScale scale) const;
     QScrollBar* barOf(TempScale scale) const;
     void enter(TempScale scale);
-    void barMoved(TempScale scale, int value, bool change);
+    void barMoved(TempScale scale, int value);
+    // Every bar but the one moved (if any) to its scale's whole degree, within its range.
+    void followBars(std::optional<TempScale> moved);
 
     ActionWriter action_;
 };

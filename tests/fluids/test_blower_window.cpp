@@ -211,7 +211,6 @@ TEST(BlowerWindow, DutyPointsWithoutAResultBeepOnceAndChangeNothing) {
         QString text;
     };
     const std::vector<Case> cases = {
-        {"no flow", &BLOWERS::txt_cfm, "0"},
         {"flow 1e308", &BLOWERS::txt_cfm, "1e308"},
         {"pressure 1e308", &BLOWERS::TXT_STATIC, "1e308"},
     };
@@ -232,22 +231,33 @@ TEST(BlowerWindow, DutyPointsWithoutAResultBeepOnceAndChangeNothing) {
     }
 }
 
-// A negative flow is physically impossible: one message names the box, and nothing changes.
-TEST(BlowerWindow, ANegativeFlowIsRefused) {
+// A flow of 0 or less has no operating point: one message names the box, which shows its accepted
+// flow again, and nothing else changes. An emptied box keeps the window's beep.
+TEST(BlowerWindow, AFlowOfZeroOrLessIsRefused) {
     for (bool si : {false, true}) {
         FixtureRun run(si);
         BLOWERS* w = OpenWindow();
         const Shown before = ShownIn(w);
-        run.fake().expectMessage();
-        EnterText(w->txt_cfm, si ? "-0.5" : "-1000");
-        ASSERT_EQ(run.fake().messages.size(), 1u) << si;
-        EXPECT_EQ(run.fake().messages[0].text,
-                  si ? "Flow Rate (m3/s) must not be negative." : "Flow Rate (CFM) must not be negative.");
-        EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
-        EXPECT_EQ(run.fake().messages[0].title, kAppTitle);
-        EXPECT_EQ(ShownIn(w), before) << si;
+        const QString flow = w->txt_cfm->text();
+        for (const char* typed : {si ? "-0.5" : "-1000", "0"}) {
+            run.fake().expectMessage();
+            EnterText(w->txt_cfm, typed);
+            EXPECT_EQ(w->txt_cfm->text(), flow) << typed;
+            EXPECT_EQ(ShownIn(w), before) << si << " " << typed;
+        }
+        ASSERT_EQ(run.fake().messages.size(), 2u) << si;
+        for (const auto& m : run.fake().messages) {
+            EXPECT_EQ(m.text,
+                      si ? "Flow Rate (m3/s) must be more than 0." : "Flow Rate (CFM) must be more than 0.");
+            EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
+            EXPECT_EQ(m.title, kProductTitle);
+        }
         EXPECT_EQ(run.fake().beeps, 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+        EnterText(w->txt_cfm, "");
+        EXPECT_EQ(run.fake().messages.size(), 2u);
+        EXPECT_EQ(run.fake().beeps, 1);
     }
 }
 

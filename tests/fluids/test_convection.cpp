@@ -137,7 +137,8 @@ TEST(ConvectionCalc, ImpossibleInputsAreRefused) {
     };
     for (const Case& c : cases)
         for (bool si : {false, true})
-            EXPECT_EQ(ConvectionRefusal(c.in, si).value_or(QString()), si ? c.si : c.us)
+            EXPECT_EQ(ConvectionRefusal(c.in, si) ? ConvectionRefusal(c.in, si)->message : QString(),
+                      si ? c.si : c.us)
                 << c.in.fpm.toStdString() << " " << c.in.surfTemp.toStdString() << " "
                 << c.in.ambientTemp.toStdString() << " " << si;
 }
@@ -202,35 +203,37 @@ TEST(ConvectionWindow, EnterCalculatesAndMovesOn) {
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
-TEST(ConvectionWindow, AnImpossibleEntryIsNamedOnceAndChangesNothing) {
+TEST(ConvectionWindow, ARefusedEntryIsNamedOnceAndLeavesNothingBehind) {
     for (bool si : {false, true}) {
         TestRun run(false);
         GENERAL().units_si = si;
         convectn* w = OpenWindow();
         EnterText(w->txt_fpm, "1");
         EnterText(w->txt_surf_temp, "60");
-        const QStringList before = Results(w);
+        const ConvectionTexts before = w->boxes.read();
         run.fake().expectMessage();
         EnterText(w->txt_fpm, "-1");
-        // Another entry, or an orientation, meets the same refusal until the velocity is mended.
-        run.fake().expectMessage();
-        w->opt_top->click();
-        Settle();
-        w->txt_fpm->setText("1");
+        EXPECT_EQ(w->boxes.read(), before) << si << ": the velocity shows 1 again";
         run.fake().expectMessage();
         EnterText(w->txt_ambient_temp, "-500");
-        ASSERT_EQ(run.fake().messages.size(), 3u) << si;
+        EXPECT_EQ(w->boxes.read(), before) << si;
+        ASSERT_EQ(run.fake().messages.size(), 2u) << si;
         const QString velocity = si ? "Air Velocity (m/s)" : "Air Velocity (fpm)";
         const QString ambient = si ? "Ambient Temperature (C)" : "Ambient Temperature (F)";
         EXPECT_EQ(run.fake().messages[0].text, velocity + " must not be negative.");
-        EXPECT_EQ(run.fake().messages[1].text, velocity + " must not be negative.");
-        EXPECT_EQ(run.fake().messages[2].text, ambient + " must be above absolute zero.");
+        EXPECT_EQ(run.fake().messages[1].text, ambient + " must be above absolute zero.");
         for (const auto& m : run.fake().messages) {
             EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
-            EXPECT_EQ(m.title, kAppTitle);
+            EXPECT_EQ(m.title, kProductTitle);
         }
-        EXPECT_EQ(Results(w), before) << si;
         EXPECT_EQ(run.fake().beeps, 0);
+
+        // An orientation picked after the refusals computes from what the boxes show.
+        w->opt_top->click();
+        Settle();
+        const ConvectionTexts top = w->boxes.read();
+        EXPECT_NE(top, before);
+        EXPECT_EQ(top, CalcConvection(before, SurfaceOrientation::Top, si).texts) << si;
     }
 }
 

@@ -21,7 +21,9 @@ using Handler = std::function<FanLawResult(const FanLawTexts&, bool)>;
 // A quantity a case types or looks at: its field of the window's texts.
 using Box = QString FanLawTexts::*;
 const Box kCfm1 = &FanLawTexts::cfm1;
+const Box kRpm1 = &FanLawTexts::rpm1;
 const Box kRpm2 = &FanLawTexts::rpm2;
+const Box kHz1 = &FanLawTexts::hz1;
 const Box kCfm2 = &FanLawTexts::cfm2;
 const Box kMass1 = &FanLawTexts::massflow1;
 const Box kMass2 = &FanLawTexts::massflow2;
@@ -104,7 +106,7 @@ TEST(FanLawCalc, BaseMassFlow) {
         in.massflow1 = r.texts.massflow1;
         EXPECT_EQ(r.texts, in) << c.name << ": nothing else changes";
         EXPECT_FALSE(r.failed) << c.name;
-        EXPECT_TRUE(r.refusal.isEmpty()) << c.name;
+        EXPECT_FALSE(r.refused) << c.name;
     }
 }
 
@@ -312,16 +314,10 @@ TEST(FanLawCalc, AbsentQuantitiesEmptyTheirResults) {
 }
 
 TEST(FanLawCalc, ResultsWithNoFiniteValueAreEmptied) {
-    FanLawTexts zeroSpeed = kUs;
-    zeroSpeed.rpm1 = QStringLiteral("0");
-    FanLawResult r = Enter(zeroSpeed, kRpm2, "2000", EnterInSpeed2);
-    ExpectShown(r.texts, {{kHz2, ""}, {kCfm2, ""}, {kSp2, ""}, {kHp2, ""}, {kMass2, ""}}, "zero base speed");
-    EXPECT_TRUE(r.failed);
-
     // A zero ratio divides pressure and power.
     FanLawTexts zeroRatio = kUs;
     zeroRatio.atr = QStringLiteral("0.000");
-    r = Enter(zeroRatio, kRpm2, "2000", EnterInSpeed2);
+    FanLawResult r = Enter(zeroRatio, kRpm2, "2000", EnterInSpeed2);
     ExpectShown(r.texts, {{kHz2, "70"}, {kCfm2, "1159"}, {kSp2, ""}, {kHp2, ""}, {kMass2, "5217"}},
                 "zero ratio");
     EXPECT_TRUE(r.failed);
@@ -343,20 +339,33 @@ TEST(FanLawCalc, ResultsWithNoFiniteValueAreEmptied) {
     EXPECT_TRUE(r.failed);
 }
 
-// A negative volume flow or a temperature at or below absolute zero that an Enter reads refuses
-// the whole Enter: nothing changes and the message names the box by its unit and column.
+// A speed or frequency of 0 or less, a negative volume flow or a temperature at or below absolute
+// zero that an Enter reads refuses the whole Enter: nothing changes, and the refusal names the box
+// by its caption or unit and its column.
 TEST(FanLawCalc, ImpossibleQuantitiesRefuseTheEnter) {
     struct Case {
         const char* name;
         Box box;  // typed into
         const char* value;
         Handler handler;
-        Box other;  // set beforehand (the same box: nothing more)
+        Box other;  // set beforehand (the same box: nothing more); the box refused
         const char* otherValue;
         const char* us;
         const char* si;
     };
     const std::vector<Case> cases = {
+        {"negative adjusted speed", kRpm2, "-2000", EnterInSpeed2, kRpm2, "-2000",
+         "RPM (Adjusted Conditions) must be more than 0.", "RPM (Adjusted Conditions) must be more than 0."},
+        {"a speed change reads a base speed of 0", kRpm2, "2000", EnterInSpeed2, kRpm1, "0",
+         "RPM (Initial Conditions) must be more than 0.", "RPM (Initial Conditions) must be more than 0."},
+        {"a flow change reads a negative base speed", kCfm2, "1200", EnterInFlow2, kRpm1, "-1725",
+         "RPM (Initial Conditions) must be more than 0.", "RPM (Initial Conditions) must be more than 0."},
+        {"an adjusted temperature reads the adjusted speed", kDegF2, "100", EnterInDegF2, kRpm2, "0",
+         "RPM (Adjusted Conditions) must be more than 0.", "RPM (Adjusted Conditions) must be more than 0."},
+        {"adjusted frequency of 0", kHz2, "0", EnterInFrequency2, kHz2, "0",
+         "Hz (Adjusted Conditions) must be more than 0.", "Hz (Adjusted Conditions) must be more than 0."},
+        {"a pressure change reads a base frequency of 0", kSp2, "2", EnterInPressure2, kHz1, "0",
+         "Hz (Initial Conditions) must be more than 0.", "Hz (Initial Conditions) must be more than 0."},
         {"negative base flow", kCfm1, "-5", EnterInBaseFlow, kCfm1, "-5",
          "cfm (Initial Conditions) must not be negative.", "m3/s (Initial Conditions) must not be negative."},
         {"negative adjusted flow", kCfm2, "-1200", EnterInFlow2, kCfm2, "-1200",
@@ -393,14 +402,16 @@ TEST(FanLawCalc, ImpossibleQuantitiesRefuseTheEnter) {
             in.*c.other = QString::fromLatin1(c.otherValue);
             in.*c.box = QString::fromLatin1(c.value);
             const FanLawResult r = c.handler(in, si);
-            EXPECT_EQ(r.refusal, si ? c.si : c.us) << c.name;
+            ASSERT_TRUE(r.refused) << c.name;
+            EXPECT_EQ(r.refused->message, si ? c.si : c.us) << c.name;
+            EXPECT_EQ(r.refused->box, c.other) << c.name;
             EXPECT_EQ(r.texts, in) << c.name;
             EXPECT_FALSE(r.failed) << c.name;
         }
     // Just above absolute zero, and a flow of 0, are computed.
-    EXPECT_TRUE(Enter(kUs, kDegF1, "-459.6", EnterInDegF1).refusal.isEmpty());
-    EXPECT_TRUE(Enter(kUs, kDegC2, "-273.1", EnterInDegC2).refusal.isEmpty());
-    EXPECT_TRUE(Enter(kUs, kCfm2, "0", EnterInFlow2).refusal.isEmpty());
+    EXPECT_FALSE(Enter(kUs, kDegF1, "-459.6", EnterInDegF1).refused);
+    EXPECT_FALSE(Enter(kUs, kDegC2, "-273.1", EnterInDegC2).refused);
+    EXPECT_FALSE(Enter(kUs, kCfm2, "0", EnterInFlow2).refused);
 }
 
 // ---- Window -----------------------------------------------------------------------------------
@@ -509,11 +520,15 @@ TEST(FanLawWindow, EmptyBasePressureZeroSpeedAndMetric) {
     EXPECT_EQ(w->txt_hp2->text(), ".51");
     EXPECT_EQ(w->txt_massflow2->text(), "5217");
 
+    // A base speed of 0 is refused: the speed shows 1725 again and nothing else changes.
+    const FanLawTexts before = w->boxes.read();
     EnterText(w->rpm1, "0");
+    run.fake().expectMessage();
     EnterText(w->txt_rpm2, "2000");
-    for (QLineEdit* b : {w->txt_hz2, w->txt_cfm2, w->txt_sp2, w->txt_hp2, w->txt_massflow2})
-        EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
-    EXPECT_EQ(run.fake().beeps, 1);
+    EXPECT_EQ(run.fake().lastMessage(), "RPM (Initial Conditions) must be more than 0.");
+    EXPECT_EQ(w->boxes.read(), before);
+    EXPECT_EQ(QApplication::focusWidget(), w->rpm1);
+    EXPECT_EQ(run.fake().beeps, 0);
     UnloadWindow(FanLawCalc::kName);
     Settle();
 
@@ -531,30 +546,30 @@ TEST(FanLawWindow, EmptyBasePressureZeroSpeedAndMetric) {
     EXPECT_EQ(w->txt_massflow1->text(), "432");
 }
 
-TEST(FanLawWindow, AnImpossibleQuantityIsNamedOnceAndChangesNothing) {
+TEST(FanLawWindow, ARefusedEntryIsNamedOnceAndItsBoxShowsItsAcceptedTextAgain) {
     for (bool si : {false, true}) {
         TestRun run(false);
         GENERAL().units_si = si;
         FanLawCalc* w = OpenWindow();
         EnterText(w->txt_rpm2, "2000");
         const FanLawTexts before = w->boxes.read();
-        const QString cfm2 = w->txt_cfm2->text();
-        run.fake().expectMessage();
-        EnterText(w->txt_cfm2, "-1");
-        run.fake().expectMessage();
-        w->txt_cfm2->setText(cfm2);
-        EnterText(w->txt_degc1, "-300");
-        ASSERT_EQ(run.fake().messages.size(), 2u);
+        for (const auto& [box, text] : {std::pair{w->txt_cfm2, "-1"}, std::pair{w->txt_degc1, "-300"},
+                                        std::pair{w->txt_rpm2, "-2000"}}) {
+            run.fake().expectMessage();
+            EnterText(box, text);
+            EXPECT_EQ(w->boxes.read(), before) << text << ": every box as it was";
+            EXPECT_EQ(QApplication::focusWidget(), box) << text;
+            EXPECT_EQ(box->selectedText(), box->text()) << text;
+        }
+        ASSERT_EQ(run.fake().messages.size(), 3u);
         EXPECT_EQ(run.fake().messages[0].text, si ? "m3/s (Adjusted Conditions) must not be negative."
                                                   : "cfm (Adjusted Conditions) must not be negative.");
         EXPECT_EQ(run.fake().messages[1].text, "Deg.C (Initial Conditions) must be above absolute zero.");
+        EXPECT_EQ(run.fake().messages[2].text, "RPM (Adjusted Conditions) must be more than 0.");
         for (const auto& m : run.fake().messages) {
             EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
-            EXPECT_EQ(m.title, kAppTitle);
+            EXPECT_EQ(m.title, kProductTitle);
         }
-        // Each refused Enter left every box as it was, the refused text aside.
-        w->txt_degc1->setText(before.degc1);
-        EXPECT_EQ(w->boxes.read(), before);
         EXPECT_EQ(run.fake().beeps, 0);
     }
 }

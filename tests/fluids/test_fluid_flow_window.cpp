@@ -97,7 +97,7 @@ TEST(FluidFlowWindow, EnterInLengthOfAFreshWindow) {
         const ShownMessage& m = run.fake().messages[0];
         EXPECT_EQ(m.text, si ? kDiameterMinSi : kDiameterMinUs);
         EXPECT_EQ(m.style, kExclamation);
-        EXPECT_EQ(m.title, kAppTitle);
+        EXPECT_EQ(m.title, kProductTitle);
         EXPECT_EQ(w->txt_diameter->text(), si ? "6.0" : ".25");
         // No flow: the second flow box and the velocity, besides the viscosity forms of 1 cP.
         EXPECT_EQ(w->txt_cfm->text(), ".");
@@ -208,7 +208,7 @@ TEST(FluidFlowWindow, MissingViscosityOrDensityStopsTheRun) {
         ASSERT_EQ(run.fake().messages.size(), 1u) << c.name;
         EXPECT_EQ(run.fake().messages[0].text, c.message) << c.name;
         EXPECT_EQ(run.fake().messages[0].style, kInformation) << c.name;
-        EXPECT_EQ(run.fake().messages[0].title, kAppTitle) << c.name;
+        EXPECT_EQ(run.fake().messages[0].title, kProductTitle) << c.name;
         EXPECT_EQ(AllTexts(w), before) << c.name;
         EXPECT_EQ(QApplication::focusWidget(), w->boxes[c.focus]) << c.name;
     }
@@ -427,7 +427,7 @@ TEST(FluidFlowWindow, UnreachableTargetsLeaveTheResults) {
         ASSERT_EQ(run.fake().messages.size(), 1u) << c.name;
         EXPECT_EQ(run.fake().messages[0].text, kNoFlowUs) << c.name;
         EXPECT_EQ(run.fake().messages[0].style, kExclamation) << c.name;
-        EXPECT_EQ(run.fake().messages[0].title, kAppTitle) << c.name;
+        EXPECT_EQ(run.fake().messages[0].title, kProductTitle) << c.name;
         // The results stand; the second flow box and the velocity show the flow typed (through
         // the masks of those steps).
         const QStringList got = AllTexts(w);

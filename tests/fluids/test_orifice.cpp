@@ -337,30 +337,30 @@ TEST(OrificeWindow, ABoxWithNoNumberIsNamedAndTakesTheFocus) {
     ASSERT_EQ(run.fake().messages.size(), 1u);
     EXPECT_EQ(run.fake().messages[0].text, "Pressure (in WC) must be a number.");
     EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
-    EXPECT_EQ(run.fake().messages[0].title, "Kestrand Volmar Tessix - v1.9");
+    EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
     EXPECT_EQ(QApplication::focusWidget(), w->pressure);
     OrificeTexts expected = before;
-    expected.flow = "1000";  // as typed; nothing else changed
+    expected.flow = "1000";  // as typed; nothing else changed, the emptied pressure stays empty
     EXPECT_EQ(w->boxes.read(), expected);
 
     EnterText(w->pressure, "1");
+    const QString dc = w->dc->text();
     run.fake().expectMessage();
     EnterText(w->dc, "abc");
     EXPECT_EQ(run.fake().lastMessage(), "Discharge Coefficient must be a number.");
     EXPECT_EQ(QApplication::focusWidget(), w->dc);
+    EXPECT_EQ(w->dc->text(), dc) << "the accepted coefficient again";
 
-    // An option writes its coefficient, and names the box that keeps the flow from being computed.
+    // The area shows its accepted figure again, so an option then computes the flow from it.
+    const QString area = w->area->text();
     run.fake().expectMessage();
     EnterText(w->area, "x");
     EXPECT_EQ(run.fake().lastMessage(), "Area (in2) must be a number.");
-    EXPECT_EQ(w->flow->text(), ".");
-    run.fake().expectMessage();
+    EXPECT_EQ(w->area->text(), area);
     w->RoundEdge->click();
     EXPECT_EQ(w->dc->text(), "0.97");
-    EXPECT_EQ(w->flow->text(), ".");
-    EXPECT_EQ(run.fake().lastMessage(), "Area (in2) must be a number.");
-    EXPECT_EQ(run.fake().messages.size(), 4u);
-    EXPECT_EQ(QApplication::focusWidget(), w->area);
+    EXPECT_EQ(w->boxes.read(), EnterInDc(w->boxes.read(), false).texts);
+    EXPECT_EQ(run.fake().messages.size(), 3u);
     EXPECT_EQ(run.fake().beeps, 0);
 }
 

@@ -20,6 +20,9 @@ namespace {
 PerfTexts Entries(const char* velocity, const char* temp) {
     return {"1", "1000", velocity, temp, "", "", ""};
 }
+PerfTexts Entries(const char* area, const char* flow, const char* velocity, const char* temp) {
+    return {area, flow, velocity, temp, "", "", ""};
+}
 
 QStringList Results(const PerfTexts& t) { return {t.atr, t.density, t.pDrop}; }
 
@@ -101,8 +104,39 @@ TEST(PerforatedPlateCalc, RefusesATemperatureAtOrBelowAbsoluteZero) {
           Case{"70", false, ""}, Case{"-273.15", true, "Air Temperature (C) must be above absolute zero."},
           Case{"-274.15", true, "Air Temperature (C) must be above absolute zero."},
           Case{"-273.14", true, ""}, Case{"21", true, ""}}) {
-        const std::optional<QString> r = PerfRefusal(Entries("1000", c.temp), c.si);
-        EXPECT_EQ(r.value_or(QString()), c.refusal) << c.temp;
+        const std::optional<BoxRefusal<PerfTexts>> r = PerfRefusal(Entries("1000", c.temp), c.si);
+        EXPECT_EQ(r ? r->message : QString(), c.refusal) << c.temp;
+        if (r) {
+            EXPECT_EQ(r->box, &PerfTexts::temp);
+        }
+    }
+}
+
+// A negative area, flow or velocity would meet the plate's curve on its far side (-1000 fpm gave
+// 18.371 in WC): refused, naming the box. An area of 0 stands for 1, and no flow is no refusal.
+TEST(PerforatedPlateCalc, RefusesANegativeAreaFlowOrVelocity) {
+    struct Case {
+        PerfTexts in;
+        bool si;
+        QString PerfTexts::*box;  // nullptr: computed
+        const char* refusal;
+    };
+    for (const Case& c : {
+             Case{Entries("1", "1000", "-1000", "70"), false, &PerfTexts::fpm,
+                  "Air Velocity (fpm) must not be negative."},
+             Case{Entries("1", "1000", "-5.08", "21"), true, &PerfTexts::fpm,
+                  "Air Velocity (m/s) must not be negative."},
+             Case{Entries("1", "-1000", "1000", "70"), false, &PerfTexts::cfm,
+                  "Air Flow Rate (cfm) must not be negative."},
+             Case{Entries("-1", "1000", "1000", "70"), false, &PerfTexts::sqft,
+                  "Air Flow Area (ft2) must not be negative."},
+             Case{Entries("-0.1", "0.472", "5.08", "21"), true, &PerfTexts::sqft,
+                  "Air Flow Area (m2) must not be negative."},
+             Case{Entries("0", "0", "0", "70"), false, nullptr, ""},
+         }) {
+        const std::optional<BoxRefusal<PerfTexts>> r = PerfRefusal(c.in, c.si);
+        EXPECT_EQ(r ? r->message : QString(), c.refusal) << c.refusal;
+        EXPECT_EQ(r ? r->box : nullptr, c.box) << c.refusal;
     }
 }
 
@@ -203,39 +237,38 @@ TEST(PerforatedPlateWindow, EntriesPatternsAndTheFocus) {
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
-// An air temperature at or below absolute zero is refused with one message; every entry that
-// would compute (a temperature, a velocity, a flow, an area, a pattern) meets it, and nothing
-// changes, the velocity of a flow entry included.
-TEST(PerforatedPlateWindow, ATemperatureAtOrBelowAbsoluteZeroIsRefused) {
+// An air temperature at or below absolute zero, or a negative velocity, is refused with one
+// message; the box shows its accepted text again and nothing else changes, so the next entry
+// computes as if the refused one had never been typed.
+TEST(PerforatedPlateWindow, ARefusedEntryLeavesNothingBehind) {
     for (bool si : {false, true}) {
         TestRun run(false);
         GENERAL().units_si = si;
         perfloss* w = OpenWindow();
-        const QStringList before = Shown(w);
-        const QString fpm = w->txt_fpm->text();
-        const QString message = si ? "Air Temperature (C) must be above absolute zero."
-                                   : "Air Temperature (F) must be above absolute zero.";
+        const PerfTexts before = w->boxes.read();
         run.fake().expectMessage();
         EnterText(w->txt_temp, si ? "-273.15" : "-459.67");
         run.fake().expectMessage();
-        EnterText(w->txt_cfm, "2000");
-        run.fake().expectMessage();
-        w->Combo1->setCurrentIndex(3);
-        emit w->Combo1->activated(3);
-        ASSERT_EQ(run.fake().messages.size(), 3u) << si;
+        EnterText(w->txt_fpm, si ? "-5.08" : "-1000");
+        ASSERT_EQ(run.fake().messages.size(), 2u) << si;
+        EXPECT_EQ(run.fake().messages[0].text, si ? "Air Temperature (C) must be above absolute zero."
+                                                  : "Air Temperature (F) must be above absolute zero.");
+        EXPECT_EQ(run.fake().messages[1].text, si ? "Air Velocity (m/s) must not be negative."
+                                                  : "Air Velocity (fpm) must not be negative.");
         for (const auto& m : run.fake().messages) {
-            EXPECT_EQ(m.text, message);
             EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
-            EXPECT_EQ(m.title, kAppTitle);
+            EXPECT_EQ(m.title, kProductTitle);
         }
-        EXPECT_EQ(Shown(w), before) << si;
-        EXPECT_EQ(w->txt_fpm->text(), fpm);
+        EXPECT_EQ(w->boxes.read(), before) << si;
         EXPECT_EQ(run.fake().beeps, 0);
 
-        // Just above absolute zero computes again.
-        EnterText(w->txt_temp, si ? "-273" : "-459");
-        EXPECT_EQ(run.fake().messages.size(), 3u);
-        EXPECT_NE(Shown(w), before);
+        EnterText(w->txt_cfm, si ? "0.944" : "2000");
+        const PerfTexts after = w->boxes.read();
+        TestRun fresh(false);
+        GENERAL().units_si = si;
+        perfloss* untouched = OpenWindow();
+        EnterText(untouched->txt_cfm, si ? "0.944" : "2000");
+        EXPECT_EQ(after, untouched->boxes.read()) << si;
     }
 }
 

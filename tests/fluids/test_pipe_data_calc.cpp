@@ -262,8 +262,8 @@ TEST(PipeDataCalc, VelocityOfTheFlowTyped) {
         EXPECT_FALSE(PipeFlowRefusal(c.gpm, c.si).has_value()) << c.gpm.toStdString();
     }
     // A negative flow has no velocity: it is refused, named by the flow box's caption.
-    EXPECT_EQ(PipeFlowRefusal("-10", false), "Flow Rate (gal/min) must not be negative.");
-    EXPECT_EQ(PipeFlowRefusal("-0.001", true), "Flow Rate (l/min) must not be negative.");
+    EXPECT_EQ(PipeFlowRefusal("-10", false).value_or(QString()), "Flow Rate (gal/min) must not be negative.");
+    EXPECT_EQ(PipeFlowRefusal("-0.001", true).value_or(QString()), "Flow Rate (l/min) must not be negative.");
     EXPECT_FALSE(PipeFlowRefusal("0", true).has_value());
 }
 

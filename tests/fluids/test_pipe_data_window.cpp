@@ -172,8 +172,9 @@ TEST(PipeDataWindow, FlowBoxEnterAndSizePicks) {
     EXPECT_EQ(QApplication::focusWidget(), w->btn_send_to_beams);
 }
 
-// A negative flow is refused with one message: its Enter changes nothing, and a size picked
-// beside it shows its own properties with no velocity.
+// A negative flow is refused with one message and the flow box shows its accepted flow again: its
+// Enter changes nothing, and a size picked beside a negative flow typed without Enter shows its
+// own properties with the velocity of the accepted flow.
 TEST(PipeDataWindow, ANegativeFlowIsRefused) {
     for (bool si : {false, true}) {
         TestRun run;
@@ -181,21 +182,29 @@ TEST(PipeDataWindow, ANegativeFlowIsRefused) {
         run.writeDataFile("PIPETUBE.DAT", kWorkedTable);
         pipedata* w = OpenPipe();
         const QStringList before = Properties(w);
+        const QString flow = w->txt_gpm->text();
         run.fake().expectMessage();
         EnterText(w->txt_gpm, "-10");
         EXPECT_EQ(Properties(w), before);
+        EXPECT_EQ(w->txt_gpm->text(), flow);
         EXPECT_EQ(QApplication::focusWidget(), w->txt_gpm);
+
+        w->txt_gpm->setText("-10");
         run.fake().expectMessage();
         w->Combo2->setCurrentIndex(1);
         w->Combo2_Click();
-        EXPECT_TRUE(w->txt_fps->text().isEmpty());
+        EXPECT_EQ(w->txt_gpm->text(), flow);
+        const QString velocity = w->txt_fps->text();
+        EXPECT_FALSE(velocity.isEmpty());
         EXPECT_FALSE(w->txt_wall->text().isEmpty());
+        EnterText(w->txt_gpm, flow);
+        EXPECT_EQ(w->txt_fps->text(), velocity) << "the velocity of the flow shown";
         ASSERT_EQ(run.fake().messages.size(), 2u) << si;
         for (const auto& m : run.fake().messages) {
             EXPECT_EQ(m.text, si ? "Flow Rate (l/min) must not be negative."
                                  : "Flow Rate (gal/min) must not be negative.");
             EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
-            EXPECT_EQ(m.title, kAppTitle);
+            EXPECT_EQ(m.title, kProductTitle);
         }
         EXPECT_EQ(run.fake().beeps, 0);
     }

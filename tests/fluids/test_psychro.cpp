@@ -56,6 +56,38 @@ PsychroRun RunEnter(Enter box, const PsychroTexts& in, const QString& source, bo
 
 Psychro* OpenWindow() { return OpenActive<Psychro>(Psychro::kName); }
 
+// The field a refusal names for each box the user enters, and the box's caption.
+QString PsychroTexts::*FieldOf(PsychroInput box) {
+    switch (box) {
+        case PsychroInput::DryBulbF:
+            return &PsychroTexts::dryBulbF;
+        case PsychroInput::DryBulbC:
+            return &PsychroTexts::dryBulbC;
+        case PsychroInput::Rh:
+            return &PsychroTexts::rh;
+        case PsychroInput::DewPointF:
+            return &PsychroTexts::dewPointF;
+        case PsychroInput::DewPointC:
+            return &PsychroTexts::dewPointC;
+    }
+    return nullptr;
+}
+const char* CaptionOf(PsychroInput box) {
+    switch (box) {
+        case PsychroInput::DryBulbF:
+            return "Dry Bulb Temp (F)";
+        case PsychroInput::DryBulbC:
+            return "Dry Bulb Temp (C)";
+        case PsychroInput::Rh:
+            return "Relative Humidity (%)";
+        case PsychroInput::DewPointF:
+            return "Dew Point (F)";
+        case PsychroInput::DewPointC:
+            return "Dew Point (C)";
+    }
+    return "";
+}
+
 }  // namespace
 
 TEST(PsychroCalc, LoadAndEnterHandlers) {
@@ -182,17 +214,14 @@ TEST(PsychroCalc, ABoxThatMustHoldANumberStopsTheEnter) {
     };
     for (const Case& c : cases) {
         const PsychroRun r = RunEnter(c.box, c.in, c.source, false);
-        ASSERT_TRUE(r.notANumber.has_value()) << c.name;
-        EXPECT_EQ(*r.notANumber, c.named) << c.name;
+        ASSERT_TRUE(r.refused.has_value()) << c.name;
+        EXPECT_EQ(r.refused->box, FieldOf(c.named)) << c.name;
+        EXPECT_EQ(r.refused->message, QString::fromLatin1(CaptionOf(c.named)) + " must be a number.")
+            << c.name;
         EXPECT_FALSE(r.failed) << c.name;
         EXPECT_EQ(Show(r.texts), Show(c.in)) << c.name;
         EXPECT_EQ(r.humiditySource, c.source) << c.name;
     }
-    EXPECT_EQ(NotANumberText(PsychroInput::DryBulbF), "Dry Bulb Temp (F) must be a number.");
-    EXPECT_EQ(NotANumberText(PsychroInput::DryBulbC), "Dry Bulb Temp (C) must be a number.");
-    EXPECT_EQ(NotANumberText(PsychroInput::Rh), "Relative Humidity (%) must be a number.");
-    EXPECT_EQ(NotANumberText(PsychroInput::DewPointF), "Dew Point (F) must be a number.");
-    EXPECT_EQ(NotANumberText(PsychroInput::DewPointC), "Dew Point (C) must be a number.");
 }
 
 // A step with no finite value changes nothing at all, the humidity source included.
@@ -203,24 +232,16 @@ TEST(PsychroCalc, AStepWithNoValueChangesNothing) {
         PsychroTexts in;
         QString source;
     };
-    // The dry bulb at the pole, with a dew point below it.
-    PsychroTexts dryAtPole = kLoadedUs;
-    dryAtPole.dryBulbC = "-238.3";
-    dryAtPole.dewPointF = "-418";
-    dryAtPole.dewPointC = "-250";
+    // A dew point at the pole of the saturation pressure.
     PsychroTexts dewAtPole = kLoadedUs;
     dewAtPole.dewPointC = "-238.3";
-    PsychroTexts huge = kLoadedUs;
-    huge.dryBulbC = "1e308";
     const std::vector<Case> cases = {
-        {"dry bulb of -238.3 C", Enter::DryBulbC, dryAtPole, "R"},
         {"dew point of -238.3 C", Enter::DewPointC, dewAtPole, "R"},
-        {"dry bulb beyond range in F", Enter::DryBulbC, huge, "R"},
     };
     for (const Case& c : cases) {
         const PsychroRun r = RunEnter(c.box, c.in, c.source, false);
         EXPECT_TRUE(r.failed) << c.name;
-        EXPECT_FALSE(r.notANumber.has_value()) << c.name;
+        EXPECT_FALSE(r.refused.has_value()) << c.name;
         EXPECT_EQ(Show(r.texts), Show(c.in)) << c.name;
         EXPECT_EQ(r.humiditySource, c.source) << c.name;
     }
@@ -276,19 +297,77 @@ TEST(PsychroCalc, ImpossibleInputsAreRefused) {
         {"a dew point at absolute zero, C", Enter::DewPointC,
          [](PsychroTexts& t) { t.dewPointC = "-273.15"; }, "R", PsychroInput::DewPointC,
          "Dew Point (C) must be above absolute zero."},
+        // The saturation pressures hold for dry bulbs of -100 to 200 C.
+        {"a dry bulb of 1e308 F", Enter::DryBulbF, [](PsychroTexts& t) { t.dryBulbF = "1e308"; }, "R",
+         PsychroInput::DryBulbF, "Dry Bulb Temp (F) must be between -148 and 392."},
+        {"a dry bulb of 392.1 F", Enter::DryBulbF, [](PsychroTexts& t) { t.dryBulbF = "392.1"; }, "R",
+         PsychroInput::DryBulbF, "Dry Bulb Temp (F) must be between -148 and 392."},
+        {"a dry bulb of 201 C", Enter::DryBulbC, [](PsychroTexts& t) { t.dryBulbC = "201"; }, "R",
+         PsychroInput::DryBulbC, "Dry Bulb Temp (C) must be between -100 and 200."},
+        {"a dry bulb at the pole, -238.3 C", Enter::DryBulbC, [](PsychroTexts& t) { t.dryBulbC = "-238.3"; },
+         "R", PsychroInput::DryBulbC, "Dry Bulb Temp (C) must be between -100 and 200."},
+        // Above the dry bulb by more than half the box's last digit.
+        {"a dew point of 70.08 F at 70.0 F", Enter::DewPointF, [](PsychroTexts& t) { t.dewPointF = "70.08"; },
+         "R", PsychroInput::DewPointF, "Dew Point (F) must not be above the dry bulb."},
+        // Where the dew point's vapour pressure reaches the 1000 mbar of the humidity ratio.
+        {"a dew point of 99.8 C", Enter::DewPointC,
+         [](PsychroTexts& t) {
+             t.dryBulbF = "300";
+             t.dewPointC = "99.8";
+         },
+         "R", PsychroInput::DewPointC, "Dew Point (C) must be below 99.8."},
+        {"a dew point of 211.6 F", Enter::DewPointF,
+         [](PsychroTexts& t) {
+             t.dryBulbF = "300";
+             t.dewPointF = "211.6";
+         },
+         "R", PsychroInput::DewPointF, "Dew Point (F) must be below 211.6."},
+        {"saturated air at 250 F met by a humidity Enter", Enter::Rh,
+         [](PsychroTexts& t) {
+             t.dryBulbF = "250";
+             t.rh = "100";
+         },
+         "R", PsychroInput::Rh, "Dew Point (F) must be below 211.6."},
     };
     for (bool si : {false, true})
         for (const Case& c : cases) {
             PsychroTexts in = kLoadedUs;
             c.edit(in);
             const PsychroRun r = RunEnter(c.box, in, c.source, si);
-            ASSERT_TRUE(r.refusedBox.has_value()) << c.name;
-            EXPECT_EQ(*r.refusedBox, c.focus) << c.name;
-            EXPECT_EQ(r.refusal, c.message) << c.name;
+            ASSERT_TRUE(r.refused.has_value()) << c.name;
+            EXPECT_EQ(r.refused->box, FieldOf(c.focus)) << c.name;
+            EXPECT_EQ(r.refused->message, c.message) << c.name;
             EXPECT_FALSE(r.completed()) << c.name;
             EXPECT_FALSE(r.failed) << c.name;
             EXPECT_EQ(Show(r.texts), Show(in)) << c.name;
             EXPECT_EQ(r.humiditySource, c.source) << c.name;
+        }
+}
+
+// A dew point above the dry bulb by no more than half the last digit of its box is saturation: the
+// dew point becomes the dry bulb and the relative humidity 100.0, never more.
+TEST(PsychroCalc, ADewPointWithinTheRoundingAboveTheDryBulbIsSaturation) {
+    struct Case {
+        Enter box;
+        void (*edit)(PsychroTexts&);
+    };
+    const Case cases[] = {
+        {Enter::DewPointF, [](PsychroTexts& t) { t.dewPointF = "70.04"; }},
+        {Enter::DewPointF, [](PsychroTexts& t) { t.dewPointF = "70.05"; }},
+        {Enter::DewPointC, [](PsychroTexts& t) { t.dewPointC = "21.15"; }},
+        // 70.0 F is 21.111 C: 21.16 C is above it by less than half a tenth.
+        {Enter::DewPointC, [](PsychroTexts& t) { t.dewPointC = "21.16"; }},
+    };
+    for (bool si : {false, true})
+        for (const Case& c : cases) {
+            PsychroTexts in = kLoadedUs;
+            c.edit(in);
+            const PsychroRun r = RunEnter(c.box, in, "R", si);
+            ASSERT_TRUE(r.completed()) << Show(in);
+            EXPECT_EQ(r.texts.rh, "100.0") << Show(in);
+            EXPECT_EQ(r.texts.dewPointF, "70.0") << Show(in);
+            EXPECT_EQ(r.texts.dewPointC, "21.1") << Show(in);
+            EXPECT_EQ(r.texts.pressRatio, "1.00000") << Show(in);
         }
 }
 
@@ -303,8 +382,9 @@ TEST(PsychroCalc, SaturatedAirKeepsItsRoundedDewPoint) {
             const PsychroRun saturated = SolvePsychrometrics(t, "R", si);
             ASSERT_TRUE(saturated.completed()) << dryF;
             const PsychroRun again = EnterInDryBulbF(saturated.texts, "R", si);
-            EXPECT_TRUE(again.completed()) << dryF << " " << again.refusal.toStdString();
+            EXPECT_TRUE(again.completed()) << dryF;
             EXPECT_EQ(again.humiditySource, "D") << dryF;
+            EXPECT_LE(ReadNumber(again.texts.rh), 100.0) << dryF;
             EXPECT_NEAR(ReadNumber(again.texts.rh), 100.0, 0.35) << dryF;
         }
 }
@@ -409,13 +489,13 @@ TEST(PsychroWindow, ABoxWithoutANumberIsNamedAndNothingChanges) {
     ASSERT_EQ(run.fake().messages.size(), 1u);
     EXPECT_EQ(run.fake().messages[0].text, "Dry Bulb Temp (F) must be a number.");
     EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
-    EXPECT_EQ(run.fake().messages[0].title, kAppTitle);
+    EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
     EXPECT_EQ(QApplication::focusWidget(), w->DryBulbF);
     EXPECT_EQ(w->humidity_source, "R");
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
-TEST(PsychroWindow, AnImpossibleEntryIsNamedOnceAndChangesNothing) {
+TEST(PsychroWindow, AnImpossibleEntryIsNamedOnceAndItsBoxShowsItsAcceptedTextAgain) {
     struct Case {
         QLineEdit* Psychro::*box;
         const char* typed;
@@ -442,10 +522,11 @@ TEST(PsychroWindow, AnImpossibleEntryIsNamedOnceAndChangesNothing) {
             ASSERT_EQ(run.fake().messages.size(), 1u) << c.typed;
             EXPECT_EQ(run.fake().messages[0].text, c.message);
             EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
-            EXPECT_EQ(run.fake().messages[0].title, kAppTitle);
-            // The typed text stays; nothing else changes, and the focus stays in the box.
-            EXPECT_EQ(box->text(), c.typed);
-            box->setText(was);
+            EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
+            // The box shows its accepted text again, selected; nothing else changes, and the focus
+            // stays in the box.
+            EXPECT_EQ(box->text(), was);
+            EXPECT_EQ(box->selectedText(), was);
             EXPECT_EQ(Show(w->boxes.read()), Show(before)) << c.typed;
             EXPECT_EQ(w->humidity_source, "D");
             EXPECT_EQ(QApplication::focusWidget(), box);

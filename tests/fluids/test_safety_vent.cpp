@@ -235,16 +235,17 @@ TEST(SafetyVentCalc, ATemperatureAtOrBelowAbsoluteZeroIsRefused) {
         in.gpbatch = c.gpbatch;
         in.cuft = ".5";  // a figure below 1 would be replaced: the refusal comes first
         const VentRun r = SolveVentilation(in, VentMethod::PerBatch, LelMonitor::Percent100, c.si);
-        EXPECT_EQ(r.refusal, c.refusal) << c.temp;
+        ASSERT_TRUE(r.refused) << c.temp;
+        EXPECT_EQ(r.refused->message, c.refusal) << c.temp;
+        EXPECT_EQ(r.refused->box, &VentTexts::temp) << c.temp;
         EXPECT_EQ(Show(r.texts), Show(in)) << c.temp;
-        EXPECT_EQ(r.focus, VentFocus::Temp) << c.temp;
         EXPECT_FALSE(r.failed) << c.temp;
     }
     for (const auto& [temp, si] : {std::pair{"-459.66", false}, {"-273.14", true}}) {
         VentTexts in = Example();
         in.temp = temp;
         const VentRun r = SolveVentilation(in, VentMethod::PerBatch, LelMonitor::Percent100, si);
-        EXPECT_TRUE(r.refusal.isEmpty()) << temp;
+        EXPECT_FALSE(r.refused) << temp;
         EXPECT_EQ(r.focus, VentFocus::Temp) << temp;
     }
 }
@@ -424,9 +425,10 @@ TEST(SafetyVentWindow, AnOvenBelowAbsoluteZeroIsNamedOnce) {
                   si ? "Maximum Operating Temperature (C) must be above absolute zero."
                      : "Maximum Operating Temperature (F) must be above absolute zero.");
         EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
-        EXPECT_EQ(run.fake().messages[0].title, kAppTitle);
+        EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
         EXPECT_EQ(Results(w), before) << si;
         EXPECT_EQ(w->txt_gpbatch->text(), "1");
+        EXPECT_EQ(w->txt_temp->text(), "100") << "the accepted temperature again";
         EXPECT_EQ(QApplication::focusWidget(), w->txt_temp);
         EXPECT_EQ(run.fake().beeps, 0);
     }

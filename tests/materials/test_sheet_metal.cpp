@@ -229,9 +229,12 @@ TEST(SheetMetWindow, AGaugeTheSystemDoesNotHaveShowsADash) {
     PressEnter(w->txt_area, QStringLiteral("4"));
     EXPECT_EQ(w->txt_total_weight->text(), QStringLiteral("-"));
     EXPECT_EQ(run.fake().beeps, 0);
-    // A positive total has no area of a sheet that does not exist: the area stays, one beep.
+    // A positive total has no area of a sheet that does not exist: refused with one beep, the area
+    // stays and the total shows "-" again, selected.
     PressEnter(w->txt_total_weight, QStringLiteral("50"));
     EXPECT_EQ(w->txt_area->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->txt_total_weight->text(), QStringLiteral("-"));
+    EXPECT_EQ(w->txt_total_weight->selectedText(), QStringLiteral("-"));
     EXPECT_EQ(run.fake().beeps, 1);
     // Back to a system that has the gauge.
     w->carbon->click();

@@ -45,7 +45,7 @@ TEST(TempCvtCalc, ChainsAndBars) {
     struct Case {
         const char* name;
         TempScale scale;
-        enum { Chain, Change, Scroll } how;
+        enum { Chain, Change } how;
         int value;  // the bar's new value
         TempTexts in;
         TempTexts out;
@@ -93,30 +93,31 @@ TEST(TempCvtCalc, ChainsAndBars) {
          0,
          {"", "", "491.67", ""},
          {"32", "0", "491.67", "273.15"}},
-        {"Kelvin bar to 374 rounds down to hundredths",
+        {"Kelvin bar to 374",
          TempScale::Kelvin,
          Case::Change,
          374,
          kOpening,
-         {"213.52", "100.84", "673.2", "374"}},
+         {"213.53", "100.85", "673.2", "374"}},
+        // A whole degree converts exactly, the Kelvin bar's too.
         {"Kelvin bar to 200",
          TempScale::Kelvin,
          Case::Change,
          200,
          kOpening,
-         {"-99.67", "-73.16", "360", "200"}},
+         {"-99.67", "-73.15", "360", "200"}},
+        {"Kelvin bar to 201",
+         TempScale::Kelvin,
+         Case::Change,
+         201,
+         kOpening,
+         {"-97.87", "-72.15", "361.8", "201"}},
         {"Kelvin bar to 273",
          TempScale::Kelvin,
          Case::Change,
          273,
          kOpening,
-         {"31.72", "-0.16", "491.39", "273"}},
-        {"Kelvin thumb dragged through 273: no rounding",
-         TempScale::Kelvin,
-         Case::Scroll,
-         273,
-         kOpening,
-         {"31.73", "-0.149999999999977", "491.4", "273"}},
+         {"31.73", "-0.15", "491.4", "273"}},
         {"Celsius bar to 815",
          TempScale::Celsius,
          Case::Change,
@@ -150,22 +151,11 @@ TEST(TempCvtCalc, ChainsAndBars) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TempResult r = c.how == Case::Chain ? RunChain(c.scale, c.in)
-                                                  : BarMoved(c.scale, c.value, c.in, c.how == Case::Change);
+        const TempResult r =
+            c.how == Case::Chain ? RunChain(c.scale, c.in) : BarMoved(c.scale, c.value, c.in);
         EXPECT_FALSE(r.failed);
         EXPECT_EQ(r.texts, c.out) << Show(r.texts);
     }
-}
-
-TEST(TempCvtCalc, FloorHundredthsWorksOnTheSingle) {
-    // A single lies a little below 99.84 and -73.16: one hundredth lower than the text.
-    EXPECT_EQ(FloorHundredths(99.84f), 99.83f);
-    EXPECT_EQ(FloorHundredths(-73.16f), -73.17f);
-    EXPECT_EQ(FloorHundredths(100.84f), 100.83f);
-    // Above its text: down to the text.
-    EXPECT_EQ(FloorHundredths(26.84f), 26.84f);
-    EXPECT_EQ(FloorHundredths(360.002f), 360.0f);
-    EXPECT_EQ(FloorHundredths(0.0f), 0.0f);
 }
 
 TEST(TempCvtCalc, WhatATypedTextConvertsAndWhereItsBarStands) {

@@ -88,17 +88,22 @@ TEST(TempCvtWindow, OpensOnTheBoilingPointOfWater) {
     }
 }
 
-TEST(TempCvtWindow, EnterConvertsWhatIsTypedAndMovesOnlyTheBoxsOwnBar) {
+TEST(TempCvtWindow, EnterConvertsWhatIsTypedAndMovesEveryBar) {
     TestRun run;
     TEMP_CVT* w = OpenTemp();
-    // 37.5 C converts as typed; its bar goes to 38 (half to even) and rewrites no box.
+    // 37.5 C converts as typed; every bar goes to its scale's nearest whole degree (half to even)
+    // and rewrites no box.
     TypeEnter(w->C, "37.5");
     EXPECT_EQ(Texts(w), (TempTexts{"99.5", "37.5", "559.17", "310.65"}));
-    EXPECT_EQ(Bars(w), (std::vector<int>{212, 38, 672, 373}));
+    EXPECT_EQ(Bars(w), (std::vector<int>{100, 38, 559, 311}));
     EXPECT_EQ(QApplication::focusWidget(), w->C);
     TypeEnter(w->C, "37.6");
     EXPECT_EQ(Texts(w), (TempTexts{"99.68", "37.6", "559.35", "310.75"}));
-    EXPECT_EQ(Bars(w), (std::vector<int>{212, 38, 672, 373}));
+    EXPECT_EQ(Bars(w), (std::vector<int>{100, 38, 559, 311}));
+    // A Kelvin arrow then steps from 311 K, not from where the bar stood before.
+    w->kslider->setFocus();
+    QTest::keyClick(w->kslider, Qt::Key_Right);
+    EXPECT_EQ(Texts(w), (TempTexts{"101.93", "38.85", "561.6", "312"}));
 
     TypeEnter(w->F, "98.6");
     EXPECT_EQ(w->FSlider->value(), 99);
@@ -118,8 +123,8 @@ TEST(TempCvtWindow, EnterConvertsWhatIsTypedAndMovesOnlyTheBoxsOwnBar) {
 
     TypeEnter(w->R, "491.69");
     EXPECT_EQ(w->rslider->value(), 492);
-    EXPECT_EQ(Texts(w), (TempTexts{"32.02", "0.0111111111111128", "491.69", "273.161111111111"}));
-    EXPECT_EQ(Bars(w), (std::vector<int>{99, -40, 492, 300}));
+    EXPECT_EQ(Texts(w), (TempTexts{"32.02", "0.0111111111111111", "491.69", "273.161111111111"}));
+    EXPECT_EQ(Bars(w), (std::vector<int>{32, 0, 492, 273}));
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
@@ -129,7 +134,7 @@ TEST(TempCvtWindow, ATemperatureBeyondABarStillConverts) {
     // The four boxes agree, and the bar stands at its end.
     TypeEnter(w->K, "0");
     EXPECT_EQ(Texts(w), (TempTexts{"-459.67", "-273.15", "0", "0"}));
-    EXPECT_EQ(Bars(w), (std::vector<int>{212, 100, 672, 200}));
+    EXPECT_EQ(Bars(w), (std::vector<int>{-100, -73, 360, 200}));
     TypeEnter(w->F, "-459.67");
     EXPECT_EQ(Texts(w), (TempTexts{"-459.67", "-273.15", "0", "0"}));
     EXPECT_EQ(w->FSlider->value(), -100);
@@ -145,11 +150,11 @@ TEST(TempCvtWindow, ATemperatureBeyondABarStillConverts) {
 TEST(TempCvtWindow, BarsMovedByKeysAndByTheProgram) {
     TestRun run;
     TEMP_CVT* w = OpenTemp();
-    // An arrow key on the focused Kelvin bar: 373 to 374, rounded down to hundredths.
+    // An arrow key on the focused Kelvin bar: 373 to 374, converted exactly.
     w->kslider->setFocus();
     QTest::keyClick(w->kslider, Qt::Key_Right);
     EXPECT_EQ(w->kslider->value(), 374);
-    EXPECT_EQ(Texts(w), (TempTexts{"213.52", "100.84", "673.2", "374"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"213.53", "100.85", "673.2", "374"}));
     // Left and Up step back, Down forward, as on any horizontal bar.
     QTest::keyClick(w->kslider, Qt::Key_Left);
     EXPECT_EQ(w->kslider->value(), 373);
@@ -160,19 +165,21 @@ TEST(TempCvtWindow, BarsMovedByKeysAndByTheProgram) {
     EXPECT_EQ(w->kslider->value(), 374);
     EXPECT_EQ(w->K->text(), QStringLiteral("374"));
     w->kslider->setValue(200);
-    EXPECT_EQ(Texts(w), (TempTexts{"-99.67", "-73.16", "360", "200"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"-99.67", "-73.15", "360", "200"}));
+    w->kslider->setValue(201);
+    EXPECT_EQ(Texts(w), (TempTexts{"-97.87", "-72.15", "361.8", "201"}));
     w->kslider->setValue(273);
-    EXPECT_EQ(Texts(w), (TempTexts{"31.72", "-0.16", "491.39", "273"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"31.73", "-0.15", "491.4", "273"}));
 
     w->CSlider->setValue(815);
     EXPECT_EQ(Texts(w), (TempTexts{"1499", "815", "1958.67", "1088.15"}));
     w->FSlider->setValue(32);
     EXPECT_EQ(Texts(w), (TempTexts{"32", "0", "491.67", "273.15"}));
-    // A click in the Celsius track moves it ten degrees; no other bar follows.
+    // A click in the Celsius track moves it ten degrees; the other bars follow.
     w->CSlider->triggerAction(QAbstractSlider::SliderPageStepSub);
-    EXPECT_EQ(w->CSlider->value(), 805);
-    EXPECT_EQ(w->C->text(), QStringLiteral("805"));
-    EXPECT_EQ(Bars(w), (std::vector<int>{32, 805, 672, 273}));
+    EXPECT_EQ(w->CSlider->value(), -10);
+    EXPECT_EQ(w->C->text(), QStringLiteral("-10"));
+    EXPECT_EQ(Bars(w), (std::vector<int>{14, -10, 474, 263}));
 }
 
 TEST(TempCvtWindow, DraggingTheKelvinThumb) {
@@ -180,39 +187,40 @@ TEST(TempCvtWindow, DraggingTheKelvinThumb) {
     TEMP_CVT* w = OpenTemp();
     DragTo(w->kslider, 300);
     DragTo(w->kslider, 273);
-    // While dragged, the scroll handler shows the thumb's place without rounding; the value waits.
+    // While dragged, the scroll handler shows the thumb's place; the value waits.
     EXPECT_EQ(w->kslider->value(), 373);
-    EXPECT_EQ(Texts(w), (TempTexts{"31.73", "-0.149999999999977", "491.4", "273"}));
-    // Released there, the change handler rounds.
+    EXPECT_EQ(Texts(w), (TempTexts{"31.73", "-0.15", "491.4", "273"}));
+    // Released there, the change handler shows the same.
     w->kslider->setSliderDown(false);
     EXPECT_EQ(w->kslider->value(), 273);
-    EXPECT_EQ(Texts(w), (TempTexts{"31.72", "-0.16", "491.39", "273"}));
+    EXPECT_EQ(Texts(w), (TempTexts{"31.73", "-0.15", "491.4", "273"}));
 }
 
-TEST(TempCvtWindow, NoNumberOrATemperatureBelowAbsoluteZeroChangesNothing) {
+TEST(TempCvtWindow, NoNumberOrATemperatureBelowAbsoluteZeroIsRefusedWithABeep) {
     TestRun run;
     TEMP_CVT* w = OpenTemp();
     const TempTexts boiling{"212", "100", "671.67", "373.15"};
     const struct {
         QString TempTexts::*scale;
         const char* text;
-    } cases[] = {{&TempTexts::c, "abc"},     {&TempTexts::c, ""},       {&TempTexts::r, "37 F"},
-                 {&TempTexts::k, "-0.01"},   {&TempTexts::r, "-5"},     {&TempTexts::k, "-1"},
-                 {&TempTexts::f, "-459.68"}, {&TempTexts::c, "-273.16"}};
+    } cases[] = {{&TempTexts::c, "abc"},     {&TempTexts::r, "37 F"}, {&TempTexts::k, "-0.01"},
+                 {&TempTexts::r, "-5"},      {&TempTexts::k, "-1"},   {&TempTexts::f, "-459.68"},
+                 {&TempTexts::c, "-273.16"}, {&TempTexts::c, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         QLineEdit* box = w->boxes.of(c.scale);
         const int beeps = run.fake().beeps;
         TypeEnter(box, QString::fromLatin1(c.text));
+        // The box shows its accepted temperature again, selected, so the four boxes agree; an
+        // emptied box stays empty.
         TempTexts want = boiling;
-        want.*c.scale = QString::fromLatin1(c.text);
+        if (!*c.text) want.*c.scale = QString();
         EXPECT_EQ(Texts(w), want);
+        EXPECT_EQ(box->selectedText(), box->text());
         EXPECT_EQ(Bars(w), (std::vector<int>{212, 100, 672, 373}));
         // The window's own refusal: one beep, no message.
         EXPECT_EQ(run.fake().beeps, beeps + 1);
         EXPECT_TRUE(run.fake().messages.empty());
         EXPECT_EQ(QApplication::focusWidget(), box);
-        // Put the box back for the next case.
-        box->setText(boiling.*c.scale);
     }
 }

@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/platform.h"
+#include "common/refusal.h"
 #include "common/window_parts.h"
 #include "mechanical/drives/vbelt_padlock.h"
 #include "mechanical/drives/vbelt_window.h"
@@ -60,15 +61,17 @@ double V_BELT::keptOd(Side side) const {
 }
 
 bool V_BELT::speedRefused() {
-    std::optional<QString> refusal =
-        MoreThanZero(ReadNumber(TXT_DRIVER_RPM->text()), QStringLiteral("Driver RPM"));
-    if (!refusal) refusal = MoreThanZero(ReadNumber(TXT_DRIVEN_RPM->text()), QStringLiteral("Driven RPM"));
-    if (!refusal) return false;
-    if (!speed_refused_) {
-        speed_refused_ = true;
-        Warn(this, *refusal);
+    // Once refused, the rest of the action stays quiet.
+    if (speed_refused_) return true;
+    for (const auto& [box, caption] : {std::pair{TXT_DRIVER_RPM, QStringLiteral("Driver RPM")},
+                                       std::pair{TXT_DRIVEN_RPM, QStringLiteral("Driven RPM")}}) {
+        if (const std::optional<QString> refusal = MoreThanZero(ReadNumber(box->text()), caption)) {
+            speed_refused_ = true;
+            Refuse(box, *refusal);
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
 // ---- Buttons --------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "common/fields.h"
 #include "common/numbers.h"
 #include "common/platform.h"
+#include "common/refusal.h"
 #include "common/registry.h"
 #include "common/window_parts.h"
 #include "shell/general.h"
@@ -188,7 +189,13 @@ void beams::describeInputSet() {
     inputSet.beforeApply = [this] { loading_ = true; };
     inputSet.afterRead = [this](bool) { loading_ = false; };
     inputSet.afterLoad = [this] {
-        CalcBeam();
+        // A loaded text that is no number is refused and its box shows what it showed before the
+        // load; the results then follow what the boxes show.
+        if (!computeBeam()) {
+            loading_ = true;
+            computeBeam();
+            loading_ = false;
+        }
         return true;
     };
 }
@@ -257,18 +264,19 @@ QLabel* beams::labelOf(BeamBox box) const {
     return Label1;
 }
 
-void beams::CalcBeam() {
+void beams::CalcBeam() { computeBeam(); }
+
+bool beams::computeBeam() {
     const BeamResult r = kvt::CalcBeam(boxes.read(), support(), load(), si());
     if (r.refused) {
         // One warning naming the box; the results keep what they showed. During a load the
         // option handlers stay quiet and the calculation that ends the load warns.
         if (!loading_) {
             QLabel* label = labelOf(*r.refused);
-            const QLineEdit* box = qobject_cast<QLineEdit*>(label->buddy());
-            Warn(this, QStringLiteral("%1: \"%2\" is not a number.")
-                           .arg(label->text(), box ? box->text() : QString()));
+            if (auto* box = qobject_cast<QLineEdit*>(label->buddy()))
+                Refuse(box, QStringLiteral("%1: \"%2\" is not a number.").arg(label->text(), box->text()));
         }
-        return;
+        return false;
     }
     // A value with no result empties its box, with one beep for the action: a load runs the
     // calculation from each option it restores and once more at its end.
@@ -276,6 +284,7 @@ void beams::CalcBeam() {
     ResultWriter& out = action_.writer();
     if (r.torque) out.writeText(TORQUE, *r.torque);
     out.writeTexts({{deflection, r.deflection}, {max_stress, r.maxStress}}, r.failed);
+    return true;
 }
 
 void beams::L_KeyPress() { CalcBeam(); }

@@ -107,6 +107,8 @@ class beams : public KitWindow {
     void wireFields();
     void describeInputSet();
 
+    // The calculation; false when it refused a box (during a load, quietly).
+    bool computeBeam();
     BeamSupport support() const;
     BeamLoad load() const;
     // The torque row: its caption, box and copy button, shown for cantilevers only.

@@ -16,9 +16,12 @@
 #include <QLineEdit>
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "common/fields.h"
+#include "common/platform.h"
+#include "common/refusal.h"
 
 namespace kvt {
 
@@ -65,14 +68,28 @@ class BoxBinding {
         write(out, t, failed, only);
     }
     // A calc function's result as most return it: the new `texts` and whether a result had no
-    // value (`failed`).
+    // value (`failed`). A result that refuses an entry (`std::optional<BoxRefusal<Texts>>
+    // refused`, see common/refusal.h) writes nothing: the refused box is refused.
     template <class Result>
     void write(ResultWriter& out, const Result& r) const {
+        if (refusedIn(r)) return;
         write(out, r.texts, r.failed);
     }
     template <class Result>
     void write(const Result& r) const {
+        if (refusedIn(r)) return;
         write(r.texts, r.failed);
+    }
+
+    // Refuses the entry a refusal names (common/refusal.h): its message, the box's accepted text
+    // put back and the focus in it. False, doing nothing, without a refusal.
+    bool refuse(const std::optional<BoxRefusal<Texts>>& refused) const {
+        if (!refused) return false;
+        if (QLineEdit* box = of(refused->box))
+            Refuse(box, refused->message);
+        else
+            Warn(nullptr, refused->message);
+        return true;
     }
 
     // The box that shows `field` (nullptr where it is bound to a list, or to nothing).
@@ -90,6 +107,14 @@ class BoxBinding {
         for (Field f : only)
             if (f == field) return true;
         return false;
+    }
+
+    template <class Result>
+    bool refusedIn(const Result& r) const {
+        if constexpr (requires { r.refused; })
+            return refuse(r.refused);
+        else
+            return false;
     }
 
     std::vector<Bound> bound_;

@@ -258,6 +258,7 @@ TEST(VBeltWindow, ASpeedOfZeroOrLessIsRefusedOnce) {
     };
     const QStringList before = snapshot();
     const int driverRow = w->driver_row, drivenRow = w->driven_row;
+    const QString driven = w->TXT_DRIVEN_RPM->text();
     size_t shown = 0;
     for (const char* speed : {"0", "-1725", "abc"}) {
         SCOPED_TRACE(speed);
@@ -267,19 +268,27 @@ TEST(VBeltWindow, ASpeedOfZeroOrLessIsRefusedOnce) {
         EXPECT_EQ(run.fake().messages.back().text, "Driven RPM must be more than 0.");
         EXPECT_EQ(run.fake().messages.back().style, Msg::OkOnly + Msg::Exclamation);
         EXPECT_EQ(run.fake().messages.back().title, kProductTitle);
+        // The speed shows its accepted figure again, selected; nothing else changed.
+        EXPECT_EQ(w->TXT_DRIVEN_RPM->text(), driven);
+        EXPECT_EQ(w->TXT_DRIVEN_RPM->selectedText(), driven);
         EXPECT_EQ(snapshot(), before);
         EXPECT_EQ(w->driver_row, driverRow);
         EXPECT_EQ(w->driven_row, drivenRow);
     }
-    // Actions that run several selections refuse once and change nothing either.
+    // Actions that run several selections beside a speed typed without Enter refuse once and
+    // change nothing either.
+    w->TXT_DRIVEN_RPM->setText(QStringLiteral("0"));
     run.fake().expectMessage();
     w->Command1->click();
     Settle();
     EXPECT_EQ(run.fake().messages.size(), ++shown);
+    EXPECT_EQ(w->TXT_DRIVEN_RPM->text(), driven);
     EXPECT_EQ(snapshot(), before);
+    w->TXT_DRIVEN_RPM->setText(QStringLiteral("-1"));
     run.fake().expectMessage();
     Pick(w->CMB_DRIVER_SHAFT, QStringLiteral("3/4"));
     EXPECT_EQ(run.fake().messages.size(), ++shown);
+    EXPECT_EQ(w->TXT_DRIVEN_RPM->text(), driven);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(run.fake().beeps, 0);
     // A speed above 0 searches again.
@@ -288,10 +297,12 @@ TEST(VBeltWindow, ASpeedOfZeroOrLessIsRefusedOnce) {
     EXPECT_EQ(w->TXT_BEST_MATCH_RPM->text(), "1725");
     // The driver speed likewise.
     const QStringList now = snapshot();
+    const QString driver = w->TXT_DRIVER_RPM->text();
     run.fake().expectMessage();
     EnterText(w->TXT_DRIVER_RPM, QStringLiteral("-5"));
     ASSERT_EQ(run.fake().messages.size(), ++shown);
     EXPECT_EQ(run.fake().messages.back().text, "Driver RPM must be more than 0.");
+    EXPECT_EQ(w->TXT_DRIVER_RPM->text(), driver);
     EXPECT_EQ(snapshot(), now);
 }
 

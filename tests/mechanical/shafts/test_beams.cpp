@@ -305,7 +305,10 @@ TEST(BeamsWindow, ATextThatIsNotANumberIsNamedOnceAndChangesNothing) {
     EXPECT_EQ(w->deflection->text(), "0.7200");
     EXPECT_EQ(w->max_stress->text(), "12000.000");
     EXPECT_EQ(w->TORQUE->text(), "60000");
-    EXPECT_EQ(QApplication::focusWidget(), w->W);  // the Enter road goes on
+    // The span shows its accepted length again, selected, with the focus in it.
+    EXPECT_EQ(w->L->text(), "120");
+    EXPECT_EQ(w->L->selectedText(), "120");
+    EXPECT_EQ(QApplication::focusWidget(), w->L);
 
     // A deflection beyond range: its box empty, one beep, no message.
     w->L->setText("120");
@@ -389,12 +392,16 @@ TEST(BeamsWindow, ALoadedTextThatIsNotANumberWarnsOnce) {
         "Load Type,Conc\r\nTorque,\r\n");
     run.fake().fileAnswers.push_back(file);
     run.fake().expectMessage();
+    const QString span = w->L->text();
     w->Command5->click();
-    EXPECT_EQ(w->L->text(), "120 in");
     EXPECT_TRUE(w->rigid->isChecked() && w->conc->isChecked());
     ASSERT_EQ(run.fake().messages.size(), 1u);
     EXPECT_EQ(run.fake().lastMessage(), "Span Length (in): \"120 in\" is not a number.");
-    EXPECT_EQ(w->deflection->text(), "0.0000");
+    // The span shows what it showed before the load, and the results follow the boxes shown.
+    EXPECT_EQ(w->L->text(), span);
+    const BeamResult expected = CalcBeam(w->boxes.read(), BeamSupport::Rigid, BeamLoad::Concentrated, false);
+    EXPECT_EQ(w->deflection->text(), expected.deflection);
+    EXPECT_EQ(w->max_stress->text(), expected.maxStress);
 }
 
 TEST(BeamsWindow, PipeSectionHandOff) {
