@@ -364,6 +364,9 @@ std::optional<double> ReadNumberStrict(const QString& text) {
 QString FormatWithMask(double value, const QString& mask) {
     if (!std::isfinite(value)) return QString();
     if (IsTextMask(mask)) return FormatWithMask(NumberText(value), mask);
+    // A figure of 1E15 or more would run to as many digits as its size, up to 309: it shows in
+    // the exponent form of the plain conversion instead.
+    if (std::fabs(value) >= kMaskedExponentFrom) return NumberText(value);
     const NumericMask m = ParseNumericMask(mask);
     if (m.sectionBegin < 0) return NumberText(value);
 

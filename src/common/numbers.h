@@ -18,7 +18,9 @@ double ReadNumber(const QString& text);
 std::optional<double> ReadNumberStrict(const QString& text);
 
 // Numeric masks ("#.###", "0.00", "#", "0,000", ...): halves away from zero on the value as
-// written to 15 significant digits. Non-finite values give an empty text.
+// written to 15 significant digits. Non-finite values give an empty text; a value of 1E15 or more
+// in magnitude gives the exponent form of NumberText ("1.5E+20").
+constexpr double kMaskedExponentFrom = 1e15;
 QString FormatWithMask(double value, const QString& mask);
 // Text masks: "@@@@" right-justifies, "@@@@@!" left-justifies, ">" upper-cases.
 // A text longer than the field is written whole.

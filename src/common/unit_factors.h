@@ -24,6 +24,9 @@ constexpr double kIn2PerFt2 = kInchesPerFoot * kInchesPerFoot;
 constexpr double kLitresPerUsGallon = 3.785411784;
 constexpr double kIn3PerUsGallon = 231.0;
 constexpr double kFt3PerUsGallon = kIn3PerUsGallon / (kIn2PerFt2 * kInchesPerFoot);
+// A flow in litres per minute is this many m3 per hour (60 min/h / 1000 l/m3): both metric flows
+// of a window convert into each other exactly.
+constexpr double kM3hPerLitrePerMinute = 0.06;
 // A volume of air per volume of liquid: m3 per litre x kFt3PerGalPerM3PerLitre = ft3 per U.S. gallon.
 constexpr double kFt3PerGalPerM3PerLitre = kLitresPerUsGallon / kM3PerFt3;
 // The rounded figure the fluid-flow and steam pipe calculators convert metric lengths with.

@@ -344,16 +344,17 @@ float ReadFeet(FlowTexts& t, FlowBox box, bool si) {
 float ReadFlow(FlowTexts& t, const QString& calcMode, bool si, bool& failed) {
     float flow_gpm = ToSingle(si ? ReadNumber(t[kGpm]) / kFlowLitresPerGallon : ReadNumber(t[kGpm]));
     const float flow_cfm = ToSingle(si ? ReadNumber(t[kCfm]) / kFlowM3hPerCfm : ReadNumber(t[kCfm]));
+    // In metric units the twin of a typed flow is the same flow in the other metric unit, exactly.
     if (calcMode == QLatin1String("CFM")) {
         flow_gpm = ToSingle(flow_cfm / kCfmPerGpm);
         if (si)
-            PutMasked(t[kGpm], flow_gpm * kFlowLitresPerGallon, "#.###", failed);
+            PutMasked(t[kGpm], ReadNumber(t[kCfm]) / kM3hPerLitrePerMinute, "#.###", failed);
         else
             PutSingle(t[kGpm], flow_gpm, QStringLiteral("#.###"), failed);
     } else {
         const float cfm = ToSingle(flow_gpm * kCfmPerGpm);
         if (si)
-            PutMasked(t[kCfm], cfm * kFlowM3hPerCfm, "#.###", failed);
+            PutMasked(t[kCfm], ReadNumber(t[kGpm]) * kM3hPerLitrePerMinute, "#.###", failed);
         else
             PutSingle(t[kCfm], cfm, QStringLiteral("#.###"), failed);
     }
@@ -375,12 +376,22 @@ bool SearchGoal(const Pipe& p, const FlowTexts& t, const QString& calcMode, bool
 }
 
 // 10. Every result at the final flow, in the unit system's units and masks.
-void WriteResults(FlowTexts& t, const Pipe& p, float flow_gpm, const FlowValues& v, bool si, bool& failed) {
+void WriteResults(FlowTexts& t, const Pipe& p, float flow_gpm, const FlowValues& v, bool si, bool flowFromM3h,
+                  bool& failed) {
     const float flow_cfm = ToSingle(flow_gpm * kCfmPerGpm);
     if (si) {
         PutMasked(t[kDiameter], p.pipe_id * kMmPerInch, "#.###", failed);
-        PutMasked(t[kGpm], flow_gpm * kFlowLitresPerGallon, "#.###", failed);
-        PutMasked(t[kCfm], flow_cfm * kFlowM3hPerCfm, "#.######", failed);
+        // The two metric flows are one flow: the twin of the box the flow came from is its figure as
+        // shown, converted exactly (200 l/min is 12 m3/h).
+        if (flowFromM3h) {
+            const double m3h = ReadNumber(t[kCfm]);
+            PutMasked(t[kCfm], m3h, "#.######", failed);
+            PutMasked(t[kGpm], m3h / kM3hPerLitrePerMinute, "#.###", failed);
+        } else if (PutMasked(t[kGpm], flow_gpm * kFlowLitresPerGallon, "#.###", failed)) {
+            PutMasked(t[kCfm], ReadNumber(t[kGpm]) * kM3hPerLitrePerMinute, "#.######", failed);
+        } else {
+            t[kCfm].clear();
+        }
         PutMasked(t[kVelocity], v.velocity * kMPerFoot, "#.###", failed);
     } else {
         PutSingle(t[kDiameter], p.pipe_id, QStringLiteral("#.####"), failed);
@@ -446,7 +457,7 @@ FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, b
     p.fittings_ld = FittingsLd(t);
     run.values = Evaluate(p, flow_gpm);
     run.resultsWritten = true;
-    WriteResults(t, p, flow_gpm, run.values, si, run.failed);
+    WriteResults(t, p, flow_gpm, run.values, si, calcMode == QLatin1String("CFM"), run.failed);
     return run;
 }
 

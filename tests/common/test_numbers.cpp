@@ -231,8 +231,20 @@ TEST(FormatWithMask, RoundsHalvesAwayFromZeroOnTheFifteenDigitText) {
         {0.000049999, "#.####", "."},
         // Digits beyond the 15th never take part in the rounding.
         {0.1 + 0.2, "#.################", ".3"},
-        {1e20, "#", "100000000000000000000"},
-        {123456789012345678.0, "#", "123456789012346000"},
+        {999999999999999.0, "#", "999999999999999"},
+    });
+}
+
+// A figure of 1E15 or more in magnitude shows in the plain conversion's exponent form, not as a
+// row of up to 309 digits.
+TEST(FormatWithMask, HugeFiguresInExponentForm) {
+    ExpectMasks({
+        {1e15, "#", "1E+15"},
+        {-1e15, "0.00", "-1E+15"},
+        {1e20, "#", "1E+20"},
+        {123456789012345678.0, "#,##0", "1.23456789012346E+17"},
+        {1e200, "#.###", "1E+200"},
+        {std::numeric_limits<double>::max(), "0.000", "1.79769313486232E+308"},
     });
 }
 
@@ -257,12 +269,9 @@ TEST(FormatWithMask, NonFiniteValuesGiveAnEmptyText) {
     }
 }
 
-TEST(FormatWithMask, ExtremeValuesWriteEveryWholeDigit) {
-    const QString max = FormatWithMask(DBL_MAX, "#.###");
-    EXPECT_EQ(max.size(), 310);
-    EXPECT_TRUE(max.startsWith("179769313486232000")) << max.toStdString();
-    EXPECT_TRUE(max.endsWith("000.")) << max.toStdString();
-    EXPECT_EQ(FormatWithMask(-DBL_MAX, "0,000").size(), 1 + 309 + 102);
+TEST(FormatWithMask, ExtremeValuesInExponentFormOrZero) {
+    EXPECT_EQ(FormatWithMask(DBL_MAX, "#.###"), "1.79769313486232E+308");
+    EXPECT_EQ(FormatWithMask(-DBL_MAX, "0,000"), "-1.79769313486232E+308");
     EXPECT_EQ(FormatWithMask(DBL_MIN, "#.###"), ".");
     EXPECT_EQ(FormatWithMask(4.9406564584124654e-324, "0.0"), "0.0");
 }

@@ -334,11 +334,19 @@ TEST(FluidFlowSolver, FlowFromEitherBox) {
     t[kDiameter] = "50";
     t[kCfm] = "10";
     r = SolveFlow(t, "CFM", 0, true);
-    EXPECT_NEAR(ReadNumber(r.texts[kGpm]), 166.67, 0.05);
+    EXPECT_EQ(r.texts[kGpm], "166.667");
     EXPECT_EQ(r.texts[kCfm], "10.");
+    // A flow typed in one metric unit shows in the other without round-trip error.
     t[kCfm] = "";
-    t[kGpm] = "600";  // 36 m3/h
-    EXPECT_NEAR(ReadNumber(SolveFlow(t, "GPM", 0, true).texts[kCfm]), 36.0, 0.02);
+    t[kGpm] = "600";
+    EXPECT_EQ(SolveFlow(t, "GPM", 0, true).texts[kCfm], "36.");
+    t[kGpm] = "200";
+    r = SolveFlow(t, "GPM", 0, true);
+    EXPECT_EQ(r.texts[kGpm], "200.");
+    EXPECT_EQ(r.texts[kCfm], "12.");
+    t[kGpm] = "";
+    t[kCfm] = "12";
+    EXPECT_EQ(SolveFlow(t, "CFM", 0, true).texts[kGpm], "200.");
 
     // No flow: only the second flow box and the velocity are written (with the viscosity forms).
     t = TwoInchPipe();

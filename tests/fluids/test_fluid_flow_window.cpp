@@ -399,10 +399,12 @@ TEST(FluidFlowWindow, MetricSecondFlowBoxHoldsCubicMetresPerHour) {
     w->txt_diameter->setText("50");
     EnterText(w->txt_cfm, "36");  // 36 m3/h = 600 l/min
     EXPECT_EQ(w->captions[kCfm]->text(), "Flow Rate (m3/h)");
-    EXPECT_NEAR(ReadNumber(w->txt_gpm->text()), 600.0, 0.3);
-    EXPECT_NEAR(ReadNumber(w->txt_cfm->text()), 36.0, 0.00001);    // held in single precision
+    EXPECT_EQ(w->txt_gpm->text(), "600.");
+    EXPECT_EQ(w->txt_cfm->text(), "36.");
     EXPECT_NEAR(ReadNumber(w->txt_velocity->text()), 5.09, 0.01);  // 600 l/min in a 50-mm bore
     EXPECT_EQ(QApplication::focusWidget(), w->txt_z);
+    EnterText(w->txt_gpm, "200");
+    EXPECT_EQ(w->txt_cfm->text(), "12.");
 }
 
 TEST(FluidFlowWindow, UnreachableTargetsLeaveTheResults) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/results.h"
 
@@ -280,7 +281,11 @@ static LayoutTexts LayoutFromCentre(const QString& centreText, bool kept, double
     LayoutTexts t;
     t.centre = centreText;
     const double c = ReadNumber(centreText);
-    if (!(c > 0) || !kept) return t;
+    if (!(c > 0)) return t;
+    // A distance no box shows in full has a belt no drive has, and beyond the range of a double
+    // none at all: refused.
+    if ((t.refused = Below(c, kMaskedExponentFrom, QStringLiteral("CENTER DISTANCE")))) return t;
+    if (!kept) return t;
     const double length = BeltLength(c, od1, od2);
     if (maskedLength)
         PutMasked(t.length, length, QStringLiteral("0.000"), t.failed);

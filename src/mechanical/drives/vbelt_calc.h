@@ -207,6 +207,9 @@ struct LayoutTexts {
     QString beltNumber;
     QString beltPartNumber;
     bool failed = false;  // a length came out beyond range: its box is empty
+    // Typed variants: a centre distance of 1E+15 or more ("CENTER DISTANCE must be below 1E+15."):
+    // nothing written; the window refuses the box.
+    std::optional<QString> refused;
 };
 
 // Selection variant: the table's centre distance for the frame and driven shaft; with C > 0 the

@@ -387,14 +387,20 @@ void V_BELT::CMB_MOTOR_FRAME_SIZE_Click() {
         TXT_CENTER_DIST->setText(NumberText(*entry));
     const LayoutTexts t =
         LayoutForFrame(TXT_CENTER_DIST->text(), kept.taken(), keptOd(Side::Driver), keptOd(Side::Driven));
-    if (ReadNumber(t.centre) > 0) writeLayout(t, false);
+    if (t.refused)
+        Refuse(TXT_CENTER_DIST, *t.refused);
+    else if (ReadNumber(t.centre) > 0)
+        writeLayout(t, false);
 }
 
 void V_BELT::TXT_CENTER_DIST_KeyPress() {
     Action scope(*this);
     const LayoutTexts t = LayoutForTypedCentre(TXT_CENTER_DIST->text(), kept.taken(), keptOd(Side::Driver),
                                                keptOd(Side::Driven));
-    if (ReadNumber(t.centre) > 0) writeLayout(t, false);
+    if (t.refused)
+        Refuse(TXT_CENTER_DIST, *t.refused);
+    else if (ReadNumber(t.centre) > 0)
+        writeLayout(t, false);
 }
 
 // ---- The rating -----------------------------------------------------------------------------

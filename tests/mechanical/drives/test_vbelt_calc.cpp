@@ -450,6 +450,17 @@ TEST(DriveLayout, ClearanceColoursByVariant) {
     EXPECT_EQ(none.length, "");
     EXPECT_EQ(none.clearanceColour, BoxColour::Keep);
     EXPECT_FALSE(none.beep);
+    // A distance of 1E+15 or more (1e400 read as the largest double gave a clearance of
+    // 1.79769313486232E+308) is refused, writing nothing.
+    for (const char* huge : {"1e15", "1e400", "8.9e307"}) {
+        for (const LayoutTexts& t :
+             {LayoutForTypedCentre(huge, true, 4, 4), LayoutForFrame(huge, true, 4, 4)}) {
+            EXPECT_EQ(t.refused.value_or(QString()), "CENTER DISTANCE must be below 1E+15.") << huge;
+            EXPECT_EQ(t.length, "") << huge;
+            EXPECT_EQ(t.clearance, "") << huge;
+        }
+    }
+    EXPECT_FALSE(LayoutForTypedCentre("999999999999999", true, 4, 4).refused);
 }
 
 // ---- The rating ---------------------------------------------------------------------------------
