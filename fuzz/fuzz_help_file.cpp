@@ -1,5 +1,6 @@
-// Fuzzes the help file quillmrk.hlp: topics keyed by their own ids, any id shows the topic itself
-// or the contents, and the links inside a topic read as topics or as nothing.
+// Fuzzes the help file quillmrk.hlp: topics keyed by their own ids above 0, no topic line and no
+// line over the limit inside a topic, any id shows the topic itself or the contents, and the links
+// inside a topic read as topics or as nothing.
 #include "common/seq_reader.h"
 #include "fuzz_support.h"
 #include "shell/help_file.h"
@@ -13,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QMap<int, HelpTopic> topics = ParseHelpFile(bytes, &report);
     Reported(report, static_cast<int>(topics.size()), bytes);
     for (auto it = topics.constBegin(); it != topics.constEnd(); ++it) {
-        Check(it.key() == it->id && it->id >= 0);
+        Check(it.key() == it->id && it->id > 0);
+        for (const QString& line : it->html.split(u'\n'))
+            Check(line.size() <= kMaxHelpLine && !line.startsWith(QLatin1String("#TOPIC")));
         const auto shown = TopicFor(topics, it->id);
         Check(shown && shown->id == it->id);
     }

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """Writes reference tables in the table viewers' file format, for every table generator in tools/.
 
-A file is: a heading line (ignored by the viewers), the caption line, then the fields rows, cols,
-fixed rows, fixed cols, one width per column in twips, one alignment code per column, and
-rows x cols cell texts, one table row per text line, with CR LF line ends. A cell that holds a
-comma (or is empty, or starts or ends in a blank) is written in double quotes; every file is
-plain ASCII.
+A file is: a heading line (ignored by the viewers), the caption line, a line of the fields rows,
+cols, fixed rows, fixed cols, a line of one width per column in twips, a line of one alignment
+code per column, and one line of cols cell texts for each table row, with CR LF line ends. A cell
+that holds a comma (or is empty) is written in double quotes; the viewers drop blanks around a
+cell, so a cell cannot start or end in one. Every file is plain ASCII.
 
 `read_table` parses a file back the way the viewers do, and `write_table` checks each file it
 writes with it.
@@ -204,47 +204,57 @@ def write_table(path, heading, caption, fixed_rows, fixed_cols, aligns, cells, s
     return back
 
 
-def _fields(text):
-    """Splits the text after the caption into fields as the viewers' reader does."""
+def _fields(line):
+    """Splits one line into fields as the viewers' reader does: blanks around each dropped, a
+    quoted field running to its closing quote and keeping its commas."""
     out = []
-    i, n = 0, len(text)
+    i, n = 0, len(line)
     while i < n:
-        while i < n and text[i] in " \t":
+        while i < n and line[i] in " \t":
             i += 1
-        if i < n and text[i] == '"':
-            j = text.index('"', i + 1)
-            out.append(text[i + 1:j])
+        if i < n and line[i] == '"':
+            j = line.find('"', i + 1)
+            j = n if j < 0 else j
+            value = line[i + 1:j]
             i = j + 1
-            while i < n and text[i] not in ",\r\n":
+            while i < n and line[i] != ",":
                 i += 1
         else:
             j = i
-            while j < n and text[j] not in ",\r\n":
+            while j < n and line[j] != ",":
                 j += 1
-            out.append(text[i:j].rstrip())
+            value = line[i:j]
             i = j
-        if i < n and text[i] == ",":
+        out.append(value.strip())
+        if i < n:
             i += 1
-        elif i < n and text[i] == "\r":
-            i += 2 if text[i:i + 2] == "\r\n" else 1
-        elif i < n and text[i] == "\n":
-            i += 1
+    if line.endswith(","):
+        out.append("")
     return out
 
 
 def read_table(path):
+    """Reads a table file back as the viewers do, one item to a line; a line that does not hold
+    the fields its place asks for is an error here, where the viewers would leave it out."""
     with open(path, "rb") as f:
         text = f.read().decode("ascii")
-    first = text.index("\r\n")
-    second = text.index("\r\n", first + 2)
-    caption = text[first + 2:second]
-    fields = _fields(text[second + 2:])
-    rows, cols, fixed_rows, fixed_cols = (int(x) for x in fields[:4])
-    widths = [int(x) for x in fields[4:4 + cols]]
-    aligns = [int(x) for x in fields[4 + cols:4 + 2 * cols]]
-    body = fields[4 + 2 * cols:]
-    if len(body) < rows * cols:
-        raise ValueError(f"{path}: the file ends before its last cell")
-    cells = [body[r * cols:(r + 1) * cols] for r in range(rows)]
+    lines = text.split("\r\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    caption = lines[1]
+    items = [_fields(line) for line in lines[2:] if line.strip(" \t")]
+    if len(items[0]) != 4:
+        raise ValueError(f"{path}: the size line does not hold four fields")
+    rows, cols, fixed_rows, fixed_cols = (int(x) for x in items[0])
+    widths = [int(x) for x in items[1]]
+    aligns = [int(x) for x in items[2]]
+    cells = items[3:3 + rows]
+    if len(widths) != cols or len(aligns) != cols:
+        raise ValueError(f"{path}: one width and one alignment code per column")
+    if len(cells) < rows:
+        raise ValueError(f"{path}: the file ends before its last row")
+    bad = [3 + 3 + r for r, row in enumerate(cells) if len(row) != cols]
+    if bad:
+        raise ValueError(f"{path}: lines {bad} do not hold {cols} cells")
     return {"caption": caption, "rows": rows, "cols": cols, "fixed_rows": fixed_rows,
             "fixed_cols": fixed_cols, "widths": widths, "aligns": aligns, "cells": cells}

@@ -84,6 +84,9 @@ void DataFileReport::addNote(const QString& sentence) { notes_ << sentence; }
 QString DataFileReport::message(const QString& without) const {
     if (whole()) return QString();
     const QString so = without.isEmpty() ? QString() : QStringLiteral(", so ") + without;
+    if (unreadable_ && tooLarge_)
+        return QStringLiteral("%1 is larger than the %2 the program reads%3.")
+            .arg(fileName_, ReadLimitText(), so);
     if (unreadable_) return QStringLiteral("%1 cannot be read%2.").arg(fileName_, so);
     QStringList parts;
     if (refused_ > 0) {
@@ -97,6 +100,13 @@ QString DataFileReport::message(const QString& without) const {
     }
     parts << notes_;
     return parts.join(u' ');
+}
+
+std::optional<QByteArray> ReadDataFile(const QString& path, DataFileReport& report) {
+    ReadFault fault = ReadFault::None;
+    std::optional<QByteArray> bytes = ReadFileBytes(path, &fault);
+    if (!bytes) report.setUnreadable(fault);
+    return bytes;
 }
 
 // ---- Lines and records -------------------------------------------------------------------------

@@ -78,9 +78,14 @@ class DataFileReport {
     const QString& fileName() const { return fileName_; }
     void setFileName(const QString& name) { fileName_ = name; }
 
-    // The file is missing, is no plain file, is too large or could not be read.
-    void setUnreadable() { unreadable_ = true; }
+    // The file is missing, is no plain file, is too large or could not be read; the message says
+    // which of the last (a file over the limit is named too large, with the limit).
+    void setUnreadable(ReadFault why = ReadFault::CannotRead) {
+        unreadable_ = true;
+        tooLarge_ = why == ReadFault::TooLarge;
+    }
     bool unreadable() const { return unreadable_; }
+    bool tooLarge() const { return tooLarge_; }
 
     // A record left out: the first one is named in the message, every one is counted.
     void refuse(int line, const QString& reason);
@@ -101,6 +106,7 @@ class DataFileReport {
     // The message, or an empty text when the file was whole. `without` says what the window cannot
     // show without the file's records ("the V-belt rating (MAX HP / BELT) cannot be shown"):
     //   "BELTDATA.DAT cannot be read, so the V-belt rating (MAX HP / BELT) cannot be shown."
+    //   "BELTDATA.DAT is larger than the 2 MB the program reads, so ..."
     //   "SHEAVES.dat holds no record, so ..."
     //   "SHEAVES.dat, line 3: 4 fields where 8 are expected. 1 line was left out."
     // and, when no record is left, " No record is left, so ...".
@@ -109,6 +115,7 @@ class DataFileReport {
   private:
     QString fileName_;
     bool unreadable_ = false;
+    bool tooLarge_ = false;
     int refused_ = 0;
     int firstLine_ = 0;
     QString firstReason_;
@@ -117,15 +124,18 @@ class DataFileReport {
 };
 
 // ---- A data file read whole, then parsed ----------------------------------------------------------
-// The file at `path` read whole (ReadFileBytes) and handed to `parse`, which returns the reader's
+// The file at `path` read whole (ReadFileBytes); where it cannot be, `report` says why (it cannot
+// be read, or it is too large) and nothing is returned.
+std::optional<QByteArray> ReadDataFile(const QString& path, DataFileReport& report);
+
+// The file at `path` read whole (ReadDataFile) and handed to `parse`, which returns the reader's
 // struct with its DataFileReport in `report`; where the file cannot be read, an empty struct (as
 // made by default) whose report says so.
 template <class Parsed, class Parse>
 Parsed ReadAndParse(const QString& path, Parse parse) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (bytes) return parse(*bytes);
     Parsed parsed;
-    parsed.report.setUnreadable();
+    const std::optional<QByteArray> bytes = ReadDataFile(path, parsed.report);
+    if (bytes) return parse(*bytes);
     return parsed;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QtGlobal>
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -20,19 +21,50 @@ namespace {
 
 // Reads what an open file holds, refusing more than the limit: a file that grows while it is read
 // counts as too large.
-std::optional<QByteArray> ReadOpenFile(QFile& file) {
+std::optional<QByteArray> ReadOpenFile(QFile& file, ReadFault& fault) {
     QByteArray bytes = file.read(kMaxReadFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxReadFileBytes) return std::nullopt;
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (bytes.size() > kMaxReadFileBytes) {
+        fault = ReadFault::TooLarge;
+        return std::nullopt;
+    }
+    fault = ReadFault::None;
     return bytes;
+}
+
+// Writes the whole of `bytes` into an open file and closes it.
+WriteOutcome WriteOpenFile(QFile& file, const QByteArray& bytes, QFileDevice::FileError* error) {
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int code = errno;
+        if (error) *error = file.error();
+        errno = code;
+        return WriteOutcome::Failed;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.error();
+        return WriteOutcome::Failed;
+    }
+    return WriteOutcome::Written;
 }
 
 }  // namespace
 
-std::optional<QByteArray> ReadFileBytes(const QString& path) {
+QString ReadLimitText() { return QStringLiteral("%1 MB").arg(kMaxReadFileBytes / (1024 * 1024)); }
+
+std::optional<QByteArray> ReadFileBytes(const QString& path, ReadFault* fault) {
+    ReadFault own = ReadFault::None;
+    ReadFault& why = fault ? *fault : own;
+    why = ReadFault::CannotRead;
     if (path.isEmpty() || path.contains(QChar(0))) return std::nullopt;
     // The kind and size first: a named pipe, a device or a folder is never opened.
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxReadFileBytes) return std::nullopt;
+    if (!info.isFile()) return std::nullopt;
+    if (info.size() > kMaxReadFileBytes) {
+        why = ReadFault::TooLarge;
+        return std::nullopt;
+    }
 #ifdef Q_OS_UNIX
     // Opened without blocking, so that a name switched to a pipe after the check cannot hang the
     // read, and checked again on the open file, which is what is read.
@@ -41,6 +73,7 @@ std::optional<QByteArray> ReadFileBytes(const QString& path) {
     if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxReadFileBytes) {
+        if (S_ISREG(st.st_mode) && st.st_size > kMaxReadFileBytes) why = ReadFault::TooLarge;
         ::close(fd);
         return std::nullopt;
     }
@@ -49,11 +82,55 @@ std::optional<QByteArray> ReadFileBytes(const QString& path) {
         ::close(fd);
         return std::nullopt;
     }
-    return ReadOpenFile(file);
+    return ReadOpenFile(file, why);
 #else
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return ReadOpenFile(file);
+    return ReadOpenFile(file, why);
+#endif
+}
+
+WriteOutcome WriteFileBytes(const QString& path, const QByteArray& bytes, QFileDevice::FileError* error) {
+    if (error) *error = QFileDevice::OpenError;
+    if (path.isEmpty() || path.contains(QChar(0))) {
+        errno = ENOENT;
+        return WriteOutcome::Failed;
+    }
+    // The kind first: a folder, a named pipe or a device (or a link to one) is never opened.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return WriteOutcome::NoPlainFile;
+#ifdef Q_OS_UNIX
+    // Opened without waiting and without cutting it, then checked on the open file: a name switched
+    // to a pipe or a device after the check is refused before anything is written to it.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == ENXIO ? WriteOutcome::NoPlainFile : WriteOutcome::Failed;  // ENXIO: a pipe
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return WriteOutcome::NoPlainFile;
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        const int code = errno;
+        ::close(fd);
+        if (error) *error = QFileDevice::ResizeError;
+        errno = code;
+        return WriteOutcome::Failed;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return WriteOutcome::Failed;
+    }
+    return WriteOpenFile(file, bytes, error);
+#else
+    errno = 0;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error) *error = file.error();
+        return WriteOutcome::Failed;
+    }
+    return WriteOpenFile(file, bytes, error);
 #endif
 }
 

@@ -2,6 +2,7 @@
 // Turning the file names the program is written with (backslashes, any letter case) into real paths,
 // and reading a file whole.
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <optional>
 
@@ -23,11 +24,36 @@ QString WithTrailingSeparator(const QString& folder);
 // a device behind a link) is refused long before it could fill the memory.
 constexpr qint64 kMaxReadFileBytes = 2 * 1024 * 1024;
 
+// The limit as a message names it: "2 MB".
+QString ReadLimitText();
+
+// Why a whole-file read gave nothing.
+enum class ReadFault {
+    None,
+    CannotRead,  // missing, no plain file, or a read that failed
+    TooLarge,    // a plain file larger than kMaxReadFileBytes
+};
+
 // The whole of a regular file of at most kMaxReadFileBytes, or nothing when it cannot be read
 // that way: missing, a folder, a named pipe, a device or anything else that is not a plain file
 // (checked before and after opening, and opened so that a pipe never blocks), larger than the
 // limit, or a read that fails part-way (a file read only in part is never taken for the whole).
-std::optional<QByteArray> ReadFileBytes(const QString& path);
+// `fault`, where given, says why nothing was read.
+std::optional<QByteArray> ReadFileBytes(const QString& path, ReadFault* fault = nullptr);
+
+// What the bounded write of a plain file found.
+enum class WriteOutcome {
+    Written,
+    NoPlainFile,  // a folder, named pipe, device or a link to one stands at the path: left alone
+    Failed,       // the open or the write failed: errno holds the system's code
+};
+
+// Writes `bytes` as the whole of the plain file at `path`, made when it is missing. Anything else
+// in its place is refused without being written to, and a named pipe never blocks the write (it is
+// opened without waiting and checked before anything is written or cut). `error`, where given,
+// receives the file error of a failed write.
+WriteOutcome WriteFileBytes(const QString& path, const QByteArray& bytes,
+                            QFileDevice::FileError* error = nullptr);
 
 // The platform's separator as text ("/" here, "\" on Windows).
 QString PathSeparator();

@@ -56,10 +56,9 @@ WheelCatalogue ReadWheelCatalogue(const QByteArray& bytes) {
 }
 
 WheelCatalogue LoadWheelCatalogue(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (bytes) return ReadWheelCatalogue(*bytes);
     WheelCatalogue c;
-    c.report.setUnreadable();
+    const std::optional<QByteArray> bytes = ReadDataFile(path, c.report);
+    if (bytes) return ReadWheelCatalogue(*bytes);
     return c;
 }
 

@@ -152,10 +152,9 @@ DataFileReport CheckPipeTable(const QByteArray& bytes) {
 }
 
 DataFileReport CheckPipeTableFile(const QString& path) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (bytes) return CheckPipeTable(*bytes);
     DataFileReport report(kPipeTableFile);
-    report.setUnreadable();
+    const std::optional<QByteArray> bytes = ReadDataFile(path, report);
+    if (bytes) return CheckPipeTable(*bytes);
     return report;
 }
 

@@ -248,10 +248,8 @@ void SAFEVENT::loadSolvents() {
     solvent_cuft.clear();
     Combo1->clear();
     SolventList list;
-    if (const std::optional<QByteArray> bytes = ReadFileBytes(DataFilePath(kSolventFile)))
+    if (const std::optional<QByteArray> bytes = ReadDataFile(DataFilePath(kSolventFile), list.report))
         list = ReadSolvents(*bytes);
-    else
-        list.report.setUnreadable();
     solvent_name = list.names;
     solvent_cuft = list.cuft;
     for (const QString& name : solvent_name) Combo1->addItem(name);

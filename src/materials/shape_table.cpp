@@ -78,9 +78,13 @@ ShapeFamily ParseShapeFamily(const QByteArray& bytes, const QString& section, in
 QString ShapeFamilyMessage(const ShapeFamily& family, const QString& fileName, const QString& section,
                            int capacity) {
     switch (family.status) {
-        case ShapeFamily::Status::FileMissing:
-            return QStringLiteral("%1 cannot be read, so no shape of the family %2 can be listed.")
-                .arg(fileName, section);
+        case ShapeFamily::Status::FileMissing: {
+            // The report says why: it cannot be read, or it is too large.
+            DataFileReport report = family.report;
+            report.setFileName(fileName);
+            if (!report.unreadable()) report.setUnreadable();
+            return report.message(QStringLiteral("no shape of the family %1 can be listed").arg(section));
+        }
         case ShapeFamily::Status::SectionMissing:
             return QStringLiteral("%2 holds no family %1, so it cannot be listed.").arg(section, fileName);
         case ShapeFamily::Status::Read:

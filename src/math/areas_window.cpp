@@ -183,10 +183,11 @@ void Areas::ClearFigure() {
 
 void Areas::DrawFigure() {
     std::optional<QByteArray> bytes;
+    ReadFault fault = ReadFault::None;
     {
         // No events run while the drawing is read and placed: an option clicked meanwhile waits.
         BusyPointer busy;
-        bytes = ReadFileBytes(DataFilePath(kPlotFileName));
+        bytes = ReadFileBytes(DataFilePath(kPlotFileName), &fault);
         PIC->setItems(
             bytes ? PlotFigure(*bytes, figure_key, FigurePicture::kWidthTwips, FigurePicture::kHeightTwips)
                         .items
@@ -200,7 +201,7 @@ void Areas::DrawFigure() {
         if (bytes)
             report = CheckPlotFile(*bytes);
         else
-            report.setUnreadable();
+            report.setUnreadable(fault);
         TellDataFile(this, report, QStringLiteral("the figures can be solved, but not drawn"));
     }
 }

@@ -3,46 +3,53 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "common/seq_reader.h"
+#include "common/numbers.h"
 
 namespace kvt {
 
 QMap<int, HelpTopic> ParseHelpFile(const QByteArray& bytes, DataFileReport* report) {
     static const QRegularExpression topicLine(QStringLiteral("^#TOPIC\\s+(\\d{1,9})(?:\\s+(.*))?$"));
     QMap<int, HelpTopic> topics;
-    const QStringList lines = DecodeText(bytes).split(u'\n');
+    DataLines lines(bytes);
     std::optional<HelpTopic> current;
     QStringList body;
-    bool repeated = false;
+    bool topicSeen = false;  // a topic line, good or not, has been read
     auto finish = [&] {
-        if (current && !repeated) {
+        if (current) {
             current->html = body.join(u'\n').trimmed();
             topics.insert(current->id, *current);
         }
+        current.reset();
         body.clear();
     };
-    auto refuse = [&](int lineNo, const QString& reason) {
-        if (report) report->refuse(lineNo, reason);
+    auto refuse = [&](const QString& reason) {
+        if (report) report->refuse(lines.number(), reason);
     };
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        QString line = lines[n];
-        const int lineNo = static_cast<int>(n + 1);
-        if (line.endsWith(u'\r')) line.chop(1);
-        if (line.startsWith(QLatin1String("#TOPIC"))) {
-            const auto m = topicLine.match(line);
-            if (m.hasMatch()) {
-                finish();
-                current = HelpTopic{m.captured(1).toInt(), m.captured(2).trimmed(), {}};
-                repeated = topics.contains(current->id);
-                if (repeated)
-                    refuse(lineNo, QStringLiteral("the topic %1 is given a second time").arg(current->id));
-                continue;
-            }
-            refuse(lineNo, QStringLiteral("a topic line without its number"));
-        } else if (!current && !IsBlankLine(line)) {
-            refuse(lineNo, QStringLiteral("text stands before the first topic line"));
+    while (std::optional<QString> line = lines.next()) {
+        if (line->startsWith(QLatin1String("#TOPIC"))) {
+            // Every topic line ends the topic before it; the lines under a damaged or repeated
+            // one belong to no topic.
+            finish();
+            topicSeen = true;
+            const QRegularExpressionMatch m = topicLine.match(*line);
+            const int id = m.hasMatch() ? m.captured(1).toInt() : 0;
+            if (!m.hasMatch())
+                refuse(QStringLiteral("a topic line without its number"));
+            else if (id == 0)
+                refuse(QStringLiteral("the topic number 0 names no topic"));
+            else if (topics.contains(id))
+                refuse(QStringLiteral("the topic %1 is given a second time").arg(id));
+            else
+                current = HelpTopic{id, m.captured(2).trimmed(), {}};
+            continue;
         }
-        if (current) body << line;
+        if (current && line->size() > kMaxHelpLine)
+            refuse(QStringLiteral("the line holds %1 characters, more than the %2 a help line may hold")
+                       .arg(NumberText(static_cast<double>(line->size())), NumberText(kMaxHelpLine)));
+        else if (current)
+            body << *line;
+        else if (!topicSeen && !IsBlankLine(*line))
+            refuse(QStringLiteral("text stands before the first topic line"));
     }
     finish();
     if (report) report->setUsed(static_cast<int>(topics.size()));

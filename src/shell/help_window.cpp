@@ -66,7 +66,7 @@ void HelpWindow::reloadIfChanged() {
     if (stamp == stamp_) return;
     stamp_ = stamp;
     topics_.clear();
-    const std::optional<QByteArray> bytes = ReadFileBytes(info.filePath());
+    const std::optional<QByteArray> bytes = ReadFileBytes(info.filePath(), &readFault_);
     if (!bytes) return;  // the window itself says that the file cannot be read
     // A damaged help file is told once each time it is read; the good topics are shown.
     DataFileReport report(info.fileName());
@@ -83,8 +83,11 @@ void HelpWindow::display(int id, bool remember) {
         shown_ = 0;
         setWindowTitle(kProductTitle + QStringLiteral(" Help"));
         txt_help->setPlainText(
-            QStringLiteral("The help file %1 could not be read, or it holds no contents topic.")
-                .arg(QDir::toNativeSeparators(file_)));
+            readFault_ == ReadFault::TooLarge
+                ? QStringLiteral("The help file %1 is larger than the %2 the program reads.")
+                      .arg(QDir::toNativeSeparators(file_), ReadLimitText())
+                : QStringLiteral("The help file %1 could not be read, or it holds no contents topic.")
+                      .arg(QDir::toNativeSeparators(file_)));
         return;
     }
     if (remember && shown_ != 0 && shown_ != topic->id) history_.append(shown_);

@@ -39,6 +39,7 @@ class HelpWindow : public QWidget {
 
     QString file_;
     qint64 stamp_ = -1;
+    ReadFault readFault_ = ReadFault::None;  // why the file gave no bytes at its last reading
     QMap<int, HelpTopic> topics_;
     int shown_ = 0;
     QList<int> history_;

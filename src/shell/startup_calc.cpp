@@ -99,10 +99,15 @@ StartupConfig ReadStartupConfig(const QString& appFolder) {
         cfg.created_ini = true;
         ini = bytes;
     } else {
-        ini = ReadFileBytes(iniPath);
+        ReadFault fault = ReadFault::None;
+        ini = ReadFileBytes(iniPath, &fault);
         if (!ini) {
-            cfg.warnings << QStringLiteral("The configuration file %1 could not be read.\n%2")
-                                .arg(QDir::toNativeSeparators(iniPath), FallbackNote(fallback));
+            const QString why =
+                fault == ReadFault::TooLarge
+                    ? QStringLiteral("is larger than the %1 the program reads").arg(ReadLimitText())
+                    : QStringLiteral("could not be read");
+            cfg.warnings << QStringLiteral("The configuration file %1 %2.\n%3")
+                                .arg(QDir::toNativeSeparators(iniPath), why, FallbackNote(fallback));
             cfg.data_path = fallback;
             return cfg;
         }

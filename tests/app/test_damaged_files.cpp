@@ -1,22 +1,27 @@
 // Every reader family through the window that reads it, over the damaged forms a data file takes
-// on a disk or in an editor: a named pipe, a link to an endless device, an empty file, a file cut
-// in the middle of a record, a record with a field missing, an extra field or a doubled comma, text
-// or a negative figure where a number above zero belongs, a line of a megabyte, and binary junk.
-// For each: the window opens without hanging or crashing, shows the good records exactly as it
-// shows them from a file that lacks the damaged line, and gives one message naming the file (and
-// the damaged line where there is one).
+// on a disk or in an editor: a named pipe, a link to an endless device, an empty file, a file over
+// the size limit, a file cut in the middle of a record or exactly at a field boundary, a record
+// with a field missing, an extra field or a doubled comma, text or a negative figure where a number
+// above zero belongs, a line of a megabyte, and binary junk. For each: the window opens without
+// hanging or crashing, shows the good records exactly as it shows them from a file that lacks the
+// damaged line, and gives one message naming the file (and the damaged line where there is one).
+// The forms an editor leaves on a good file (LF line ends, a byte-order mark, no final line end)
+// read as the file itself, without a message.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QtGlobal>
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "common/paths.h"
 #include "common/registry.h"
@@ -35,6 +40,8 @@
 #include "mechanical/drives/vbelt_window.h"
 #include "shell/general.h"
 #include "shell/help_window.h"
+#include "shell/table_request.h"
+#include "shell/viewers/table_grid.h"
 #include "support/test_run.h"
 #include "support/window_helpers.h"
 
@@ -51,7 +58,9 @@ enum class Form {
     Fifo,
     DevZero,
     Empty,
+    OverLimit,
     Truncated,
+    CutAtField,
     MissingField,
     ExtraField,
     DoubledComma,
@@ -59,26 +68,41 @@ enum class Form {
     Negative,
     MegabyteLine,
     Junk,
+    LfEnds,
+    ByteOrderMark,
+    NoFinalLineEnd,
+};
+
+// What the window tells about the file.
+enum class Told {
+    Nothing,  // read as the good file
+    File,     // one message naming the file; nothing of it shown
+    Line,     // one message naming the file and the damaged line; the good records shown
 };
 
 struct FormRow {
     Form form;
     const char* name;
-    bool namesLine;  // the message names the damaged line
+    Told told;
 };
 
 const FormRow kForms[] = {
-    {Form::Fifo, "a named pipe", false},
-    {Form::DevZero, "a link to /dev/zero", false},
-    {Form::Empty, "an empty file", false},
-    {Form::Truncated, "cut in the middle of its last record", true},
-    {Form::MissingField, "a field missing", true},
-    {Form::ExtraField, "an extra field", true},
-    {Form::DoubledComma, "a doubled comma", true},
-    {Form::TextInNumber, "text in a number field", true},
-    {Form::Negative, "a negative figure", true},
-    {Form::MegabyteLine, "a line of a megabyte", true},
-    {Form::Junk, "binary junk", false},
+    {Form::Fifo, "a named pipe", Told::File},
+    {Form::DevZero, "a link to /dev/zero", Told::File},
+    {Form::Empty, "an empty file", Told::File},
+    {Form::OverLimit, "a file over the size limit", Told::File},
+    {Form::Truncated, "cut in the middle of its last record", Told::Line},
+    {Form::CutAtField, "cut exactly at a field boundary of its last record", Told::Line},
+    {Form::MissingField, "a field missing", Told::Line},
+    {Form::ExtraField, "an extra field", Told::Line},
+    {Form::DoubledComma, "a doubled comma", Told::Line},
+    {Form::TextInNumber, "text in a number field", Told::Line},
+    {Form::Negative, "a negative figure", Told::Line},
+    {Form::MegabyteLine, "a line of a megabyte", Told::Line},
+    {Form::Junk, "binary junk", Told::File},
+    {Form::LfEnds, "LF line ends", Told::Nothing},
+    {Form::ByteOrderMark, "a byte-order mark", Told::Nothing},
+    {Form::NoFinalLineEnd, "no line end after its last record", Told::Nothing},
 };
 
 QList<QByteArray> Lines(const QByteArray& bytes) {
@@ -114,10 +138,11 @@ struct Family {
     QByteArray fixture;  // a good file, CR LF line ends
     int line;            // the record line (from 1) that the line forms damage; not the last line
     int field;           // a field (from 0) of that record that must hold a number above zero
+    // The window, or nullptr where it does not stay open (a table viewer without a table).
     std::function<QWidget*()> open;
     std::function<QStringList(QWidget*)> shown;
     // Messages from the file of the good records alone: the element data tells the elements it
-    // lacks.
+    // lacks, a table the rows it states and lacks.
     int goodOnlyMessages = 0;
 };
 
@@ -136,6 +161,24 @@ QStringList Items(const QListWidget* l) {
 template <class W>
 std::function<QWidget*()> Opens() {
     return [] { return OpenActive<W>(QString::fromLatin1(W::kName)); };
+}
+
+// A table file as the menu asks a viewer for it; the viewer, or nullptr when it showed no table.
+std::function<QWidget*()> OpensTable(const char* viewer, const char* file, int helpId) {
+    return [=] {
+        RequestTable(QString::fromLatin1(viewer), QString::fromLatin1(file), helpId);
+        Settle();
+        return static_cast<QWidget*>(WindowRegistry::instance().find(QString::fromLatin1(viewer)));
+    };
+}
+
+// The viewer's caption and every cell of its grid, row by row.
+QStringList GridShown(QWidget* w) {
+    const TableGrid* g = w->findChild<TableGrid*>(QStringLiteral("Grid1"));
+    QStringList out = {w->windowTitle()};
+    for (int r = 0; r < g->rows(); ++r)
+        for (int c = 0; c < g->cols(); ++c) out << g->textAt(r, c);
+    return out;
 }
 
 QByteArray PeriodicFixture() {
@@ -259,6 +302,17 @@ std::vector<Family> Families() {
                  "Elementary charge e,1.602176634E-19 C\r\nBoltzmann constant k,1.380649E-23 J/K\r\n",
                  2, -1, Opens<CONSTANT>(),
                  [](QWidget* w) { return Items(static_cast<CONSTANT*>(w)->List1); }});
+    f.push_back({"table in the general viewer", "friction.dat",
+                 "Coefficients of friction\r\nCoefficients of Friction\r\n6,4,2,1\r\n1650,1650,840,1020\r\n"
+                 "1,1,4,4\r\nMaterial,Against,Static,Kinetic\r\n\"\",\"\",Dry,Dry\r\n"
+                 "Hard steel,Hard steel,0.78,0.42\r\nMild steel,Mild steel,0.74,0.57\r\n"
+                 "Mild steel,Lead,0.95,0.95\r\nBrass,Cast iron,-,0.30\r\n",
+                 9, -1, OpensTable(kTableViewer, "friction.dat", 1850), GridShown, 1});
+    f.push_back({"table in the motor viewer", "ACMOTORS.dat",
+                 "Motor dimensions\r\nAC Motor Dimensions\r\n5,4,1,1\r\n900,1100,1100,1100\r\n4,4,4,4\r\n"
+                 "Frame,D,E,F\r\n143T,3.50,2.75,2.00\r\n145T,3.50,2.75,2.50\r\n182T,4.50,3.75,2.25\r\n"
+                 "184T,4.50,3.75,2.75\r\n",
+                 8, -1, OpensTable(kMotorTableViewer, "ACMOTORS.dat", 1760), GridShown, 1});
     f.push_back({"figure drawings", "MAIN.PLT",
                  "MAIN.PLT - figure drawings\r\n[SQUARE]\r\n3,0,0\r\n4,1000,0\r\n4,1000,1000\r\n4,0,1000\r\n"
                  "4,0,0\r\n",
@@ -285,13 +339,27 @@ Damaged Damage(const Family& f, Form form) {
     good.removeAt(i);
     QList<QByteArray> fields = lines[i].split(',');
     switch (form) {
-        case Form::Truncated: {
-            QList<QByteArray> cut = lines;
-            QByteArray last = cut.takeLast();
+        case Form::Truncated:
+        case Form::CutAtField: {
             QList<QByteArray> kept = lines;
-            kept.removeLast();
-            return {Join(cut) + last.left(last.size() / 2), Join(kept), static_cast<int>(lines.size())};
+            const QByteArray last = kept.takeLast();
+            // In the middle of the record, or right after one of its first fields (before the
+            // comma that would start the next).
+            const QList<QByteArray> lastFields = last.split(',');
+            const QByteArray cut =
+                form == Form::Truncated
+                    ? last.left(last.size() / 2)
+                    : lastFields.mid(0, std::min<qsizetype>(3, lastFields.size() - 1)).join(',');
+            return {Join(kept) + cut, Join(kept), static_cast<int>(lines.size())};
         }
+        case Form::OverLimit:
+            return {f.fixture + QByteArray(kMaxReadFileBytes + 1 - f.fixture.size(), '7'), {}, 0};
+        case Form::LfEnds:
+            return {QByteArray(f.fixture).replace("\r\n", "\n"), {}, 0};
+        case Form::ByteOrderMark:
+            return {"\xEF\xBB\xBF" + f.fixture, {}, 0};
+        case Form::NoFinalLineEnd:
+            return {f.fixture.chopped(2), {}, 0};
         case Form::MissingField:
             fields.removeLast();
             break;
@@ -327,14 +395,12 @@ void Unload(const QString& name) {
 QString WindowName(const QWidget* w) { return w->objectName(); }
 
 // Opens the family's window on the file put in place, expecting `messages` messages; returns what
-// it shows.
+// it shows (nothing from a viewer that showed no table).
 QStringList ShownWith(TestRun& run, const Family& f, int messages) {
     run.fake().expectMessages(messages);
     QWidget* w = f.open();
-    EXPECT_NE(w, nullptr);
-    if (!w) return {};
-    const QStringList shown = f.shown(w);
-    Unload(WindowName(w));
+    const QStringList shown = w ? f.shown(w) : QStringList();
+    if (w) Unload(WindowName(w));
     EXPECT_EQ(static_cast<int>(run.fake().messages.size()), messages);
     return shown;
 }
@@ -390,13 +456,22 @@ TEST(DamagedFiles, EveryReaderFamilyThroughItsWindow) {
                     break;
             }
             const auto start = std::chrono::steady_clock::now();
-            const QStringList shown = ShownWith(run, f, 1);
+            const QStringList shown = ShownWith(run, f, row.told == Told::Nothing ? 0 : 1);
             EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+            if (row.told == Told::Nothing) {
+                EXPECT_EQ(shown, whole);
+                continue;
+            }
             ASSERT_EQ(run.fake().messages.size(), 1u);
             const QString message = run.fake().messages[0].text;
             EXPECT_TRUE(message.startsWith(f.file)) << message.toStdString();
             EXPECT_EQ(run.fake().messages[0].title, QStringLiteral("Kestrand Volmar Tessix"));
-            if (row.namesLine) {
+            if (row.form == Form::OverLimit) {
+                EXPECT_TRUE(
+                    message.startsWith(f.file + QStringLiteral(" is larger than the 2 MB the program reads")))
+                    << message.toStdString();
+            }
+            if (row.told == Told::Line) {
                 EXPECT_TRUE(message.startsWith(QStringLiteral("%1, line %2: ").arg(f.file).arg(d.line)))
                     << message.toStdString();
                 // The good records, exactly as the window shows them from a file without the
@@ -418,16 +493,31 @@ TEST(DamagedFiles, TheHelpFileThroughTheHelpWindow) {
         "#TOPIC 1520 Torsion\r\n<p>torsion</p>\r\n";
     struct Case {
         const char* name;
-        QByteArray bytes;  // empty: the case makes its own file
-        int line;          // the line named; 0: none
+        QByteArray bytes;
+        int line;  // the line named; 0: none
         bool shows1520;
+        QString shown;  // what the window shows (part of it)
     };
+    const QString torsion = QStringLiteral("torsion");
     const Case cases[] = {
-        {"a topic line without its number", QByteArray(good).replace("#TOPIC 1510", "#TOPIC x1510"), 3, true},
-        {"a topic given twice", good + "#TOPIC 1520 Again\r\n<p>again</p>\r\n", 7, true},
-        {"a line of a megabyte before the topics", QByteArray(1 << 20, '7') + "\r\n" + good, 1, true},
-        {"binary junk", Junk(), 1, false},
-        {"cut in the middle of a topic line", good.left(good.indexOf("#TOPIC 1520") + 7), 5, false},
+        {"a topic line without its number", QByteArray(good).replace("#TOPIC 1510", "#TOPIC x1510"), 3, true,
+         torsion},
+        {"a topic given twice", good + "#TOPIC 1520 Again\r\n<p>again</p>\r\n", 7, true, torsion},
+        {"topic 0, never joined to the topic before", good + "#TOPIC 0 Zero\r\n<p>zero</p>\r\n", 7, true,
+         torsion},
+        {"a junk topic line, never joined to the topic before", good + "#TOPIC junk\r\n<p>junk</p>\r\n", 7,
+         true, torsion},
+        {"a line of a megabyte before the topics", QByteArray(1 << 20, '7') + "\r\n" + good, 1, true,
+         torsion},
+        {"a line of a megabyte inside the topic", good + QByteArray(1 << 20, '7') + "\r\n<p>more</p>\r\n", 7,
+         true, QStringLiteral("torsion\nmore")},
+        {"binary junk", Junk(), 1, false, {}},
+        {"cut in the middle of a topic line", good.left(good.indexOf("#TOPIC 1520") + 7), 5, false, {}},
+        {"over the size limit", good + QByteArray(kMaxReadFileBytes, '7'), 0, false,
+         QStringLiteral("is larger than the 2 MB the program reads")},
+        {"LF line ends", QByteArray(good).replace("\r\n", "\n"), 0, true, torsion},
+        {"a byte-order mark", "\xEF\xBB\xBF" + good, 0, true, torsion},
+        {"no line end after the last line", good.chopped(2), 0, true, torsion},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,7 +528,9 @@ TEST(DamagedFiles, TheHelpFileThroughTheHelpWindow) {
         out.close();
         const bool told = c.line > 0;
         if (told) run.fake().expectMessage();
+        const auto start = std::chrono::steady_clock::now();
         HelpWindow* w = HelpWindow::open(file, 1520);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
         ASSERT_EQ(run.fake().messages.size(), told ? 1u : 0u);
         if (c.line > 0) {
             EXPECT_TRUE(
@@ -446,6 +538,12 @@ TEST(DamagedFiles, TheHelpFileThroughTheHelpWindow) {
                 << run.fake().messages[0].text.toStdString();
         }
         EXPECT_EQ(w->topicShown() == 1520, c.shows1520);
+        const QString text = w->findChild<QTextBrowser*>("txt_help")->toPlainText();
+        if (c.shows1520) {
+            EXPECT_EQ(text, c.shown);  // nothing of the damaged lines after it joins it
+        } else if (!c.shown.isEmpty()) {
+            EXPECT_TRUE(text.contains(c.shown)) << text.toStdString();
+        }
         w->close();
         Settle();
     }
@@ -467,6 +565,60 @@ TEST(DamagedFiles, TheHelpFileThroughTheHelpWindow) {
         Settle();
     }
 #endif
+}
+
+// The sprocket's temporary script in the data folder, through the script buttons: something
+// other than a plain file in its place (a named pipe, a link to an endless device, a folder) is
+// refused at once with a message naming it, and neither it nor the chosen file is touched.
+TEST(DamagedFiles, TheSprocketScriptFileThroughItsButtons) {
+    const char* const forms[] = {
+#ifdef Q_OS_UNIX
+        "fifo",
+        "zero",
+#endif
+        "folder",
+    };
+    for (const char* form : forms) {
+        SCOPED_TRACE(form);
+        TestRun run;
+        const QString temp = run.dataFolder() + QStringLiteral("T-E-M-P.SCR");
+        QFile::remove(temp);
+#ifdef Q_OS_UNIX
+        if (form == std::string("fifo")) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(temp).constData(), 0600), 0);
+        }
+        if (form == std::string("zero")) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), temp));
+        }
+#endif
+        if (form == std::string("folder")) {
+            ASSERT_TRUE(QDir().mkpath(temp));
+        }
+        auto* w = OpenActive<SPROCKET>(QString::fromLatin1(SPROCKET::kName));
+        EnterText(w->TXT_TEETH, "18");
+        for (QPushButton* button : {w->BTN_END_VIEW, w->BTN_SIDE_VIEW}) {
+            const QString chosen = run.appFolder() + QStringLiteral("/chosen.scr");
+            run.fake().messages.clear();
+            run.fake().fileAnswers.push_back(chosen);
+            run.fake().expectMessage();
+            const auto start = std::chrono::steady_clock::now();
+            button->click();
+            Settle();
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+            ASSERT_EQ(run.fake().messages.size(), 1u);
+            EXPECT_EQ(
+                run.fake().messages[0].text,
+                QStringLiteral("The script file %1 is no plain file (a folder, a named pipe or a device "
+                               "stands in its place), so no script was written.")
+                    .arg(QDir::toNativeSeparators(temp)));
+            EXPECT_FALSE(QFile::exists(chosen));
+            const QFileInfo left(temp);
+            EXPECT_TRUE(left.exists() && !left.isFile());
+        }
+        EXPECT_EQ(w->END_VIEW_COMPLETED->text(), QStringLiteral("FAILED"));
+        EXPECT_EQ(w->SIDE_VIEW_COMPLETED->text(), QStringLiteral("FAILED"));
+        Unload(QString::fromLatin1(SPROCKET::kName));
+    }
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ TEST(DataRecords, OneMessagePerFile) {
     }
 }
 
-// A reader's struct from a file read whole, or an empty one reporting a file it could not read.
+// A reader's struct from a file read whole, or an empty one reporting a file it could not read,
+// and why: a file over the limit is told as too large, with the limit.
 TEST(ReadAndParse, ParsesTheBytesOrReportsTheFileUnreadable) {
     struct Parsed {
         QByteArray bytes;
@@ -125,6 +126,16 @@ TEST(ReadAndParse, ParsesTheBytesOrReportsTheFileUnreadable) {
     EXPECT_TRUE(missing.bytes.isEmpty());
     EXPECT_TRUE(missing.report.unreadable());
     EXPECT_EQ(missing.report.fileName(), QStringLiteral("T.DAT"));
+    EXPECT_EQ(missing.report.message(QStringLiteral("the list stays empty")),
+              QStringLiteral("T.DAT cannot be read, so the list stays empty."));
+    QFile big(dir.filePath("big.dat"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.write(QByteArray(kMaxReadFileBytes + 1, 'x')));
+    big.close();
+    const Parsed over = ReadAndParse<Parsed>(big.fileName(), parse);
+    EXPECT_TRUE(over.bytes.isEmpty());
+    EXPECT_TRUE(over.report.tooLarge());
+    EXPECT_EQ(over.report.message(QStringLiteral("the list stays empty")),
+              QStringLiteral("T.DAT is larger than the 2 MB the program reads, so the list stays empty."));
 }
 
 // The whole-file read takes plain files only, up to its limit, and never blocks.
@@ -136,12 +147,16 @@ TEST(ReadFileBytes, PlainFilesUpToTheLimitAndNothingElse) {
         return f.fileName();
     };
     const QByteArray atLimit(kMaxReadFileBytes, 'x');
-    EXPECT_EQ(ReadFileBytes(write("limit.dat", atLimit))->size(), kMaxReadFileBytes);
-    EXPECT_FALSE(ReadFileBytes(write("over.dat", atLimit + 'x')).has_value());
+    ReadFault fault = ReadFault::CannotRead;
+    EXPECT_EQ(ReadFileBytes(write("limit.dat", atLimit), &fault)->size(), kMaxReadFileBytes);
+    EXPECT_EQ(fault, ReadFault::None);
+    EXPECT_FALSE(ReadFileBytes(write("over.dat", atLimit + 'x'), &fault).has_value());
+    EXPECT_EQ(fault, ReadFault::TooLarge);
     EXPECT_EQ(ReadFileBytes(write("empty.dat", QByteArray())), QByteArray());
-    EXPECT_FALSE(ReadFileBytes(dir.path()).has_value());
-    EXPECT_FALSE(ReadFileBytes(dir.filePath("missing.dat")).has_value());
-    EXPECT_FALSE(ReadFileBytes(QString()).has_value());
+    for (const QString& path : {dir.path(), dir.filePath("missing.dat"), QString()}) {
+        EXPECT_FALSE(ReadFileBytes(path, &fault).has_value());
+        EXPECT_EQ(fault, ReadFault::CannotRead);
+    }
 #ifdef Q_OS_UNIX
     // A named pipe nobody writes to, a link to an endless device, a link to a plain file.
     const QString fifo = dir.filePath("pipe.dat");
@@ -154,5 +169,29 @@ TEST(ReadFileBytes, PlainFilesUpToTheLimitAndNothingElse) {
     EXPECT_FALSE(ReadFileBytes(QStringLiteral("/dev/null")).has_value());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_EQ(ReadFileBytes(dir.filePath("linked.dat"))->size(), kMaxReadFileBytes);
+#endif
+}
+
+// The bounded write of a plain file: made or cut to what is written, through a link to a plain
+// file too; anything else in its place refused without being written to, and never waited on.
+TEST(WriteFileBytes, PlainFilesOnlyAndNeverBlocks) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("t.scr");
+    EXPECT_EQ(WriteFileBytes(file, "a longer first text"), WriteOutcome::Written);
+    EXPECT_EQ(WriteFileBytes(file, "short"), WriteOutcome::Written);
+    EXPECT_EQ(ReadFileBytes(file), QByteArray("short"));
+    EXPECT_EQ(WriteFileBytes(dir.path(), "x"), WriteOutcome::NoPlainFile);
+    EXPECT_EQ(WriteFileBytes(dir.filePath("no/such/folder/t.scr"), "x"), WriteOutcome::Failed);
+#ifdef Q_OS_UNIX
+    const QString fifo = dir.filePath("pipe.scr");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("zero.scr")));
+    ASSERT_TRUE(QFile::link(file, dir.filePath("linked.scr")));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(WriteFileBytes(fifo, "x"), WriteOutcome::NoPlainFile);
+    EXPECT_EQ(WriteFileBytes(dir.filePath("zero.scr"), "x"), WriteOutcome::NoPlainFile);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(WriteFileBytes(dir.filePath("linked.scr"), "through"), WriteOutcome::Written);
+    EXPECT_EQ(ReadFileBytes(file), QByteArray("through"));
 #endif
 }

@@ -22,8 +22,11 @@ const QByteArray kSmallHelp =
     "#TOPIC 1510 Power and Torque\n"
     "<h1>Power and Torque</h1>\n"
     "#TOPIC x1 not a topic line\n"
+    "<p>under a topic line without a number</p>\n"
     "#TOPIC 1510 A second 1510\n"
     "<p>ignored</p>\n"
+    "#TOPIC 0 Zero\n"
+    "<p>under topic 0</p>\n"
     "#TOPIC 1520\n"
     "<p>untitled</p>\n";
 
@@ -34,17 +37,18 @@ TEST(HelpFile, TopicsAreKeyedByIdWithTitleAndBody) {
     EXPECT_TRUE(topics[1000].html.startsWith(QLatin1String("<h1>Contents</h1>")));
     EXPECT_FALSE(topics[1000].html.contains(u'\r'));
     EXPECT_EQ(topics[1510].title, QStringLiteral("Power and Torque"));
-    // A malformed topic line is body text; a repeated id keeps the first topic.
-    EXPECT_TRUE(topics[1510].html.contains(QLatin1String("#TOPIC x1")));
-    EXPECT_FALSE(topics[1510].html.contains(QLatin1String("ignored")));
+    // A malformed topic line, topic 0 and a repeated id are left out with the lines under them:
+    // nothing of them joins the topic before; a repeated id keeps the first topic.
+    EXPECT_EQ(topics[1510].html, QStringLiteral("<h1>Power and Torque</h1>"));
     EXPECT_EQ(topics[1520].title, QString());
+    EXPECT_EQ(topics[1520].html, QStringLiteral("<p>untitled</p>"));
     EXPECT_TRUE(ParseHelpFile("").isEmpty());
     EXPECT_TRUE(ParseHelpFile("no topics at all\n").isEmpty());
-    // The stray text, the topic line without a number and the repeated id are told by line.
+    // The stray text, the topic line without a number, the repeated id and topic 0 are told by line.
     DataFileReport report(QStringLiteral("quillmrk.hlp"));
     ParseHelpFile(kSmallHelp, &report);
     EXPECT_EQ(report.message("x"),
-              "quillmrk.hlp, line 1: text stands before the first topic line. 3 lines were left out.");
+              "quillmrk.hlp, line 1: text stands before the first topic line. 4 lines were left out.");
     DataFileReport built(QStringLiteral("quillmrk.hlp"));
     ParseHelpFile(ReadBytes(QStringLiteral(KVT_HELP_FILE)), &built);
     EXPECT_TRUE(built.whole()) << built.message("x").toStdString();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "common/paths.h"
@@ -129,6 +130,16 @@ TEST_F(StartupConfigTest, AnIniThatCannotBeCreatedOrReadIsToldOnceAndTheProgramF
     EXPECT_EQ(cfg.data_path, nowhere + u'/');
     EXPECT_EQ(cfg.warnings.size(), 1);
     EXPECT_FALSE(cfg.created_ini);
+
+    // A configuration file over the size limit is told as too large.
+    WriteBytes(ini(), QByteArray(kMaxReadFileBytes + 1, ' '));
+    cfg = ReadStartupConfig(app());
+    EXPECT_EQ(cfg.data_path, app() + u'/');
+    ASSERT_EQ(cfg.warnings.size(), 1);
+    EXPECT_TRUE(
+        cfg.warnings[0].contains(QLatin1String("quillmrk.ini is larger than the 2 MB the program reads.")))
+        << cfg.warnings[0].toStdString();
+    QFile::remove(ini());
 
     // A configuration "file" that is a folder cannot be read.
     QDir().mkpath(ini());

@@ -10,8 +10,8 @@ namespace kvt::test {
 QString SourceDataFile(const QString& name) { return SourceDataDir() + u'/' + name; }
 
 std::optional<GridTable> LoadSourceTable(const QString& name) {
-    const GridTableResult r = ReadGridTable(SourceDataFile(name));
-    if (!r.table) ADD_FAILURE() << name.toStdString() << ": " << r.error.toStdString();
+    const GridTableResult r = ReadGridTable(SourceDataFile(name), name);
+    if (!r.message().isEmpty()) ADD_FAILURE() << r.message().toStdString();
     return r.table;
 }
 

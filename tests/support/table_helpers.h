@@ -14,8 +14,8 @@ namespace kvt::test {
 // A file of the repository's data/ folder.
 QString SourceDataFile(const QString& name);
 
-// A table file of data/ read through the viewers' reader; one that does not read is a test
-// failure naming the file and the reader's error, and gives nothing.
+// A table file of data/ read through the viewers' reader; one that does not read whole is a test
+// failure with the reader's message (nothing comes back where no table can be shown).
 std::optional<GridTable> LoadSourceTable(const QString& name);
 
 // A cell read as a number, as the windows read a box.

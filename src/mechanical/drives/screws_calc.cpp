@@ -22,11 +22,9 @@ std::vector<ThreadRow> ParseThreadTable(const QByteArray& bytes, DataFileReport*
 }
 
 std::optional<std::vector<ThreadRow>> ReadThreadTable(const QString& path, DataFileReport* report) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes) {
-        if (report) report->setUnreadable();
-        return std::nullopt;
-    }
+    DataFileReport own;
+    const std::optional<QByteArray> bytes = ReadDataFile(path, report ? *report : own);
+    if (!bytes) return std::nullopt;
     return ParseThreadTable(*bytes, report);
 }
 

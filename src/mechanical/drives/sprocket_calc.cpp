@@ -212,11 +212,9 @@ SprocketCatalogue ParseSprocketCatalogue(const QByteArray& bytes, DataFileReport
 }
 
 std::optional<SprocketCatalogue> ReadSprocketCatalogue(const QString& path, DataFileReport* report) {
-    const std::optional<QByteArray> bytes = ReadFileBytes(path);
-    if (!bytes) {
-        if (report) report->setUnreadable();
-        return std::nullopt;
-    }
+    DataFileReport own;
+    const std::optional<QByteArray> bytes = ReadDataFile(path, report ? *report : own);
+    if (!bytes) return std::nullopt;
     return ParseSprocketCatalogue(*bytes, report);
 }
 

@@ -12,6 +12,7 @@
 
 #include "common/arcs.h"
 #include "common/numbers.h"
+#include "common/paths.h"
 #include "common/seq_reader.h"
 #include "common/unit_factors.h"
 
@@ -324,8 +325,18 @@ int ScriptErrorNumber(const ScriptFileFailure& f) {
     return 75;
 }
 
-QString ScriptErrorText(int number, const QString& drive) {
+QString ScriptErrorText(int number, const QString& drive, const QString& path) {
     switch (number) {
+        case kScriptNoPlainFile:
+            return QStringLiteral(
+                       "The script file %1 is no plain file (a folder, a named pipe or a device "
+                       "stands in its place), so no script was written.")
+                .arg(QDir::toNativeSeparators(path));
+        case kScriptTooLarge:
+            return QStringLiteral(
+                       "The script file %1 is larger than the %2 the program reads, so no script "
+                       "was written.")
+                .arg(QDir::toNativeSeparators(path), ReadLimitText());
         case 53:
             return QStringLiteral("ERROR 53: That file doesn't exist.");
         case 68:
@@ -378,11 +389,19 @@ int Failed(const QString& path, bool writing, QFileDevice::FileError error, int 
     return ScriptErrorNumber(f);
 }
 
+// Something other than a plain file stands at `path`.
+bool NoPlainFileAt(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
 }  // namespace
 
 int WriteScriptFile(const QString& path, const QStringList& lines, bool replaceWhole, QString* drive) {
     const QByteArray bytes = ScriptFileBytes(lines);
     errno = 0;
+    // A folder, a named pipe or a device is left as it is: never replaced, written to or waited on.
+    if (NoPlainFileAt(path)) return kScriptNoPlainFile;
     if (replaceWhole) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) return Failed(path, true, file.error(), errno, drive);
@@ -391,25 +410,29 @@ int WriteScriptFile(const QString& path, const QStringList& lines, bool replaceW
         if (!file.commit()) return Failed(path, true, file.error(), errno, drive);
         return 0;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Failed(path, true, file.error(), errno, drive);
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return Failed(path, true, file.error(), errno, drive);
-    file.close();
-    if (file.error() != QFileDevice::NoError) return Failed(path, true, file.error(), errno, drive);
-    return 0;
+    QFileDevice::FileError error = QFileDevice::NoError;
+    switch (WriteFileBytes(path, bytes, &error)) {
+        case WriteOutcome::Written:
+            return 0;
+        case WriteOutcome::NoPlainFile:
+            return kScriptNoPlainFile;
+        case WriteOutcome::Failed:
+            break;
+    }
+    return Failed(path, true, error, errno, drive);
 }
 
 int ReadScriptFile(const QString& path, QStringList& lines, QString* drive) {
     lines.clear();
     errno = 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Failed(path, false, file.error(), errno, drive);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return Failed(path, false, file.error(), errno, drive);
-    SeqReader reader(bytes);
+    ReadFault fault = ReadFault::None;
+    const std::optional<QByteArray> bytes = ReadFileBytes(path, &fault);
+    if (!bytes) {
+        if (fault == ReadFault::TooLarge) return kScriptTooLarge;
+        if (NoPlainFileAt(path)) return kScriptNoPlainFile;
+        return Failed(path, false, QFileDevice::ReadError, errno, drive);
+    }
+    SeqReader reader(*bytes);
     while (std::optional<QString> line = reader.line()) lines << *line;
     return 0;
 }

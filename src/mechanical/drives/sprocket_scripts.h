@@ -55,13 +55,23 @@ struct ScriptFileFailure {
 // The failure's error number: 68 drive not ready, 76 folder missing, 53 file missing, 61 disk
 // full, 70 permission denied, 75 anything else.
 int ScriptErrorNumber(const ScriptFileFailure& f);
-// The message for an error number ("ERROR 53: That file doesn't exist.", "ERROR 11 occurred.").
-QString ScriptErrorText(int number, const QString& drive = QString());
 
-// Writes the lines to `path` (0, or the error number and, for 68, the drive). `replaceWhole`
-// writes through a temporary file renamed into place, so a failed write leaves the old file whole.
+// A script file refused before the system is asked to open it: something other than a plain file
+// stands at its name (a folder, a named pipe, a device or a link to one), or it is larger than
+// the program reads (kMaxReadFileBytes).
+constexpr int kScriptNoPlainFile = -1;
+constexpr int kScriptTooLarge = -2;
+
+// The message for an error number ("ERROR 53: That file doesn't exist.", "ERROR 11 occurred.");
+// the two refusals name the file at `path`.
+QString ScriptErrorText(int number, const QString& drive = QString(), const QString& path = QString());
+
+// Writes the lines to `path` (0, or the error number and, for 68, the drive), never to anything
+// but a plain file and never waiting on a named pipe. `replaceWhole` writes through a temporary
+// file renamed into place, so a failed write leaves the old file whole.
 int WriteScriptFile(const QString& path, const QStringList& lines, bool replaceWhole, QString* drive);
-// Reads the lines of `path` (0, or the error number and, for 68, the drive).
+// Reads the lines of `path` through the bounded read of a plain file (0, or the error number and,
+// for 68, the drive).
 int ReadScriptFile(const QString& path, QStringList& lines, QString* drive);
 
 }  // namespace kvt

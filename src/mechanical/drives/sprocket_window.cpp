@@ -192,8 +192,11 @@ void SPROCKET::btn_calc_click() {
     boxes.write(action_.writer(), r);
     if (r.catalogue_unreadable && !catalogueWarned_) {
         catalogueWarned_ = true;
+        // Read once more for why it could not be: a file over the limit is told as too large.
+        ReadFault fault = ReadFault::CannotRead;
+        (void)ReadFileBytes(DataFilePath(kCatalogueFile), &fault);
         DataFileReport report(kCatalogueFile);
-        report.setUnreadable();
+        report.setUnreadable(fault == ReadFault::TooLarge ? fault : ReadFault::CannotRead);
         TellDataFile(this, report, kWithoutCatalogue);
     }
 }
@@ -257,12 +260,14 @@ void SPROCKET::writeScript(bool endView) {
     if (!error) error = lines.error;
     QStringList copy;
     if (!error) error = ReadScriptFile(temp, copy, &drive);
+    QString failed = temp;  // the file a refusal names
     if (!error) {
         for (QString& line : copy) line = CopyScriptLine(line);
         error = WriteScriptFile(*chosen, copy, true, &drive);
+        failed = *chosen;
     }
     if (error) {
-        platform().messageBox(this, ScriptErrorText(error, drive), Msg::OkOnly, kAppTitle);
+        platform().messageBox(this, ScriptErrorText(error, drive, failed), Msg::OkOnly, kAppTitle);
         showStatus(status, QStringLiteral("FAILED"));
         return;
     }

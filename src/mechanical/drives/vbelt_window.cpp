@@ -418,17 +418,13 @@ void V_BELT::Form_Load() {
     // at every rating, but a damaged file is told once, here.
     {
         SheaveReading r;
-        if (const std::optional<QByteArray> bytes = ReadFileBytes(DataFilePath(kSheaveFile)))
+        if (const std::optional<QByteArray> bytes = ReadDataFile(DataFilePath(kSheaveFile), r.report))
             r = ReadSheaves(*bytes);
-        else
-            r.report.setUnreadable();
         sheave_table = std::move(r.table);
         TellDataFile(this, r.report, QStringLiteral("the pitch diameter lists stay empty"));
         DataFileReport belts(kBeltDataFile);
-        if (const std::optional<QByteArray> bytes = ReadFileBytes(DataFilePath(kBeltDataFile)))
+        if (const std::optional<QByteArray> bytes = ReadDataFile(DataFilePath(kBeltDataFile), belts))
             ReadBeltData(*bytes, &belts);
-        else
-            belts.setUnreadable();
         TellDataFile(this, belts, QStringLiteral("the V-belt rating (MAX HP / BELT) cannot be shown"));
     }
 

@@ -1,6 +1,5 @@
 #include "shell/viewers/table_viewer.h"
 
-#include <QDir>
 #include <QPointer>
 
 #include "common/platform.h"
@@ -18,12 +17,10 @@ std::optional<GridTable> ReadRequestedTable() {
         Warn(nullptr, QStringLiteral("The table cannot be shown: no table file was named."));
         return std::nullopt;
     }
-    const QString path = DataFilePath(name);
-    GridTableResult result = ReadGridTable(path);
-    if (result.table) return std::move(result.table);
-    Warn(nullptr, QStringLiteral("The table file %1 cannot be shown: %2")
-                      .arg(QDir::toNativeSeparators(path), result.error));
-    return std::nullopt;
+    GridTableResult result = ReadGridTable(DataFilePath(name), name);
+    const QString message = result.message();
+    if (!message.isEmpty()) Warn(nullptr, message);
+    return std::move(result.table);
 }
 
 std::optional<GridTable> StartViewerLoad(ToolWindow* window, TableGrid* grid,

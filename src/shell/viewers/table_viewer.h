@@ -14,8 +14,9 @@ namespace kvt {
 class TableGrid;
 class ToolWindow;
 
-// Reads data_path + table_file whole. On any problem, one warning names the file and what is
-// wrong, and nothing is returned: the viewer then unloads itself without showing.
+// Reads data_path + table_file whole. A damaged file gets one warning naming the file and its
+// first damaged line; the table comes back with its good rows, or nothing comes back when none
+// can be shown (the viewer then unloads itself without showing).
 std::optional<GridTable> ReadRequestedTable();
 
 // The start of a viewer's load: the window and its `controls` take the table's help id, then the

@@ -267,7 +267,7 @@ TEST(SprocketScriptFiles, FileFailuresShowOneMessageAndKeepTheOldFile) {
     run.fake().expectMessage();
     Generate(run, w->BTN_SIDE_VIEW, chosen);
     ASSERT_EQ(run.fake().messages.size(), 3u);
-    EXPECT_TRUE(run.fake().messages[2].text.startsWith(QLatin1String("ERROR ")));
+    EXPECT_TRUE(run.fake().messages[2].text.contains(QLatin1String("T-E-M-P.SCR is no plain file")));
     EXPECT_FALSE(QFile::exists(chosen));
     EXPECT_EQ(w->SIDE_VIEW_COMPLETED->text(), "FAILED");
 }

@@ -332,7 +332,7 @@ TEST(ViewerTest, TheTwoViewersAreIndependent) {
     EXPECT_EQ(VisibleViewers(DISPLAY2::kName), 1);
 
     // A bad file in one viewer leaves the other one alone.
-    run.writeDataFile(QStringLiteral("bad.dat"), Fixture(QStringLiteral("grid_short.dat")));
+    run.writeDataFile(QStringLiteral("bad.dat"), Fixture(QStringLiteral("grid_bad_count.dat")));
     run.fake().expectMessage();
     EXPECT_EQ(OpenTable(DISPLAY2::kName, QStringLiteral("bad.dat"), 1760), nullptr);
     EXPECT_EQ(WindowRegistry::instance().find(DISPLAY::kName), d);
@@ -345,18 +345,19 @@ TEST(ViewerTest, EveryBadFileGivesOneWarningAndNoViewer) {
         const char* reason;
     };
     const Case cases[] = {
-        {"grid_missing.dat", "the file was not found."},
-        {"grid_empty.dat", "the file is empty."},
-        {"grid_caption_only.dat", "the file ends before the table size."},
-        {"grid_bad_count.dat", "the number of rows is not a number."},
-        {"grid_too_small.dat", "a table needs at least 2 rows and 2 columns (it states 1 x 3)."},
-        {"grid_fixed_rows.dat", "the fixed rows and columns must be fewer than the rows and columns."},
-        {"grid_fixed_cols.dat", "the fixed rows and columns must be fewer than the rows and columns."},
-        {"grid_too_large.dat", "the table size 1000000 x 1000 is too large."},
-        {"grid_wide_column.dat", "column width 2 is out of range (999999)."},
-        {"grid_bad_width.dat", "column width 2 is not a number."},
-        {"grid_bad_alignment.dat", "alignment code 2 is not a number."},
-        {"grid_short.dat", "the file ends before the last cell (row 3, column 3)."},
+        {"grid_missing.dat", " cannot be read"},
+        {"grid_empty.dat", " is empty"},
+        {"grid_caption_only.dat", " ends before the table size"},
+        {"grid_bad_count.dat", ", line 3: the number of rows is not a number"},
+        {"grid_too_small.dat", ", line 3: a table needs at least 2 rows and 2 columns (it states 1 x 3)"},
+        {"grid_fixed_rows.dat",
+         ", line 3: the fixed rows and columns must be fewer than the rows and columns"},
+        {"grid_fixed_cols.dat",
+         ", line 3: the fixed rows and columns must be fewer than the rows and columns"},
+        {"grid_too_large.dat", ", line 3: the table size 1000000 x 1000 is too large"},
+        {"grid_wide_column.dat", ", line 4: column width 2 is out of range (999999)"},
+        {"grid_bad_width.dat", ", line 4: column width 2 is not a number"},
+        {"grid_bad_alignment.dat", ", line 5: alignment code 2 is not a number"},
     };
     for (const char* viewer : {DISPLAY::kName, DISPLAY2::kName}) {
         for (const Case& c : cases) {
@@ -373,8 +374,8 @@ TEST(ViewerTest, EveryBadFileGivesOneWarningAndNoViewer) {
             const auto& m = run.fake().messages[0];
             EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
             EXPECT_EQ(m.title, kProductTitle);
-            EXPECT_TRUE(m.text.contains(file)) << m.text.toStdString();
-            EXPECT_TRUE(m.text.endsWith(QLatin1String(c.reason))) << m.text.toStdString();
+            EXPECT_EQ(m.text,
+                      file + QLatin1String(c.reason) + QStringLiteral(", so the table cannot be shown."));
 
             // The program goes on: the next good request opens the viewer.
             Install(run, QStringLiteral("grid_small.dat"));
