@@ -544,3 +544,25 @@ TEST(PsychroWindow, KeepsTheUnitSystemItOpenedIn) {
     EXPECT_EQ(Show(w->boxes.read()), Show(kLoadedUs));
     EXPECT_EQ(w->Label12->text(), "millibars");
 }
+
+// After a refused dew point the window computes from what it accepted: 95 F at the 50.5 F dew
+// point of 70 F, 50 % (the refused 30 C once gave 75.5 % and 52.972).
+TEST(PsychroWindow, ARefusedDewPointLeavesTheAcceptedStateToComputeFrom) {
+    for (bool si : {false, true})
+        for (const auto& [box, typed] :
+             {std::pair{&Psychro::DewPointC, "30"}, std::pair{&Psychro::DewPointF, "86"}}) {
+            TestRun run(false);
+            GENERAL().units_si = si;
+            Psychro* w = OpenWindow();
+            run.fake().expectMessage();
+            EnterText(w->*box, typed);
+            EnterText(w->DryBulbF, "95");
+            EXPECT_EQ(w->rh->text(), "22.4") << typed;
+            EXPECT_EQ(w->DewPointF->text(), "50.5") << typed;
+            EXPECT_EQ(w->DewPointC->text(), "10.3") << typed;
+            if (!si) {
+                EXPECT_EQ(w->Enthalpy->text(), "31.48") << typed;
+            }
+            EXPECT_EQ(run.fake().messages.size(), 1u);
+        }
+}

@@ -1,0 +1,271 @@
+// One way to refuse, over every window that refuses an entry: after a refusal the refused box
+// shows its last accepted text again and nothing else in the window changed, and the next
+// calculation gives what it gives in a window where the refused entry was never typed.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+#include "common/registry.h"
+#include "common/tool_window.h"
+#include "common/window_parts.h"
+#include "fluids/blower_window.h"
+#include "fluids/convection_window.h"
+#include "fluids/fan_law_window.h"
+#include "fluids/orifice_window.h"
+#include "fluids/perforated_plate_window.h"
+#include "fluids/pipe_data_window.h"
+#include "fluids/psychro_window.h"
+#include "fluids/safety_vent_window.h"
+#include "materials/sheet_metal_window.h"
+#include "math/temp_cvt_window.h"
+#include "mechanical/drives/vbelt_window.h"
+#include "mechanical/shafts/beams_window.h"
+#include "shell/general.h"
+#include "support/qstring_print.h"
+#include "support/test_run.h"
+#include "support/window_helpers.h"
+
+namespace kvt {
+namespace {
+
+using test::TestRun;
+
+// One step a user takes: Enter after typing into a box, typing without Enter, a click on a button
+// or option, or a pick from a list.
+struct Enter {
+    const char* box;
+    const char* text;
+};
+struct Type {
+    const char* box;
+    const char* text;
+};
+struct Click {
+    const char* control;
+};
+struct Pick {
+    const char* list;
+    int index;
+};
+using Step = std::variant<Enter, Type, Click, Pick>;
+
+struct Row {
+    const char* name;
+    const char* window;
+    std::vector<Step> setup;  // before the refusal, in both windows
+    Enter refused;            // the entry that is refused ...
+    const char* box;          // ... and the box it refuses
+    bool beep;                // refused with the window's beep rather than a message
+    std::vector<Step> next;   // the calculation that follows
+    // Where another box than the one entered holds the fault: typed there, without Enter, just
+    // before the refused entry.
+    std::optional<Type> fault = std::nullopt;
+};
+
+template <class W>
+W* Find(QWidget* window, const char* name) {
+    W* w = window->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void Take(QWidget* window, const Step& step) {
+    if (const auto* e = std::get_if<Enter>(&step)) {
+        test::EnterText(Find<QLineEdit>(window, e->box), QString::fromLatin1(e->text));
+    } else if (const auto* t = std::get_if<Type>(&step)) {
+        Find<QLineEdit>(window, t->box)->setText(QString::fromLatin1(t->text));
+    } else if (const auto* c = std::get_if<Click>(&step)) {
+        Find<QAbstractButton>(window, c->control)->click();
+    } else if (const auto* p = std::get_if<Pick>(&step)) {
+        PickEntry(Find<QComboBox>(window, p->list), p->index);
+    }
+    test::Settle();
+}
+
+// Every named box of the window and its text.
+std::map<QString, QString> Boxes(QWidget* window) {
+    std::map<QString, QString> shown;
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (box->objectName().isEmpty() || box->objectName().startsWith(QLatin1String("qt_"))) continue;
+        shown[box->objectName()] = box->text();
+    }
+    return shown;
+}
+
+QWidget* Open(const Row& row, bool si) {
+    GENERAL().units_si = si;
+    QWidget* w = test::OpenActive<ToolWindow>(QString::fromLatin1(row.window));
+    for (const Step& step : row.setup) Take(w, step);
+    return w;
+}
+
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = {
+        {"fan laws: a negative adjusted speed",
+         FanLawCalc::kName,
+         {},
+         {"txt_rpm2", "-2000"},
+         "txt_rpm2",
+         false,
+         {Enter{"txt_degf2", "100"}}},
+        {"fan laws: a base speed of 0 met by an adjusted speed",
+         FanLawCalc::kName,
+         {},
+         {"txt_rpm2", "2000"},
+         "rpm1",
+         false,
+         {Enter{"txt_rpm2", "2000"}},
+         Type{"rpm1", "0"}},
+        {"psychrometrics: a Celsius dew point above the dry bulb",
+         Psychro::kName,
+         {},
+         {"DewPointC", "30"},
+         "DewPointC",
+         false,
+         {Enter{"DryBulbF", "95"}}},
+        {"psychrometrics: a Fahrenheit dew point above the dry bulb",
+         Psychro::kName,
+         {},
+         {"DewPointF", "70.08"},
+         "DewPointF",
+         false,
+         {Enter{"DryBulbF", "95"}}},
+        {"psychrometrics: a dry bulb out of range",
+         Psychro::kName,
+         {},
+         {"DryBulbF", "1e308"},
+         "DryBulbF",
+         false,
+         {Enter{"rh", "40"}}},
+        {"temperature conversion: below absolute zero",
+         TEMP_CVT::kName,
+         {},
+         {"K", "-1"},
+         "K",
+         true,
+         {Enter{"C", "37.5"}}},
+        {"sheet metal: a total of a gauge the material lacks",
+         SheetMet::kName,
+         {Click{"galvanized"}, Pick{"Combo1", 0}, Enter{"txt_area", "10"}},
+         {"txt_total_weight", "50"},
+         "txt_total_weight",
+         true,
+         {Click{"carbon"}}},
+        {"convection: a negative velocity",
+         convectn::kName,
+         {},
+         {"txt_fpm", "-1"},
+         "txt_fpm",
+         false,
+         {Click{"opt_top"}}},
+        {"perforated plate: a negative face velocity",
+         perfloss::kName,
+         {},
+         {"txt_fpm", "-1000"},
+         "txt_fpm",
+         false,
+         {Enter{"txt_cfm", "2000"}}},
+        {"perforated plate: absolute zero",
+         perfloss::kName,
+         {},
+         {"txt_temp", "-500"},
+         "txt_temp",
+         false,
+         {Enter{"txt_sqft", "2"}}},
+        {"blower: a flow of 0",
+         BLOWERS::kName,
+         {},
+         {"txt_cfm", "0"},
+         "txt_cfm",
+         false,
+         {Enter{"TXT_STATIC", "2"}}},
+        {"pipe data: a negative flow",
+         pipedata::kName,
+         {},
+         {"txt_gpm", "-10"},
+         "txt_gpm",
+         false,
+         {Pick{"Combo2", 1}}},
+        {"safety ventilation: an oven below absolute zero",
+         SAFEVENT::kName,
+         {},
+         {"txt_temp", "-500"},
+         "txt_temp",
+         false,
+         {Enter{"txt_gpbatch", "2"}}},
+        {"V-belt: a driven speed of 0",
+         V_BELT::kName,
+         {},
+         {"TXT_DRIVEN_RPM", "0"},
+         "TXT_DRIVEN_RPM",
+         false,
+         {Enter{"TXT_CENTER_DIST", "10"}}},
+        {"V-belt: a centre distance beyond any belt",
+         V_BELT::kName,
+         {},
+         {"TXT_CENTER_DIST", "1e400"},
+         "TXT_CENTER_DIST",
+         false,
+         {Enter{"TXT_CENTER_DIST", "12"}}},
+        {"beams: a span that is no number",
+         beams::kName,
+         {Enter{"L", "120"}, Enter{"W", "1000"}, Enter{"I", "10"}, Enter{"Z", "5"}, Enter{"E", "30000000"}},
+         {"L", "240 in"},
+         "L",
+         false,
+         {Enter{"W", "2000"}}},
+        {"orifice: a coefficient that is no number",
+         FlowCalc::kName,
+         {},
+         {"dc", "abc"},
+         "dc",
+         false,
+         {Enter{"area", "2"}}},
+    };
+    return rows;
+}
+
+TEST(Refusals, ARefusedEntryLeavesNothingBehind) {
+    for (const Row& row : Rows()) {
+        for (bool si : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (si ? ", metric" : ", U.S."));
+            std::map<QString, QString> refusedThenNext;
+            {
+                TestRun run;
+                QWidget* w = Open(row, si);
+                std::map<QString, QString> before = Boxes(w);
+                if (row.fault) Take(w, Step{*row.fault});
+                // The entered box keeps what was typed where the fault is another box's.
+                if (std::string_view(row.refused.box) != row.box)
+                    before[QString::fromLatin1(row.refused.box)] = QString::fromLatin1(row.refused.text);
+                const int beeps = run.fake().beeps;
+                if (!row.beep) run.fake().expectMessage();
+                Take(w, Step{row.refused});
+                EXPECT_EQ(run.fake().messages.size(), row.beep ? 0u : 1u);
+                EXPECT_EQ(run.fake().beeps, beeps + (row.beep ? 1 : 0));
+                // The refused box shows its accepted text again, selected, and has the focus;
+                // every other box is as it was.
+                EXPECT_EQ(Boxes(w), before);
+                QLineEdit* box = Find<QLineEdit>(w, row.box);
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(box->selectedText(), box->text());
+                for (const Step& step : row.next) Take(w, step);
+                refusedThenNext = Boxes(w);
+            }
+            TestRun run;
+            QWidget* w = Open(row, si);
+            for (const Step& step : row.next) Take(w, step);
+            EXPECT_EQ(refusedThenNext, Boxes(w)) << "the next calculation as if nothing had been refused";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kvt
