@@ -45,7 +45,7 @@ struct FanLawResult {
     bool failed = false;
     // A quantity the Enter reads is physically impossible: nothing changed; the window refuses
     // the box, with the message naming it.
-    std::optional<BoxRefusal<FanLawTexts>> refused;
+    std::optional<BoxRefusal<FanLawTexts>> refused = std::nullopt;
 };
 
 // The mask of a volume flow: whole cfm, or m3/s to three decimals.

@@ -70,7 +70,7 @@ struct PsychroRun {
     // to 200 C (-148 to 392 F), a relative humidity of 0 or less or above 100 %, a dew point above
     // the dry bulb by more than the rounding of its box, or at or above 99.8 C (211.6 F), where its
     // vapour pressure reaches the total pressure. Nothing changes; the window refuses the box.
-    std::optional<BoxRefusal<PsychroTexts>> refused;
+    std::optional<BoxRefusal<PsychroTexts>> refused = std::nullopt;
     // A step had no finite value: nothing changes; the window beeps.
     bool failed = false;
     bool completed() const { return !refused && !failed; }

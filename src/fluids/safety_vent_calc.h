@@ -69,7 +69,7 @@ struct VentRun {
     VentFocus focus = VentFocus::Stay;
     // An oven temperature at or below absolute zero: nothing changed; the window refuses the
     // temperature box.
-    std::optional<BoxRefusal<VentTexts>> refused;
+    std::optional<BoxRefusal<VentTexts>> refused = std::nullopt;
     // A result beyond the range of a double was left empty; the window beeps.
     bool failed = false;
 };
