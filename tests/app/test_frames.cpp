@@ -9,8 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -62,6 +66,7 @@
 #include "mechanical/shafts/torsion_window.h"
 #include "shell/data_path_window.h"
 #include "shell/general.h"
+#include "shell/help_file.h"
 #include "shell/mainform.h"
 #include "shell/menu_items.h"
 #include "shell/print/page_setup_window.h"
@@ -902,6 +907,45 @@ TEST(FrameTable, EveryShowItemShowsARegisteredWindow) {
     MAINFORM::setStartupWindowEnabled(true);
     ASSERT_NE(main, nullptr);
     CheckShowItems(main, MenuTree());
+}
+
+// The help file as the build packs it, and the topics its Contents topic links to.
+struct BuiltHelp {
+    QMap<int, HelpTopic> topics;
+    QSet<int> linkedFromContents;
+};
+
+BuiltHelp ReadBuiltHelp() {
+    BuiltHelp help;
+    QFile file(QStringLiteral(KVT_HELP_FILE));
+    if (!file.open(QIODevice::ReadOnly)) return help;
+    help.topics = ParseHelpFile(file.readAll());
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+    for (const QRegularExpressionMatch& m : link.globalMatch(help.topics.value(kContentsTopic).html))
+        if (const std::optional<int> id = LinkedTopic(m.captured(1))) help.linkedFromContents.insert(*id);
+    return help;
+}
+
+// F1 in every window opens a topic the help file holds, one the Contents topic links to, and so do
+// the table items of the menu.
+TEST(FrameTable, EveryHelpTopicIsInTheHelpFileAndLinkedFromContents) {
+    const BuiltHelp help = ReadBuiltHelp();
+    ASSERT_TRUE(help.topics.contains(kContentsTopic)) << KVT_HELP_FILE;
+    std::vector<std::pair<QString, int>> asked;  // who asks for the topic, and its id
+    for (const FrameRow& row : FrameRows()) {
+        if (row.ownHelpId != 0) asked.emplace_back(QString::fromLatin1(row.window), row.ownHelpId);
+        if (row.helpId != 0 && row.helpId != row.ownHelpId)
+            asked.emplace_back(QString::fromLatin1(row.window), row.helpId);
+    }
+    for (const TableItem& table : TableItems()) asked.emplace_back(table.item, table.helpId);
+    for (const auto& [who, id] : asked) {
+        EXPECT_TRUE(help.topics.contains(id))
+            << who.toStdString() << ": no topic " << id << " in the help file";
+        if (id != kContentsTopic) {
+            EXPECT_TRUE(help.linkedFromContents.contains(id))
+                << who.toStdString() << ": topic " << id << " is not linked from Contents (help/1000.html)";
+        }
+    }
 }
 
 }  // namespace
