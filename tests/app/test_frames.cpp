@@ -395,7 +395,9 @@ const std::vector<FrameRow>& FrameRows() {
                 .print(PrintButton("Command3"))
                 .exit(ExitButton("Command1"))
                 .change(Doing([](ToolWindow* w) { static_cast<CONSTANT*>(w)->List1->setCurrentRow(3); }))
-                .keeps(KeepsWhat([](ToolWindow* w) { EXPECT_EQ(static_cast<CONSTANT*>(w)->List1->currentRow(), 0); })),
+                .keeps(KeepsWhat([](ToolWindow* w) {
+                    EXPECT_EQ(static_cast<CONSTANT*>(w)->List1->currentRow(), 0);
+                })),
             Row<OrderofMag>().help().exit(ExitButton("Command1")),
             Row<UnitConverter>()
                 .help()
@@ -492,24 +494,25 @@ const std::vector<FrameRow>& FrameRows() {
                 .exit(ExitButton("Command3"))
                 .change(Typed({{"txt_Conveyor_Length", "100"}}))
                 .keeps(KeepsTexts({{"txt_Conveyor_Length", "216"}}))
-                .unitRule({Typed({{"txt_Conveyor_Length", "216"}}), "txt_belt_length", "451.35", "903.24", "Label1",
-                           "Conveyor Length (in)", "Conveyor Length (mm)"}),
+                .unitRule({Typed({{"txt_Conveyor_Length", "216"}}), "txt_belt_length", "451.35", "903.24",
+                           "Label1", "Conveyor Length (in)", "Conveyor Length (mm)"}),
             Row<SPROCKET>()
                 .help()
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("BTN_QUIT"))
                 .change(Typed({{"TXT_TEETH", "18"}}))
                 .keeps(KeepsTexts({{"TXT_TEETH", "9"}}))
-                .unitRule({Typed({{"TXT_BORE", "1"}}), "TXT_PITCH", "0.500", "12.7", "LBL_BORE", "Bore Diameter (in)",
-                           "Bore Diameter (mm)"}),
+                .unitRule({Typed({{"TXT_BORE", "1"}}), "TXT_PITCH", "0.500", "12.7", "LBL_BORE",
+                           "Bore Diameter (in)", "Bore Diameter (mm)"}),
             Row<keyways>(Item("Keys")).help().exit(CloseBox()),
             Row<fastener>()
                 .help("Command1")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("btn_exit"))
                 .change(Typed({{"txt_stress", "20000"}, {"txt_dia", "1"}}))
-                .keeps(KeepsTexts({{"txt_stress", "30000"}, {"txt_dia", "0.5"}, {"txt_force", ""}, {"txt_torque", ""}},
-                                  {"opt_coarse"}))
+                .keeps(KeepsTexts(
+                    {{"txt_stress", "30000"}, {"txt_dia", "0.5"}, {"txt_force", ""}, {"txt_torque", ""}},
+                    {"opt_coarse"}))
                 .unitRule({Typed({{"txt_dia", "0.5"}}), "txt_force", "4212.4", "19.6", "Label5",
                            "Max. Clamping Force (lb)", "Max. Clamping Force (N)"}),
             Row<screws>()
@@ -520,14 +523,17 @@ const std::vector<FrameRow>& FrameRows() {
                              list->setCurrentIndex(3);
                              emit list->activated(3);
                          }})
-                .keeps(KeepsChecked({"Coarse"},
-                                    [](ToolWindow* w) { EXPECT_EQ(static_cast<screws*>(w)->currentRow(), 1); })),
+                .keeps(KeepsChecked({"Coarse"}, [](ToolWindow* w) {
+                    EXPECT_EQ(static_cast<screws*>(w)->currentRow(), 1);
+                })),
             // -- electrical
             Row<OHMS_LAW>()
                 .help("btn_help")
                 .print(PrintButton("btn_print"))
                 .exit(ExitButton("Command1"))
-                .change(Doing([](ToolWindow* w) { QTest::mouseClick(static_cast<OHMS_LAW*>(w)->Label[1], Qt::LeftButton); }))
+                .change(Doing([](ToolWindow* w) {
+                    QTest::mouseClick(static_cast<OHMS_LAW*>(w)->Label[1], Qt::LeftButton);
+                }))
                 .keeps(KeepsWhat([](ToolWindow* w) {
                     // No formula chosen: every box shows again.
                     EXPECT_TRUE(static_cast<OHMS_LAW*>(w)->unknown_quantity.isEmpty());
@@ -539,7 +545,8 @@ const std::vector<FrameRow>& FrameRows() {
                 .change(Typed({{"txt_coil_length", "20"}}))
                 .keeps(KeepsTexts({{"txt_coil_length", ""}, {"txt_inductance", ""}}))
                 .unitRule({Typed({{"txt_coil_length", "20"}, {"txt_coil_dia", "10"}, {"txt_turns", "45"}}),
-                           "txt_inductance", "206.632653", "8.135144", "Label1", "Coil Length (in)", "Coil Length (mm)"}),
+                           "txt_inductance", "206.632653", "8.135144", "Label1", "Coil Length (in)",
+                           "Coil Length (mm)"}),
             Row<Nema_box>()
                 .help()
                 .print(PrintButton("Command2"))
@@ -588,8 +595,8 @@ const std::vector<FrameRow>& FrameRows() {
                 .exit(ExitButton("Command2"))
                 .change(Typed({{"dia", "3"}}))
                 .keeps(KeepsTexts({{"dia", "0"}, {"flow", "0"}}, {"ideal"}))
-                .unitRule({Typed({{"pressure", "1"}, {"dia", "1"}}), "flow", "21.843882", "1.01328", "Label3", "Flow Rate (CFM)",
-                           "Flow Rate (m3/s)"}),
+                .unitRule({Typed({{"pressure", "1"}, {"dia", "1"}}), "flow", "21.843882", "1.01328", "Label3",
+                           "Flow Rate (CFM)", "Flow Rate (m3/s)"}),
             Row<perfloss>()
                 .help("Command2")
                 .print(PrintButton("Command3"))
@@ -620,8 +627,9 @@ const std::vector<FrameRow>& FrameRows() {
                 .exit(ExitButton("btn_exit"))
                 .change(Typed({{"txt_fpm", "300"}, {"txt_ambient_temp", "60"}}))
                 .keeps(KeepsTexts({{"txt_fpm", ""}, {"txt_ambient_temp", "70"}, {"txt_sq_ft", "1"}}))
-                .unitRule({Typed({{"txt_surf_temp", "150"}, {"txt_sq_ft", "10"}, {"txt_fpm", "300"}}), "txt_total_btuh",
-                           "1632", "791459", "Label1", "Air Velocity (fpm)", "Air Velocity (m/s)"}),
+                .unitRule({Typed({{"txt_surf_temp", "150"}, {"txt_sq_ft", "10"}, {"txt_fpm", "300"}}),
+                           "txt_total_btuh", "1632", "791459", "Label1", "Air Velocity (fpm)",
+                           "Air Velocity (m/s)"}),
             Row<steamflo>()
                 .help()
                 .print(PrintButton("Command3"))
