@@ -11,6 +11,7 @@
 #include "math/areas_calc.h"
 #include "math/areas_plot.h"
 #include "math/areas_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -39,11 +40,7 @@ BENCHMARK(BM_PlotLargestFigure)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenAreas(benchmark::State& state) {
     kvt::test::TestRun run;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QString::fromLatin1(kvt::Areas::kName)));
-        kvt::UnloadWindow(QString::fromLatin1(kvt::Areas::kName));
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, QString::fromLatin1(kvt::Areas::kName));
     if (!run.fake().messages.empty()) state.SkipWithError("MAIN.PLT did not load");
 }
 BENCHMARK(BM_OpenAreas)->Unit(benchmark::kMillisecond);

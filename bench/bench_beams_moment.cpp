@@ -5,12 +5,12 @@
 #include <QImage>
 #include <QPainter>
 
-#include "common/registry.h"
 #include "mechanical/shafts/beams_calc.h"
 #include "mechanical/shafts/beams_window.h"
 #include "mechanical/shafts/moment_calc.h"
 #include "mechanical/shafts/moment_sketch.h"
 #include "mechanical/shafts/moment_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -19,11 +19,7 @@ namespace {
 void BM_OpenBeamsAndMoment(benchmark::State& state) {
     kvt::test::TestRun run(false);
     const QString name = QString::fromLatin1(state.range(0) == 0 ? kvt::beams::kName : kvt::MOMENT_I::kName);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(name));
-        kvt::UnloadWindow(name);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, name);
 }
 BENCHMARK(BM_OpenBeamsAndMoment)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "common/registry.h"
 #include "fluids/blower_calc.h"
 #include "fluids/blower_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -21,11 +21,7 @@ QByteArray ShippedCatalogue() {
 void BM_OpenBlowers(benchmark::State& state) {
     kvt::test::TestRun run(false);
     run.writeDataFile(kvt::kBlowerCatalogueUs, ShippedCatalogue());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::BLOWERS::kName));
-        kvt::UnloadWindow(kvt::BLOWERS::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::BLOWERS::kName);
 }
 BENCHMARK(BM_OpenBlowers)->Unit(benchmark::kMillisecond);
 

@@ -1,20 +1,16 @@
 // The convection window: opening it, and one calculation.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "fluids/convection_calc.h"
 #include "fluids/convection_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
 
 void BM_OpenConvection(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::convectn::kName));
-        kvt::UnloadWindow(kvt::convectn::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::convectn::kName);
 }
 BENCHMARK(BM_OpenConvection)->Unit(benchmark::kMicrosecond);
 

@@ -5,12 +5,12 @@
 
 #include <QDir>
 
-#include "common/registry.h"
 #include "math/constant_window.h"
 #include "math/constants_calc.h"
 #include "math/order_of_mag_window.h"
 #include "math/unit_converter_calc.h"
 #include "math/unit_converter_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -29,11 +29,7 @@ BENCHMARK(BM_ReadConstantsTable)->Unit(benchmark::kMicrosecond);
 
 void Open(benchmark::State& state, const QString& name) {
     kvt::test::TestRun run;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(name));
-        kvt::UnloadWindow(name);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, name);
 }
 
 void BM_OpenUnitConverter(benchmark::State& state) {

@@ -1,32 +1,24 @@
 // The decimal - fraction - metric and temperature windows: opening them, and their heaviest steps.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "math/decfract_calc.h"
 #include "math/decfract_window.h"
 #include "math/temp_cvt_calc.h"
 #include "math/temp_cvt_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
 
 void BM_OpenDecFract(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QString::fromLatin1(kvt::DecFract::kName)));
-        kvt::UnloadWindow(QString::fromLatin1(kvt::DecFract::kName));
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, QString::fromLatin1(kvt::DecFract::kName));
 }
 BENCHMARK(BM_OpenDecFract)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenTempCvt(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QString::fromLatin1(kvt::TEMP_CVT::kName)));
-        kvt::UnloadWindow(QString::fromLatin1(kvt::TEMP_CVT::kName));
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, QString::fromLatin1(kvt::TEMP_CVT::kName));
 }
 BENCHMARK(BM_OpenTempCvt)->Unit(benchmark::kMicrosecond);
 

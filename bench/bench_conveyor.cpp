@@ -1,20 +1,16 @@
 // The belt conveyor window: opening it, and the diameter search that runs all the way to 6 in.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "mechanical/drives/conveyor_calc.h"
 #include "mechanical/drives/conveyor_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
 
 void BM_OpenConveyor(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::CONVEYOR::kName));
-        kvt::UnloadWindow(kvt::CONVEYOR::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::CONVEYOR::kName);
 }
 BENCHMARK(BM_OpenConveyor)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@
 #include "mechanical/drives/keyways_window.h"
 #include "mechanical/drives/screws_calc.h"
 #include "mechanical/drives/screws_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -33,16 +34,12 @@ BENCHMARK(BM_ReadInchThreadTable)->Unit(benchmark::kMicrosecond);
 // Loading and showing a window, and unloading it again.
 void OpenAndClose(benchmark::State& state, const QString& name, bool activate) {
     kvt::test::TestRun run;
-    for (auto _ : state) {
+    const auto open = [&] {
         kvt::ToolWindow* w = kvt::ShowWindow(name);
         // What the screw window does each time it becomes active: read the table, fill the list.
         if (activate) w->Form_Activate();
-        benchmark::DoNotOptimize(w);
-        kvt::UnloadWindow(name);
-        state.PauseTiming();
-        kvt::test::Settle();
-        state.ResumeTiming();
-    }
+    };
+    kvt::bench::OpenAndUnload(state, name, {.open = open, .timesDeletion = false});
 }
 
 void BM_OpenFastener(benchmark::State& state) { OpenAndClose(state, kvt::fastener::kName, false); }

@@ -2,13 +2,13 @@
 // from the turns, and an Ohm's-law solution.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "electrical/inductor_calc.h"
 #include "electrical/inductor_window.h"
 #include "electrical/ip_codes_window.h"
 #include "electrical/nema_box_window.h"
 #include "electrical/ohms_law_calc.h"
 #include "electrical/ohms_law_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -17,11 +17,7 @@ namespace {
 void BM_OpenElectricalWindow(benchmark::State& state, const char* name) {
     kvt::test::TestRun run(false);
     const QString window = QString::fromLatin1(name);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(window));
-        kvt::UnloadWindow(window);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, window);
 }
 BENCHMARK_CAPTURE(BM_OpenElectricalWindow, OHMS_LAW, kvt::OHMS_LAW::kName)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OpenElectricalWindow, inductor, kvt::inductor::kName)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,9 @@
 // The fan law window: opening it, and an adjusted temperature (ratio, mass flows, pressure, power).
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "fluids/fan_law_calc.h"
 #include "fluids/fan_law_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -11,11 +11,7 @@ namespace {
 // Loading the window (controls, labels, defaults), showing it, and unloading it again.
 void BM_OpenFanLaw(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::FanLawCalc::kName));
-        kvt::UnloadWindow(kvt::FanLawCalc::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::FanLawCalc::kName);
 }
 BENCHMARK(BM_OpenFanLaw)->Unit(benchmark::kMicrosecond);
 

@@ -1,9 +1,9 @@
 // The fluid-flow window: opening it, a forward calculation and the flow searches.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "fluids/fluid_flow_calc.h"
 #include "fluids/fluid_flow_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -25,11 +25,7 @@ kvt::FlowTexts Pipe(const char* diameter) {
 // Loading the window (34 boxes and their captions), showing it, and unloading it again.
 void BM_OpenFluidFlow(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::flow_2::kName));
-        kvt::UnloadWindow(kvt::flow_2::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::flow_2::kName);
 }
 BENCHMARK(BM_OpenFluidFlow)->Unit(benchmark::kMicrosecond);
 

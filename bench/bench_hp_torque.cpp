@@ -1,9 +1,9 @@
 // The power-and-torque window: opening it, and one calculation.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "mechanical/shafts/hp_torque_calc.h"
 #include "mechanical/shafts/hp_torque_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -11,11 +11,7 @@ namespace {
 // Loading the window (controls, captions), showing it, and unloading it again.
 void BM_OpenHpTorque(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::HP_TORQUE::kName));
-        kvt::UnloadWindow(kvt::HP_TORQUE::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::HP_TORQUE::kName);
 }
 BENCHMARK(BM_OpenHpTorque)->Unit(benchmark::kMicrosecond);
 

@@ -4,13 +4,13 @@
 
 #include <QDir>
 
-#include "common/registry.h"
 #include "materials/periodic_calc.h"
 #include "materials/periodic_window.h"
 #include "materials/sched40_calc.h"
 #include "materials/sched40_window.h"
 #include "materials/sheet_metal_calc.h"
 #include "materials/sheet_metal_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -30,11 +30,7 @@ BENCHMARK(BM_ReadSheetTable)->Unit(benchmark::kMicrosecond);
 void Open(benchmark::State& state, const char* name) {
     kvt::test::TestRun run;
     const QString window = QString::fromLatin1(name);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(window));
-        kvt::UnloadWindow(window);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, window);
 }
 void BM_OpenSched40(benchmark::State& state) { Open(state, kvt::Sched40::kName); }
 BENCHMARK(BM_OpenSched40)->Unit(benchmark::kMicrosecond);

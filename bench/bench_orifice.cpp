@@ -1,9 +1,9 @@
 // The orifice flow window: opening it, and the area solution from a flow.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "fluids/orifice_calc.h"
 #include "fluids/orifice_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -11,11 +11,7 @@ namespace {
 // Loading the window (controls, drawings, labels), showing it, and unloading it again.
 void BM_OpenOrificeFlow(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::FlowCalc::kName));
-        kvt::UnloadWindow(kvt::FlowCalc::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::FlowCalc::kName);
 }
 BENCHMARK(BM_OpenOrificeFlow)->Unit(benchmark::kMicrosecond);
 

@@ -2,20 +2,16 @@
 // calculation.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "fluids/perforated_plate_calc.h"
 #include "fluids/perforated_plate_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
 
 void BM_OpenPerforatedPlate(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::perfloss::kName));
-        kvt::UnloadWindow(kvt::perfloss::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::perfloss::kName);
 }
 BENCHMARK(BM_OpenPerforatedPlate)->Unit(benchmark::kMicrosecond);
 

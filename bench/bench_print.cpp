@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "common/registry.h"
+#include "open_window.h"
 #include "shell/print/page_setup_window.h"
 #include "shell/print/print_request.h"
 #include "support/test_run.h"
@@ -28,14 +29,11 @@ std::unique_ptr<QWidget> SourceWindow() {
 void BM_PrintRequestOpensPageSetup(benchmark::State& state) {
     kvt::test::TestRun run(false);
     auto source = SourceWindow();
-    for (auto _ : state) {
-        kvt::UnloadWindow(kvt::Page_Setup::kName);
+    const auto open = [&] {
         kvt::PrintWindow(source.get());
         QCoreApplication::processEvents();  // the first paint
-        state.PauseTiming();
-        kvt::test::Settle();  // deletes the window unloaded above
-        state.ResumeTiming();
-    }
+    };
+    kvt::bench::OpenAndUnload(state, kvt::Page_Setup::kName, {.open = open, .timesDeletion = false});
     if (!run.fake().messages.empty()) state.SkipWithError("the request was refused");
 }
 BENCHMARK(BM_PrintRequestOpensPageSetup)->Unit(benchmark::kMillisecond);

@@ -1,20 +1,16 @@
 // The psychrometric window: opening it (which computes once), and one calculation.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "fluids/psychro_calc.h"
 #include "fluids/psychro_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
 
 void BM_OpenPsychro(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::Psychro::kName));
-        kvt::UnloadWindow(kvt::Psychro::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::Psychro::kName);
 }
 BENCHMARK(BM_OpenPsychro)->Unit(benchmark::kMicrosecond);
 

@@ -4,20 +4,16 @@
 
 #include <QFile>
 
-#include "common/registry.h"
 #include "fluids/safety_vent_calc.h"
 #include "fluids/safety_vent_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
 
 void BM_OpenSafetyVent(benchmark::State& state) {
     kvt::test::TestRun run;  // with the shipped solvent list
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::SAFEVENT::kName));
-        kvt::UnloadWindow(kvt::SAFEVENT::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::SAFEVENT::kName);
 }
 BENCHMARK(BM_OpenSafetyVent)->Unit(benchmark::kMicrosecond);
 

@@ -1,11 +1,11 @@
 // The torsional-deflection and line-shaft windows: their solves, and opening each window.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "mechanical/shafts/linshaft_calc.h"
 #include "mechanical/shafts/linshaft_window.h"
 #include "mechanical/shafts/torsion_calc.h"
 #include "mechanical/shafts/torsion_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -84,11 +84,7 @@ BENCHMARK(BM_LineshaftDiameterSolve);
 // Loading a window (controls, captions), showing it, and unloading it again.
 void OpenAndClose(benchmark::State& state, const QString& name) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(name));
-        kvt::UnloadWindow(name);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, name);
 }
 void BM_OpenTorsion(benchmark::State& state) { OpenAndClose(state, kvt::torsion::kName); }
 BENCHMARK(BM_OpenTorsion)->Unit(benchmark::kMicrosecond);

@@ -2,12 +2,12 @@
 // beams; the unequal angles with their section properties) and opening the browsers on them.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "materials/angle_calc.h"
 #include "materials/shape_calc.h"
 #include "materials/shape_table.h"
 #include "materials/steelang_window.h"
 #include "materials/wbeams_window.h"
+#include "open_window.h"
 #include "shell/general.h"
 #include "support/test_run.h"
 
@@ -39,11 +39,7 @@ void OpenBrowser(benchmark::State& state, const char* window, const char* sectio
     kvt::GENERAL().shape_title = QStringLiteral("Shapes");
     kvt::GENERAL().shape_material = QStringLiteral("Steel");
     const QString name = QString::fromLatin1(window);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(name));
-        kvt::UnloadWindow(name);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, name);
     if (!run.fake().messages.empty()) state.SkipWithError("the family did not load");
 }
 

@@ -1,10 +1,10 @@
 // The sprocket window: opening it, one calculation with its hub catalogue lookup, and the scripts.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "mechanical/drives/sprocket_calc.h"
 #include "mechanical/drives/sprocket_scripts.h"
 #include "mechanical/drives/sprocket_window.h"
+#include "open_window.h"
 #include "shell/general.h"
 #include "support/test_run.h"
 
@@ -12,11 +12,7 @@ namespace {
 
 void BM_OpenSprocket(benchmark::State& state) {
     kvt::test::TestRun run;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::SPROCKET::kName));
-        kvt::UnloadWindow(kvt::SPROCKET::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::SPROCKET::kName);
 }
 BENCHMARK(BM_OpenSprocket)->Unit(benchmark::kMicrosecond);
 

@@ -4,11 +4,11 @@
 
 #include <QDir>
 
-#include "common/registry.h"
 #include "fluids/pipe_data_calc.h"
 #include "fluids/pipe_data_window.h"
 #include "fluids/steam_calc.h"
 #include "fluids/steam_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -30,21 +30,13 @@ BENCHMARK(BM_ReadSteelPipeSection)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenPipeData(benchmark::State& state) {
     kvt::test::TestRun run;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::pipedata::kName));
-        kvt::UnloadWindow(kvt::pipedata::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::pipedata::kName);
 }
 BENCHMARK(BM_OpenPipeData)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenSteam(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::steamflo::kName));
-        kvt::UnloadWindow(kvt::steamflo::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::steamflo::kName);
 }
 BENCHMARK(BM_OpenSteam)->Unit(benchmark::kMicrosecond);
 

@@ -1,20 +1,16 @@
 // The triangle-solutions window: opening it, and each of the five solvers.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "math/triangle_calc.h"
 #include "math/triangle_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
 
 void BM_OpenTriangle(benchmark::State& state) {
     kvt::test::TestRun run(false);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(QString::fromLatin1(kvt::TRIANGLE::kName)));
-        kvt::UnloadWindow(QString::fromLatin1(kvt::TRIANGLE::kName));
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, QString::fromLatin1(kvt::TRIANGLE::kName));
 }
 BENCHMARK(BM_OpenTriangle)->Unit(benchmark::kMicrosecond);
 

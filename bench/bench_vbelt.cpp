@@ -2,9 +2,9 @@
 // over a catalogue of 250 rows.
 #include <benchmark/benchmark.h>
 
-#include "common/registry.h"
 #include "mechanical/drives/vbelt_calc.h"
 #include "mechanical/drives/vbelt_window.h"
+#include "open_window.h"
 #include "support/test_run.h"
 
 namespace {
@@ -13,11 +13,7 @@ namespace {
 // Auto Select, then unloading it again.
 void BM_OpenVBelt(benchmark::State& state) {
     kvt::test::TestRun run;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::V_BELT::kName));
-        kvt::UnloadWindow(kvt::V_BELT::kName);
-        kvt::test::Settle();
-    }
+    kvt::bench::OpenAndUnload(state, kvt::V_BELT::kName);
 }
 BENCHMARK(BM_OpenVBelt)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "common/registry.h"
+#include "open_window.h"
 #include "shell/general.h"
 #include "shell/viewers/display_window.h"
 #include "support/test_run.h"
@@ -25,16 +26,13 @@ QByteArray Table50x12() {
 void BM_DisplayLoad50x12(benchmark::State& state) {
     kvt::test::TestRun run(false);
     run.writeDataFile(QStringLiteral("bench.dat"), Table50x12());
-    for (auto _ : state) {
-        kvt::UnloadWindow(kvt::DISPLAY::kName);
+    const auto open = [] {
         kvt::GENERAL().table_file = QStringLiteral("bench.dat");
         kvt::GENERAL().table_help_id = 1370;
-        benchmark::DoNotOptimize(kvt::ShowWindow(kvt::DISPLAY::kName));
+        kvt::ShowWindow(kvt::DISPLAY::kName);
         QCoreApplication::processEvents();  // the first paint
-        state.PauseTiming();
-        kvt::test::Settle();  // deletes the window unloaded above
-        state.ResumeTiming();
-    }
+    };
+    kvt::bench::OpenAndUnload(state, kvt::DISPLAY::kName, {.open = open, .timesDeletion = false});
     if (!run.fake().messages.empty()) state.SkipWithError("the table did not load");
 }
 BENCHMARK(BM_DisplayLoad50x12)->Unit(benchmark::kMillisecond);

@@ -112,6 +112,90 @@ bool ScanRadix(Cursor& c, Scan& out) {
     return true;
 }
 
+// The digits of a decimal number's mantissa as read: at most kMaxKeptDigits significant digits,
+// the correction of the decimal exponent from the digits before and after the point, and whether
+// a non-zero digit was dropped beyond kMaxKeptDigits.
+struct Mantissa {
+    std::array<char, kMaxKeptDigits + 1> digits;
+    int kept = 0;
+    bool sticky = false;
+    long pointShift = 0;
+};
+
+// Reads digits and one point at the cursor into `m`; `out.ok` once a digit was read.
+void ScanMantissa(Cursor& c, Mantissa& m, Scan& out) {
+    bool seenPoint = false;
+    for (;; c.Next()) {
+        const char16_t ch = c.Peek();
+        if (IsDigit(ch)) {
+            out.ok = true;
+            if (m.kept == 0 && ch == u'0') {
+                // Leading zeros carry no value; after the point they shift the exponent.
+                if (seenPoint) --m.pointShift;
+                continue;
+            }
+            if (m.kept < kMaxKeptDigits) {
+                m.digits[m.kept++] = static_cast<char>(ch);
+                if (seenPoint) --m.pointShift;
+            } else {
+                if (ch != u'0') m.sticky = true;
+                if (!seenPoint && m.pointShift < kExponentClamp) ++m.pointShift;
+            }
+        } else if (ch == u'.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+}
+
+// Reads an exponent letter with its sign and digits at the cursor: the exponent, clamped to
+// kExponentClamp. A letter without digits adds nothing and is left unread, so that strict reading
+// sees where reading stopped.
+long ScanExponent(Cursor& c) {
+    long exponent = 0;
+    if (!IsExponentLetter(c.Peek())) return exponent;
+    const qsizetype atLetter = c.Position();
+    c.Next();
+    bool expNegative = false;
+    if (c.Peek() == u'+' || c.Peek() == u'-') {
+        expNegative = c.Peek() == u'-';
+        c.Next();
+    }
+    if (!IsDigit(c.Peek())) {
+        c.Rewind(atLetter);
+        return exponent;
+    }
+    for (; IsDigit(c.Peek()); c.Next()) {
+        if (exponent < kExponentClamp) exponent = exponent * 10 + (c.Peek() - u'0');
+    }
+    return expNegative ? -exponent : exponent;
+}
+
+// The double nearest to the mantissa's digits times 10 to `exponent`: DBL_MAX beyond the range of
+// a double, 0 below it. The mantissa holds at least one significant digit.
+double MantissaValue(Mantissa& m, long exponent) {
+    if (m.sticky) {
+        m.digits[m.kept++] = '1';
+        --m.pointShift;
+    }
+    // Value = 0.d1d2...dk x 10^(k + pointShift + exponent), written as d1d2...dk E (pointShift + exponent).
+    const long scale = m.pointShift + exponent;
+    const long magnitude = scale + m.kept;  // the value lies in [10^(magnitude-1), 10^magnitude)
+    if (magnitude > 310) return DBL_MAX;
+    if (magnitude < -330) return 0;
+    std::array<char, kMaxKeptDigits + 16> buf;
+    std::memcpy(buf.data(), m.digits.data(), static_cast<size_t>(m.kept));
+    int len = m.kept;
+    buf[len++] = 'e';
+    auto r = std::to_chars(buf.data() + len, buf.data() + buf.size(), scale);
+    len = static_cast<int>(r.ptr - buf.data());
+    double v = 0;
+    auto res = std::from_chars(buf.data(), buf.data() + len, v, std::chars_format::scientific);
+    if (res.ec == std::errc::result_out_of_range) return magnitude > 0 ? DBL_MAX : 0.0;
+    return std::isinf(v) ? DBL_MAX : v;
+}
+
 // Reads the decimal form at the cursor: sign, digits, one point and digits, exponent letter with
 // sign and digits. Stops at the first character that does not fit.
 void ScanDecimal(Cursor& c, Scan& out) {
@@ -120,86 +204,15 @@ void ScanDecimal(Cursor& c, Scan& out) {
         negative = c.Peek() == u'-';
         c.Next();
     }
-    std::array<char, kMaxKeptDigits + 1> digits;
-    int kept = 0;
-    bool sticky = false;  // a non-zero digit was dropped beyond kMaxKeptDigits
-    long pointShift = 0;  // decimal exponent correction from digits before / after the point
-    bool seenPoint = false;
-    for (;; c.Next()) {
-        const char16_t ch = c.Peek();
-        if (IsDigit(ch)) {
-            out.ok = true;
-            if (kept == 0 && ch == u'0') {
-                // Leading zeros carry no value; after the point they shift the exponent.
-                if (seenPoint) --pointShift;
-                continue;
-            }
-            if (kept < kMaxKeptDigits) {
-                digits[kept++] = static_cast<char>(ch);
-                if (seenPoint) --pointShift;
-            } else {
-                if (ch != u'0') sticky = true;
-                if (!seenPoint && pointShift < kExponentClamp) ++pointShift;
-            }
-        } else if (ch == u'.' && !seenPoint) {
-            seenPoint = true;
-        } else {
-            break;
-        }
-    }
+    Mantissa m;
+    ScanMantissa(c, m, out);
     if (!out.ok) return;
-
-    long exponent = 0;
-    if (IsExponentLetter(c.Peek())) {
-        const qsizetype atLetter = c.Position();
-        c.Next();
-        bool expNegative = false;
-        if (c.Peek() == u'+' || c.Peek() == u'-') {
-            expNegative = c.Peek() == u'-';
-            c.Next();
-        }
-        if (IsDigit(c.Peek())) {
-            for (; IsDigit(c.Peek()); c.Next()) {
-                if (exponent < kExponentClamp) exponent = exponent * 10 + (c.Peek() - u'0');
-            }
-            if (expNegative) exponent = -exponent;
-        } else {
-            // A letter without digits adds nothing; strict reading sees where reading stopped.
-            c.Rewind(atLetter);
-        }
-    }
-
-    if (kept == 0) {
+    const long exponent = ScanExponent(c);
+    if (m.kept == 0) {
         out.value = 0;
         return;
     }
-    if (sticky) {
-        digits[kept++] = '1';
-        --pointShift;
-    }
-    // Value = 0.d1d2...dk x 10^(k + pointShift + exponent), written as d1d2...dk E (pointShift + exponent).
-    const long scale = pointShift + exponent;
-    const long magnitude = scale + kept;  // the value lies in [10^(magnitude-1), 10^magnitude)
-    double v;
-    if (magnitude > 310) {
-        v = DBL_MAX;
-    } else if (magnitude < -330) {
-        v = 0;
-    } else {
-        std::array<char, kMaxKeptDigits + 16> buf;
-        std::memcpy(buf.data(), digits.data(), static_cast<size_t>(kept));
-        int len = kept;
-        buf[len++] = 'e';
-        auto r = std::to_chars(buf.data() + len, buf.data() + buf.size(), scale);
-        len = static_cast<int>(r.ptr - buf.data());
-        v = 0;
-        auto res = std::from_chars(buf.data(), buf.data() + len, v, std::chars_format::scientific);
-        if (res.ec == std::errc::result_out_of_range) {
-            v = magnitude > 0 ? DBL_MAX : 0.0;
-        } else if (std::isinf(v)) {
-            v = DBL_MAX;
-        }
-    }
+    const double v = MantissaValue(m, exponent);
     // A zero has no sign: "-0" reads as plain 0, so nothing downstream can show "-0".
     out.value = (negative && v != 0) ? -v : v;
 }

@@ -2,7 +2,8 @@
 // Pieces every tool window builds itself from: controls at fixed places in twips, named
 // labels, boxes and buttons that carry the window's help id, a caption beside its box in a grid,
 // the row of buttons along the bottom and the layout that stacks them, options that run their
-// handler when they become selected, and the hourglass during long work.
+// handler when they become selected, and the hourglass during long work. Defined by kind: the
+// controls in window_parts.cpp, and window_parts_lists, _layouts, _places, _colours and _events.
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QColor>

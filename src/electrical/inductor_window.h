@@ -20,6 +20,7 @@ class inductor : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "inductor";
+    static constexpr char kMenuItem[] = "inductor_design";
     static constexpr int kHelpId = 1720;
 
     inductor();

@@ -9,6 +9,7 @@ class IP_Codes : public EnclosureCard {
     Q_OBJECT
   public:
     static constexpr char kName[] = "IP_Codes";
+    static constexpr char kMenuItem[] = "IP";
     // The card's button carries the help topic; the card itself has none.
     static constexpr int kHelpId = 1790;
 

@@ -9,6 +9,7 @@ class Nema_box : public EnclosureCard {
     Q_OBJECT
   public:
     static constexpr char kName[] = "Nema_box";
+    static constexpr char kMenuItem[] = "NEMA";
     static constexpr int kHelpId = 1790;
 
     Nema_box();

@@ -21,6 +21,7 @@ class OHMS_LAW : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "OHMS_LAW";
+    static constexpr char kMenuItem[] = "OhmsLaw";
     static constexpr int kHelpId = 1710;
 
     OHMS_LAW();

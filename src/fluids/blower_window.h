@@ -24,6 +24,7 @@ class BLOWERS : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "BLOWERS";
+    static constexpr char kMenuItem[] = "blower_w";
     static constexpr int kHelpId = 1350;
 
     BLOWERS();

@@ -21,6 +21,7 @@ class convectn : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "convectn";
+    static constexpr char kMenuItem[] = "convect";
     static constexpr int kHelpId = 1380;
 
     convectn();

@@ -19,6 +19,7 @@ class FanLawCalc : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "FanLawCalc";
+    static constexpr char kMenuItem[] = "FanLaws";
     static constexpr int kHelpId = 1320;
 
     FanLawCalc();

@@ -23,6 +23,7 @@ class flow_2 : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "flow_2";
+    static constexpr char kMenuItem[] = "Fluid_flow";
     static constexpr int kHelpId = 1430;
 
     flow_2();

@@ -24,6 +24,7 @@ class FlowCalc : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "FlowCalc";
+    static constexpr char kMenuItem[] = "OrificeFlow";
     static constexpr int kHelpId = 1330;
 
     FlowCalc();

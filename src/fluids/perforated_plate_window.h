@@ -20,6 +20,7 @@ class perfloss : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "perfloss";
+    static constexpr char kMenuItem[] = "Perf_pd";
     static constexpr int kHelpId = 1335;
 
     perfloss();

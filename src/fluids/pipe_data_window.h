@@ -22,6 +22,7 @@ class pipedata : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "pipedata";
+    static constexpr char kMenuItem[] = "pipetube";
     static constexpr int kHelpId = 1870;
 
     pipedata();

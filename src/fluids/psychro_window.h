@@ -18,6 +18,7 @@ class Psychro : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "Psychro";
+    static constexpr char kMenuItem[] = "Psychrometrics";
     static constexpr int kHelpId = 1340;
 
     Psychro();

@@ -25,6 +25,7 @@ class SAFEVENT : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "SAFEVENT";
+    static constexpr char kMenuItem[] = "SafetyVent";
     static constexpr int kHelpId = 1360;
 
     SAFEVENT();

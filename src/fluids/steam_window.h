@@ -20,6 +20,7 @@ class steamflo : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "steamflo";
+    static constexpr char kMenuItem[] = "Steam_pipe";
     static constexpr int kHelpId = 1420;
     // The table "Steam Table" asks the viewer for, and its help topic.
     static constexpr int kSteamTableHelpId = 1370;

@@ -19,6 +19,7 @@ class Sched40 : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "Sched40";
+    static constexpr char kMenuItem[] = "Sched40pipe";
     static constexpr int kHelpId = 1880;
 
     Sched40();

@@ -21,6 +21,7 @@ class SheetMet : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "SheetMet";
+    static constexpr char kMenuItem[] = "SheetMetal";
     static constexpr int kHelpId = 1860;
 
     SheetMet();

@@ -21,6 +21,7 @@ class Areas : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "Areas";
+    static constexpr char kMenuItem[] = "VolumeSurface";
     static constexpr int kHelpId = 1210;
 
     Areas();

@@ -15,6 +15,7 @@ class CONSTANT : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "CONSTANT";
+    static constexpr char kMenuItem[] = "EngConst";
     static constexpr int kHelpId = 1240;
 
     CONSTANT();

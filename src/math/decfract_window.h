@@ -17,6 +17,7 @@ class DecFract : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "DecFract";
+    static constexpr char kMenuItem[] = "DecFracMet";
     static constexpr int kHelpId = 1230;
 
     DecFract();

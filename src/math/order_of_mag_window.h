@@ -25,6 +25,7 @@ class OrderofMag : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "OrderofMag";
+    static constexpr char kMenuItem[] = "OrderMag";
     static constexpr int kHelpId = 1260;
 
     OrderofMag();

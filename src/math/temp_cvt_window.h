@@ -20,6 +20,7 @@ class TEMP_CVT : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "TEMP_CVT";
+    static constexpr char kMenuItem[] = "TempConv";
     static constexpr int kHelpId = 1310;
 
     TEMP_CVT();

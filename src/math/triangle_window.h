@@ -20,6 +20,7 @@ class TRIANGLE : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "TRIANGLE";
+    static constexpr char kMenuItem[] = "Triangles";
     static constexpr int kHelpId = 1220;
 
     TRIANGLE();

@@ -18,6 +18,7 @@ class UnitConverter : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "UnitConverter";
+    static constexpr char kMenuItem[] = "Conversion";
     static constexpr int kHelpId = 1250;
 
     UnitConverter();

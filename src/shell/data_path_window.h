@@ -61,6 +61,7 @@ class frm_get_data_path : public ToolWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "frm_get_data_path";
+    static constexpr char kMenuItem[] = "Set_Path";
 
     frm_get_data_path();
     ~frm_get_data_path() override;

@@ -37,7 +37,8 @@ constexpr int kCaptionStepMs = 9;
 
 void MAINFORM::setStartupWindowEnabled(bool on) { g_startupWindow = on; }
 
-MAINFORM::MAINFORM() : ToolWindow(QString::fromLatin1(kName)) {
+MAINFORM::MAINFORM(const std::vector<MenuItemDef>& menuTree)
+    : ToolWindow(QString::fromLatin1(kName)), menuTree_(menuTree) {
     setHelpContextId(kContentsTopic);
     setWindowTitle(kMainCaption);
     // The strip stays up for the whole run: closing it from its title bar ends the program
@@ -76,7 +77,7 @@ MAINFORM::~MAINFORM() = default;
 // Menus
 
 void MAINFORM::buildMenus() {
-    for (const MenuItemDef& top : MenuTree()) {
+    for (const MenuItemDef& top : menuTree_) {
         QMenu* menu = menu_bar_->addMenu(top.caption);
         menu->setObjectName(top.name);
         menu->menuAction()->setObjectName(top.name);

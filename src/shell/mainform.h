@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "common/platform.h"
 #include "common/tool_window.h"
@@ -21,7 +22,8 @@ class MAINFORM : public ToolWindow {
   public:
     static constexpr char kName[] = "MAINFORM";
 
-    MAINFORM();
+    // `menuTree`, the menus the strip shows (src/app/menu_tree.h), outlives the window.
+    explicit MAINFORM(const std::vector<MenuItemDef>& menuTree);
     ~MAINFORM() override;
 
     void Form_Load() override;
@@ -70,6 +72,7 @@ class MAINFORM : public ToolWindow {
     void refreshEnabled(QMenu* menu);
     bool itemAvailable(const MenuItemDef& def) const;
 
+    const std::vector<MenuItemDef>& menuTree_;
     QMenuBar* menu_bar_ = nullptr;
     QHash<QString, QAction*> items_;
     QHash<QAction*, const MenuItemDef*> defs_;

@@ -1,7 +1,8 @@
 #pragma once
-// The menu strip of the main window as plain data: every item in display order with its name,
-// caption and help id, what choosing it does, and the table and shape requests of the reference
-// items. The main window builds its menus from this and dispatches on the kind.
+// The items of the main window's menu strip as plain data: each item's name, caption and help id
+// and what choosing it does, and the table and shape requests of the reference items. The main
+// window builds its menus from the tree it is given (src/app/menu_tree.h, which names each Show
+// item by its window's header) and dispatches on the kind.
 #include <QString>
 #include <vector>
 
@@ -24,9 +25,6 @@ struct MenuItemDef {
     bool hidden = false;  // hidden and disabled for good
     std::vector<MenuItemDef> children;
 };
-
-// The eight menus of the menu bar, with everything under them.
-const std::vector<MenuItemDef>& MenuTree();
 
 // A table item: the viewer is unloaded, the file and help id are stored, the viewer is shown.
 struct TableItem {

@@ -9,8 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -18,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/menu_tree.h"
 #include "common/registry.h"
 #include "electrical/inductor_window.h"
 #include "electrical/ip_codes_window.h"
@@ -61,6 +66,7 @@
 #include "mechanical/shafts/torsion_window.h"
 #include "shell/data_path_window.h"
 #include "shell/general.h"
+#include "shell/help_file.h"
 #include "shell/mainform.h"
 #include "shell/menu_items.h"
 #include "shell/print/page_setup_window.h"
@@ -184,6 +190,12 @@ FrameRow Row(OpenBy open) {
     if constexpr (requires { W::kHelpId; }) row.ownHelpId = W::kHelpId;
     row.open = std::move(open);
     return row;
+}
+
+// The row of window W opened by its own menu item, the one its header names (kMenuItem).
+template <class W>
+FrameRow Row() {
+    return Row<W>(OpenBy{W::kMenuItem, {}, false});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -323,7 +335,7 @@ const std::vector<FrameRow>& FrameRows() {
                     static_cast<FakePlatform&>(platform()).advance(4 * kSplashTickMs);
                     EXPECT_EQ(Titles(w), std::vector<int>({1, 8, 0, 8}));
                 })),
-            Row<frm_get_data_path>(Item("Set_Path"))
+            Row<frm_get_data_path>()
                 .exit(ExitButton("btnCancel"))
                 .change(Doing([](ToolWindow* w) {
                     static_cast<frm_get_data_path*>(w)->comboFileTypes->setCurrentIndex(1);
@@ -352,7 +364,7 @@ const std::vector<FrameRow>& FrameRows() {
                             EXPECT_FLOAT_EQ(GENERAL().print_layout.print_top, 0);
                         }}),
             // -- math
-            Row<TRIANGLE>(Item("Triangles"))
+            Row<TRIANGLE>()
                 .help()
                 .print(PrintButton("Command3"))
                 .exit(ExitButton("Command2"))
@@ -364,13 +376,13 @@ const std::vector<FrameRow>& FrameRows() {
                 .keeps({{{"A", ""}, {"B", ""}, {"C", ""}, {"Combo1", "ALL THREE SIDES"}},
                         {},
                         [](ToolWindow* w) { EXPECT_EQ(static_cast<TRIANGLE*>(w)->solve_case, 1); }}),
-            Row<Areas>(Item("VolumeSurface"))
+            Row<Areas>()
                 .help()
                 .print(PrintButton("btn_print"))
                 .exit(ExitButton("btn_exit"))
                 .change(Typed({{"T(0)", "10"}}))
                 .keeps(KeepsTexts({{"T(0)", ""}})),
-            Row<DecFract>(Item("DecFracMet"))
+            Row<DecFract>()
                 .help()
                 .exit(CloseBox())
                 .change(Doing([](ToolWindow* w) {
@@ -378,20 +390,22 @@ const std::vector<FrameRow>& FrameRows() {
                     EXPECT_EQ(static_cast<DecFract*>(w)->dec->text(), QStringLiteral("0.1"));
                 }))
                 .keeps(KeepsTexts({{"dec", "0"}, {"FRACTION", "0"}, {"METRIC", "0"}})),
-            Row<CONSTANT>(Item("EngConst"))
+            Row<CONSTANT>()
                 .help("Command2")
                 .print(PrintButton("Command3"))
                 .exit(ExitButton("Command1"))
                 .change(Doing([](ToolWindow* w) { static_cast<CONSTANT*>(w)->List1->setCurrentRow(3); }))
-                .keeps(KeepsWhat([](ToolWindow* w) { EXPECT_EQ(static_cast<CONSTANT*>(w)->List1->currentRow(), 0); })),
-            Row<OrderofMag>(Item("OrderMag")).help().exit(ExitButton("Command1")),
-            Row<UnitConverter>(Item("Conversion"))
+                .keeps(KeepsWhat([](ToolWindow* w) {
+                    EXPECT_EQ(static_cast<CONSTANT*>(w)->List1->currentRow(), 0);
+                })),
+            Row<OrderofMag>().help().exit(ExitButton("Command1")),
+            Row<UnitConverter>()
                 .help()
                 .exit(CloseBox())
                 .change(Typed({{"Text1", "5"}}))
                 .keeps(KeepsTexts({{"Text1", "100"}, {"Text2", "2540"}})),
             // -- shafts, beams and sections
-            Row<HP_TORQUE>(Item("Horsepower"))
+            Row<HP_TORQUE>()
                 .help()
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
@@ -399,7 +413,7 @@ const std::vector<FrameRow>& FrameRows() {
                 .keeps(KeepsTexts({{"FORCE", ""}, {"RADIUS", ""}, {"TORQUE", ""}, {"RPM", ""}, {"HP", ""}}))
                 .unitRule({Typed({{"RPM", "1750"}, {"TORQUE", "10"}}), "HP", "0.28", "1837.5", "txtHP",
                            "Power (hp)", "Power (W)"}),
-            Row<torsion>(Item("twist"))
+            Row<torsion>()
                 .help("Command3")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("Command1"))
@@ -417,7 +431,7 @@ const std::vector<FrameRow>& FrameRows() {
                 .unitRule({Typed({{"txt_d", "1"}, {"txt_torque", "360"}}), "txt_max_stress", "1836.735",
                            "1837057.914", "Label8", "Maximum Shear Stress (psi)",
                            "Maximum Shear Stress (MPa)"}),
-            Row<linshaft>(Item("Lineshaft"))
+            Row<linshaft>()
                 .help("Command3")
                 .print(PrintButton("Command5"))
                 .exit(ExitButton("Command1"))
@@ -426,7 +440,7 @@ const std::vector<FrameRow>& FrameRows() {
                 .unitRule({Typed({{"txt_d", "1.5"}, {"txt_torque", "1000"}}), "txt_max_stress", "1508.296",
                            "1508561.049", "Label8", "Maximum Shear Stress (psi)",
                            "Maximum Shear Stress (MPa)"}),
-            Row<beams>(Item("beam_str"))
+            Row<beams>()
                 .help("Command3")
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
@@ -436,7 +450,7 @@ const std::vector<FrameRow>& FrameRows() {
                                    {{"L", "120"}, {"W", "1000"}, {"I", "10"}, {"Z", "5"}, {"E", "30000000"}}),
                            "TORQUE", "60000", "60", "lbl_deflection", "Deflection at Free End (in)",
                            "Deflection at Free End (mm)"}),
-            Row<MOMENT_I>(Item("Moment"))
+            Row<MOMENT_I>()
                 .help("Command3")
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
@@ -448,7 +462,7 @@ const std::vector<FrameRow>& FrameRows() {
                                     }))
                 .unitRule({Typed({{"T2", "4"}, {"T1", "2"}}), "txt_I", "10.666667", "10.666667", "L7",
                            "Moment of Inertia (I)  (in4)", "Moment of Inertia (I)  (mm4)"}),
-            Row<columns2>(Item("column"))
+            Row<columns2>()
                 .help("btn_help")
                 .print(PrintButton("btn_print"))
                 .exit(ExitButton("btn_exit"))
@@ -456,7 +470,7 @@ const std::vector<FrameRow>& FrameRows() {
                 .keeps(KeepsTexts({{"txt_length", "102"}}, {"opt_euler", "opt_both_rounded"}))
                 .unitRule({Clicked({"opt_area"}), "txt_crit_stress", "6036.9",
                            "41.6", "Label14", "Critical Unit Stress (psi)", "Critical Unit Stress (MPa)"}),
-            Row<crit_spd>(Item("CriticalSpeed"))
+            Row<crit_spd>()
                 .help("Command3")
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
@@ -465,7 +479,7 @@ const std::vector<FrameRow>& FrameRows() {
                 .unitRule({Typed({{"txt_impeller_wt", "50"}}), "txt_critical_rpm", "2085", "1473", "Label22",
                            "(lb/in)", "(N/mm)"}),
             // -- drives, conveyors and fasteners
-            Row<V_BELT>(Item("BeltDrives"))
+            Row<V_BELT>()
                 .help("Command2")
                 .print(PrintButton("BTN_PRINT_FORM"))
                 .exit(ExitButton("BTN_QUIT"))
@@ -474,33 +488,34 @@ const std::vector<FrameRow>& FrameRows() {
                     {{"TXT_DRIVER_RPM", "1725"}, {"TXT_DRIVEN_RPM", "1725"}, {"TXT_CENTER_DIST", "8.84"}}))
                 .unitRule({Typed({{"TXT_DRIVEN_RPM", "870"}}), "TXT_SPEED_RATIO", "2.000", "2.000", nullptr,
                            nullptr, nullptr}),
-            Row<CONVEYOR>(Item("Conveyors"))
+            Row<CONVEYOR>()
                 .help("Command4")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("Command3"))
                 .change(Typed({{"txt_Conveyor_Length", "100"}}))
                 .keeps(KeepsTexts({{"txt_Conveyor_Length", "216"}}))
-                .unitRule({Typed({{"txt_Conveyor_Length", "216"}}), "txt_belt_length", "451.35", "903.24", "Label1",
-                           "Conveyor Length (in)", "Conveyor Length (mm)"}),
-            Row<SPROCKET>(Item("ChainDrives"))
+                .unitRule({Typed({{"txt_Conveyor_Length", "216"}}), "txt_belt_length", "451.35", "903.24",
+                           "Label1", "Conveyor Length (in)", "Conveyor Length (mm)"}),
+            Row<SPROCKET>()
                 .help()
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("BTN_QUIT"))
                 .change(Typed({{"TXT_TEETH", "18"}}))
                 .keeps(KeepsTexts({{"TXT_TEETH", "9"}}))
-                .unitRule({Typed({{"TXT_BORE", "1"}}), "TXT_PITCH", "0.500", "12.7", "LBL_BORE", "Bore Diameter (in)",
-                           "Bore Diameter (mm)"}),
+                .unitRule({Typed({{"TXT_BORE", "1"}}), "TXT_PITCH", "0.500", "12.7", "LBL_BORE",
+                           "Bore Diameter (in)", "Bore Diameter (mm)"}),
             Row<keyways>(Item("Keys")).help().exit(CloseBox()),
-            Row<fastener>(Item("fastener_torque"))
+            Row<fastener>()
                 .help("Command1")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("btn_exit"))
                 .change(Typed({{"txt_stress", "20000"}, {"txt_dia", "1"}}))
-                .keeps(KeepsTexts({{"txt_stress", "30000"}, {"txt_dia", "0.5"}, {"txt_force", ""}, {"txt_torque", ""}},
-                                  {"opt_coarse"}))
+                .keeps(KeepsTexts(
+                    {{"txt_stress", "30000"}, {"txt_dia", "0.5"}, {"txt_force", ""}, {"txt_torque", ""}},
+                    {"opt_coarse"}))
                 .unitRule({Typed({{"txt_dia", "0.5"}}), "txt_force", "4212.4", "19.6", "Label5",
                            "Max. Clamping Force (lb)", "Max. Clamping Force (N)"}),
-            Row<screws>(Item("ScrewThreads"))
+            Row<screws>()
                 .help()
                 .exit(CloseBox())
                 .change({{"Fine"}, {}, [](ToolWindow* w) {
@@ -508,43 +523,47 @@ const std::vector<FrameRow>& FrameRows() {
                              list->setCurrentIndex(3);
                              emit list->activated(3);
                          }})
-                .keeps(KeepsChecked({"Coarse"},
-                                    [](ToolWindow* w) { EXPECT_EQ(static_cast<screws*>(w)->currentRow(), 1); })),
+                .keeps(KeepsChecked({"Coarse"}, [](ToolWindow* w) {
+                    EXPECT_EQ(static_cast<screws*>(w)->currentRow(), 1);
+                })),
             // -- electrical
-            Row<OHMS_LAW>(Item("OhmsLaw"))
+            Row<OHMS_LAW>()
                 .help("btn_help")
                 .print(PrintButton("btn_print"))
                 .exit(ExitButton("Command1"))
-                .change(Doing([](ToolWindow* w) { QTest::mouseClick(static_cast<OHMS_LAW*>(w)->Label[1], Qt::LeftButton); }))
+                .change(Doing([](ToolWindow* w) {
+                    QTest::mouseClick(static_cast<OHMS_LAW*>(w)->Label[1], Qt::LeftButton);
+                }))
                 .keeps(KeepsWhat([](ToolWindow* w) {
                     // No formula chosen: every box shows again.
                     EXPECT_TRUE(static_cast<OHMS_LAW*>(w)->unknown_quantity.isEmpty());
                     EXPECT_FALSE(static_cast<OHMS_LAW*>(w)->Text3->isHidden());
                 })),
-            Row<inductor>(Item("inductor_design"))
+            Row<inductor>()
                 .help()
                 .exit(CloseBox())
                 .change(Typed({{"txt_coil_length", "20"}}))
                 .keeps(KeepsTexts({{"txt_coil_length", ""}, {"txt_inductance", ""}}))
                 .unitRule({Typed({{"txt_coil_length", "20"}, {"txt_coil_dia", "10"}, {"txt_turns", "45"}}),
-                           "txt_inductance", "206.632653", "8.135144", "Label1", "Coil Length (in)", "Coil Length (mm)"}),
-            Row<Nema_box>(Item("NEMA"))
+                           "txt_inductance", "206.632653", "8.135144", "Label1", "Coil Length (in)",
+                           "Coil Length (mm)"}),
+            Row<Nema_box>()
                 .help()
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("Command1")),
-            Row<IP_Codes>(Item("IP"))
+            Row<IP_Codes>()
                 .help()
                 .print(PrintButton("Command2"))
                 .exit(CloseBox()),
             // -- fluid flow and HVAC
-            Row<TEMP_CVT>(Item("TempConv"))
+            Row<TEMP_CVT>()
                 .help()
                 .exit(CloseBox())
                 .change(Typed({{"C", "37.5"}}))
                 .keeps({{{"F", "212"}, {"C", "100"}, {"R", "671.67"}, {"K", "373.15"}},
                         {},
                         [](ToolWindow* w) { EXPECT_EQ(static_cast<TEMP_CVT*>(w)->CSlider->value(), 100); }}),
-            Row<flow_2>(Item("Fluid_flow"))
+            Row<flow_2>()
                 .help("btn_help")
                 .print(PrintButton("btn_print"))
                 .exit(ExitButton("btn_exit"))
@@ -564,53 +583,54 @@ const std::vector<FrameRow>& FrameRows() {
                         }})
                 .unitRule({Doing([](ToolWindow* w) { TypePipe(w, "6", "100"); }), "txt_velocity", "1.133333",
                            "58.875", "Label3", "Inside Diameter (in)", "Inside Diameter (mm)"}),
-            Row<FanLawCalc>(Item("FanLaws"))
+            Row<FanLawCalc>()
                 .help("Command3")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("Command1"))
                 .change(Typed({{"rpm1", "1000"}}))
                 .keeps(KeepsTexts({{"rpm1", "1725"}})),
-            Row<FlowCalc>(Item("OrificeFlow"))
+            Row<FlowCalc>()
                 .help("Command3")
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
                 .change(Typed({{"dia", "3"}}))
                 .keeps(KeepsTexts({{"dia", "0"}, {"flow", "0"}}, {"ideal"}))
-                .unitRule({Typed({{"pressure", "1"}, {"dia", "1"}}), "flow", "21.843882", "1.01328", "Label3", "Flow Rate (CFM)",
-                           "Flow Rate (m3/s)"}),
-            Row<perfloss>(Item("Perf_pd"))
+                .unitRule({Typed({{"pressure", "1"}, {"dia", "1"}}), "flow", "21.843882", "1.01328", "Label3",
+                           "Flow Rate (CFM)", "Flow Rate (m3/s)"}),
+            Row<perfloss>()
                 .help("Command2")
                 .print(PrintButton("Command3"))
                 .exit(ExitButton("Command1"))
                 .change(Typed({{"txt_cfm", "600"}}))
                 .keeps(KeepsTexts({{"txt_cfm", "1000"}, {"txt_sqft", "1"}})),
-            Row<Psychro>(Item("Psychrometrics"))
+            Row<Psychro>()
                 .help("Command3")
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
                 .change(Typed({{"DryBulbF", "80"}}))
                 .keeps(KeepsTexts({{"DryBulbF", "70.0"}, {"rh", "50.0"}})),
-            Row<BLOWERS>(Item("blower_w"))
+            Row<BLOWERS>()
                 .help("Command1")
                 .print(PrintButton("BTN_PRINT_FORM"))
                 .exit(ExitButton("BTN_QUIT"))
                 .change(Typed({{"txt_cfm", "1500"}}))
                 .keeps(KeepsTexts({{"txt_cfm", "1000"}})),
-            Row<SAFEVENT>(Item("SafetyVent"))
+            Row<SAFEVENT>()
                 .help("cmd_help")
                 .print(PrintButton("cmd_prt"))
                 .exit(ExitButton("cmd_quit"))
                 .change(Typed({{"txt_gpbatch", "3"}}))
                 .keeps(KeepsTexts({{"txt_gpbatch", ""}})),
-            Row<convectn>(Item("convect"))
+            Row<convectn>()
                 .help("btn_help")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("btn_exit"))
                 .change(Typed({{"txt_fpm", "300"}, {"txt_ambient_temp", "60"}}))
                 .keeps(KeepsTexts({{"txt_fpm", ""}, {"txt_ambient_temp", "70"}, {"txt_sq_ft", "1"}}))
-                .unitRule({Typed({{"txt_surf_temp", "150"}, {"txt_sq_ft", "10"}, {"txt_fpm", "300"}}), "txt_total_btuh",
-                           "1632", "791459", "Label1", "Air Velocity (fpm)", "Air Velocity (m/s)"}),
-            Row<steamflo>(Item("Steam_pipe"))
+                .unitRule({Typed({{"txt_surf_temp", "150"}, {"txt_sq_ft", "10"}, {"txt_fpm", "300"}}),
+                           "txt_total_btuh", "1632", "791459", "Label1", "Air Velocity (fpm)",
+                           "Air Velocity (m/s)"}),
+            Row<steamflo>()
                 .help()
                 .print(PrintButton("Command3"))
                 .exit(ExitButton("Command4"))
@@ -626,19 +646,19 @@ const std::vector<FrameRow>& FrameRows() {
                 .exit(ExitButton("cmd_exit"))
                 .change({{}, {}, [](ToolWindow* w) { static_cast<PERIODIC*>(w)->text1_click(29); }})
                 .keeps(KeepsTexts({{"Text2(2)", "Actinium"}})),
-            Row<SheetMet>(Item("SheetMetal"))
+            Row<SheetMet>()
                 .help()
                 .exit(CloseBox())
                 .change({{"aluminum"}, {{"txt_area", "5"}}, {}})
                 .keeps(KeepsTexts({{"txt_area", "1"}, {"txt_total_weight", ""}, {"txt_thickness", "0.239"}},
                                   {"carbon"})),
-            Row<pipedata>(Item("pipetube"))
+            Row<pipedata>()
                 .help("Command1")
                 .print(PrintButton("Command2"))
                 .exit(ExitButton("btn_exit"))
                 .change(Typed({{"txt_gpm", "50"}}))
                 .keeps(KeepsTexts({{"txt_gpm", "1"}})),
-            Row<Sched40>(Item("Sched40pipe"))
+            Row<Sched40>()
                 .help()
                 .print(PrintButton("Command1"))
                 .exit(ExitButton("Command2"))
@@ -895,6 +915,45 @@ TEST(FrameTable, EveryShowItemShowsARegisteredWindow) {
     MAINFORM::setStartupWindowEnabled(true);
     ASSERT_NE(main, nullptr);
     CheckShowItems(main, MenuTree());
+}
+
+// The help file as the build packs it, and the topics its Contents topic links to.
+struct BuiltHelp {
+    QMap<int, HelpTopic> topics;
+    QSet<int> linkedFromContents;
+};
+
+BuiltHelp ReadBuiltHelp() {
+    BuiltHelp help;
+    QFile file(QStringLiteral(KVT_HELP_FILE));
+    if (!file.open(QIODevice::ReadOnly)) return help;
+    help.topics = ParseHelpFile(file.readAll());
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+    for (const QRegularExpressionMatch& m : link.globalMatch(help.topics.value(kContentsTopic).html))
+        if (const std::optional<int> id = LinkedTopic(m.captured(1))) help.linkedFromContents.insert(*id);
+    return help;
+}
+
+// F1 in every window opens a topic the help file holds, one the Contents topic links to, and so do
+// the table items of the menu.
+TEST(FrameTable, EveryHelpTopicIsInTheHelpFileAndLinkedFromContents) {
+    const BuiltHelp help = ReadBuiltHelp();
+    ASSERT_TRUE(help.topics.contains(kContentsTopic)) << KVT_HELP_FILE;
+    std::vector<std::pair<QString, int>> asked;  // who asks for the topic, and its id
+    for (const FrameRow& row : FrameRows()) {
+        if (row.ownHelpId != 0) asked.emplace_back(QString::fromLatin1(row.window), row.ownHelpId);
+        if (row.helpId != 0 && row.helpId != row.ownHelpId)
+            asked.emplace_back(QString::fromLatin1(row.window), row.helpId);
+    }
+    for (const TableItem& table : TableItems()) asked.emplace_back(table.item, table.helpId);
+    for (const auto& [who, id] : asked) {
+        EXPECT_TRUE(help.topics.contains(id))
+            << who.toStdString() << ": no topic " << id << " in the help file";
+        if (id != kContentsTopic) {
+            EXPECT_TRUE(help.linkedFromContents.contains(id))
+                << who.toStdString() << ": topic " << id << " is not linked from Contents (help/1000.html)";
+        }
+    }
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST_F(DataPathTest, AFolderThatHasGoneWarnsAndTheListsStay) {
 
 TEST_F(DataPathTest, FileSetDataPathShowsTheDialog) {
     ASSERT_NE(startMain(), nullptr);
-    choose(QStringLiteral("Set_Path"));
+    choose(QString::fromLatin1(frm_get_data_path::kMenuItem));
     auto* w = qobject_cast<frm_get_data_path*>(WindowRegistry::instance().find(kDialog));
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -242,7 +242,7 @@ TEST_F(DataPathTest, FileSetDataPathShowsTheDialog) {
     // Chosen again while open, it only comes to the front, where the user left it.
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     doubleClick(w->Dir1, QDir::toNativeSeparators(QDir::rootPath()));
-    choose(QStringLiteral("Set_Path"));
+    choose(QString::fromLatin1(frm_get_data_path::kMenuItem));
     EXPECT_EQ(WindowRegistry::instance().find(kDialog), w);
     EXPECT_EQ(w->lblFolders->text(), QDir::toNativeSeparators(QDir::rootPath()));
 }

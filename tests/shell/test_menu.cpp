@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/menu_tree.h"
+#include "mechanical/shafts/hp_torque_window.h"
 #include "shell/general.h"
 #include "shell/menu_items.h"
 #include "shell/splash_window.h"
@@ -148,19 +150,19 @@ Help [Help]
   About... [About]
 )";
 
-// The items that show a window (MenuKind::Show): the window is the one registered as shown by the
-// item. A Show item missing here fails EveryShowItemIsListed.
-const char* const kShowItems[] = {
-    "Set_Path",     "Triangles",   "VolumeSurface",   "DecFracMet",
-    "EngConst",     "OrderMag",    "Conversion",      "TempConv",
-    "FanLaws",      "OrificeFlow", "Perf_pd",         "Psychrometrics",
-    "blower_w",     "SafetyVent",  "convect",         "Steam_pipe",
-    "Fluid_flow",   "Horsepower",  "CriticalSpeed",   "Moment",
-    "beam_str",     "column",      "twist",           "Lineshaft",
-    "Conveyors",    "BeltDrives",  "ChainDrives",     "fastener_torque",
-    "ScrewThreads", "OhmsLaw",     "inductor_design", "NEMA",
-    "IP",           "SheetMetal",  "pipetube",        "Sched40pipe",
-};
+// The names of the items that show a window (MenuKind::Show), in the tree's order: each names the
+// window registered as shown by it.
+std::vector<QString> ShowItems() {
+    std::vector<QString> names;
+    const std::function<void(const std::vector<MenuItemDef>&)> collect = [&](const auto& items) {
+        for (const MenuItemDef& m : items) {
+            if (m.kind == MenuKind::Show) names.push_back(m.name);
+            collect(m.children);
+        }
+    };
+    collect(MenuTree());
+    return names;
+}
 
 // The window an item shows: the registry's for a Show item; the periodic chart's item shows its
 // window through an action of its own.
@@ -232,7 +234,7 @@ class MenuTest : public ShellTest {
   protected:
     // Every window the strip can show, as a stand-in.
     static void RegisterAllFakes() {
-        for (const char* item : kShowItems) RegisterFake(WindowOf(QString::fromLatin1(item)));
+        for (const QString& item : ShowItems()) RegisterFake(WindowOf(item));
         for (const char* w : {kTableViewer, kMotorTableViewer, "SteelAng", "stl_chan", "Wbeams", "keyways",
                               Splash::kName, "PERIODIC"})
             RegisterFake(QString::fromLatin1(w));
@@ -294,17 +296,18 @@ TEST_F(MenuTest, HiddenItemsStayHiddenAndDisabledInBothUnitSystems) {
 TEST_F(MenuTest, ItemsLightUpOnlyForWindowsThatArePartOfTheProgram) {
     WindowRegistry& reg = WindowRegistry::instance();
     // Left out of the program: the power window, the periodic chart, the start-up window.
-    const QString power = WindowOf(QStringLiteral("Horsepower"));
+    const QString powerItem = QString::fromLatin1(HP_TORQUE::kMenuItem);
+    const QString power = WindowOf(powerItem);
     ASSERT_FALSE(power.isEmpty());
     for (const QString& name : {power, QStringLiteral("PERIODIC"), QString::fromLatin1(Splash::kName)})
         reg.remove(name);
     ASSERT_TRUE(startMain());
     openAllMenus();
-    EXPECT_FALSE(item("Horsepower")->isEnabled());
+    EXPECT_FALSE(item(powerItem)->isEnabled());
     EXPECT_FALSE(item("PeriodicChart")->isEnabled());
     EXPECT_FALSE(item("About")->isEnabled());
-    for (const char* itemName : kShowItems)
-        EXPECT_EQ(item(itemName)->isEnabled(), itemName != std::string("Horsepower")) << itemName;
+    for (const QString& itemName : ShowItems())
+        EXPECT_EQ(item(itemName)->isEnabled(), itemName != powerItem) << itemName.toStdString();
     for (const TableRow& r : kTableRows) EXPECT_EQ(item(r.item)->isEnabled(), reg.knows(r.viewer)) << r.item;
     for (const ShapeRow& r : kShapeRows) {
         if (item(r.item)->isVisible()) {
@@ -315,10 +318,11 @@ TEST_F(MenuTest, ItemsLightUpOnlyForWindowsThatArePartOfTheProgram) {
         EXPECT_TRUE(item(always)->isEnabled()) << always;
 
     // A window that joins the program enables its item the next time the menu opens.
-    RegisterFake(QStringLiteral("power_stand_in"), {}, QStringLiteral("Horsepower"));
+    RegisterFake(QStringLiteral("power_stand_in"), {}, powerItem);
     RegisterAllFakes();
     openAllMenus();
-    for (const char* itemName : kShowItems) EXPECT_TRUE(item(itemName)->isEnabled()) << itemName;
+    for (const QString& itemName : ShowItems())
+        EXPECT_TRUE(item(itemName)->isEnabled()) << itemName.toStdString();
     EXPECT_TRUE(item("PeriodicChart")->isEnabled());
     EXPECT_TRUE(item("About")->isEnabled());
     EXPECT_TRUE(item("Keys")->isEnabled());
@@ -327,7 +331,7 @@ TEST_F(MenuTest, ItemsLightUpOnlyForWindowsThatArePartOfTheProgram) {
 TEST_F(MenuTest, ShowItemsOpenTheirWindowOnceAndRaiseItAfterwards) {
     RegisterAllFakes();
     ASSERT_TRUE(startMain());
-    std::vector<QString> items(std::begin(kShowItems), std::end(kShowItems));
+    std::vector<QString> items = ShowItems();
     items.push_back(QStringLiteral("PeriodicChart"));
     for (const QString& itemName : items) {
         SCOPED_TRACE(itemName.toStdString());
@@ -342,24 +346,6 @@ TEST_F(MenuTest, ShowItemsOpenTheirWindowOnceAndRaiseItAfterwards) {
     }
     // The periodic chart's busy pointer is gone once the chart is up.
     EXPECT_EQ(main()->cursor().shape(), Qt::ArrowCursor);
-}
-
-// Every item of the strip that shows a window is in kShowItems, so that the tests above reach it.
-TEST(MenuTree, EveryShowItemIsListed) {
-    const std::function<void(const std::vector<MenuItemDef>&)> check =
-        [&](const std::vector<MenuItemDef>& items) {
-            for (const MenuItemDef& m : items) {
-                if (m.kind == MenuKind::Show) {
-                    const bool listed =
-                        std::any_of(std::begin(kShowItems), std::end(kShowItems),
-                                    [&](const char* name) { return m.name == QLatin1String(name); });
-                    EXPECT_TRUE(listed)
-                        << m.name.toStdString() << " shows a window but is missing from kShowItems";
-                }
-                check(m.children);
-            }
-        };
-    check(MenuTree());
 }
 
 TEST_F(MenuTest, TableItemsRequestTheirFileInEachUnitSystem) {

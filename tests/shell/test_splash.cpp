@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "common/registry.h"
+#include "shell/data_path_window.h"
 #include "shell/general.h"
 #include "shell/splash_window.h"
 #include "shell/startup_calc.h"
@@ -259,7 +260,7 @@ TEST_F(SplashTest, HelpAboutHidesTheStripAndAgreeBringsItBackWithItsCaptionAnima
     MAINFORM* m = startMain();
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(item("About")->isEnabled());
-    EXPECT_TRUE(item("Set_Path")->isEnabled());
+    EXPECT_TRUE(item(frm_get_data_path::kMenuItem)->isEnabled());
     ASSERT_TRUE(QTest::qWaitForWindowActive(m));
     fake().advance(2000);  // the caption animation of the first activation ends
     ASSERT_EQ(m->windowTitle(), kMainCaption);

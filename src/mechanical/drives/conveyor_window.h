@@ -25,6 +25,7 @@ class CONVEYOR : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "CONVEYOR";
+    static constexpr char kMenuItem[] = "Conveyors";
     static constexpr int kHelpId = 1580;
 
     CONVEYOR();

@@ -23,6 +23,7 @@ class fastener : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "fastener";
+    static constexpr char kMenuItem[] = "fastener_torque";
     static constexpr int kHelpId = 1630;
 
     fastener();

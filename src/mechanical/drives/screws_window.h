@@ -22,6 +22,7 @@ class screws : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "screws";
+    static constexpr char kMenuItem[] = "ScrewThreads";
     static constexpr int kHelpId = 1640;
 
     screws();

@@ -224,45 +224,15 @@ const SprocketCatalogueRow* FindSprocketRow(const SprocketCatalogue& catalogue, 
     return nullptr;
 }
 
-SprocketResult CalculateSprocket(const SprocketInputs& in, SprocketState& state, bool si,
-                                 const SprocketCatalogueSource& catalogue) {
-    SprocketResult out;
+namespace {
+
+// Step 7: the hub diameter, largest bore and overall length of the type list's selected entry:
+// from the catalogue for a finished or minimum bore on a chain 40 or 50, the plate's thickness
+// for a plate, the bushing's hub for a bushing.
+void PutHubData(const SprocketInputs& in, SprocketState& state, bool si,
+                const SprocketCatalogueSource& catalogue, SprocketResult& out) {
     SprocketTexts& t = out.texts;
     bool& failed = out.failed;
-
-    // 1-2. The chain; a number in no row keeps the previous chain's values.
-    const ChainLookup chain = LookUpChain(in.chain);
-    state.chain_number = chain.chain_number;
-    if (chain.row) {
-        state.pitch = chain.row->pitch;
-        state.roller_dia = chain.row->roller_dia;
-        state.plate_thickness = static_cast<float>(chain.row->plate_thickness);
-    }
-    PutLength(t.pitch, state.pitch, si, failed);
-    PutLength(t.roller, state.roller_dia, si, failed);
-    PutLength(t.plate, state.plate_thickness, si, failed);
-
-    // 3. Teeth: at least 9, a fraction kept as typed.
-    t.teeth = in.teeth;
-    state.teeth = ReadNumber(in.teeth);
-    if (state.teeth < kMinSprocketTeeth) {
-        out.teeth_raised = true;
-        state.teeth = kMinSprocketTeeth;
-        t.teeth = QStringLiteral("9");
-    }
-
-    // 4-5. Pitch and outside diameters.
-    const double halfTooth = static_cast<double>(kSprocketPi) / state.teeth;
-    state.pitch_dia = state.pitch / std::sin(halfTooth);
-    PutLength(t.pitch_dia, state.pitch_dia, si, failed);
-    state.outside_dia = static_cast<float>(state.pitch * (1 / std::tan(halfTooth) + 0.6));
-    PutLength(t.outside_dia, state.outside_dia, si, failed);
-
-    // 6. The tooth space the drawing scripts draw.
-    state.geometry = ComputeToothGeometry(state.pitch, state.roller_dia, state.plate_thickness, state.teeth,
-                                          state.pitch_dia, state.outside_dia);
-
-    // 7. Hub data by the type list's selected entry.
     switch (in.type_index) {
         case kFinishedBore:
         case kTypeBMinBore:
@@ -307,6 +277,50 @@ SprocketResult CalculateSprocket(const SprocketInputs& in, SprocketState& state,
         default:  // no entry selected
             break;
     }
+}
+
+}  // namespace
+
+SprocketResult CalculateSprocket(const SprocketInputs& in, SprocketState& state, bool si,
+                                 const SprocketCatalogueSource& catalogue) {
+    SprocketResult out;
+    SprocketTexts& t = out.texts;
+    bool& failed = out.failed;
+
+    // 1-2. The chain; a number in no row keeps the previous chain's values.
+    const ChainLookup chain = LookUpChain(in.chain);
+    state.chain_number = chain.chain_number;
+    if (chain.row) {
+        state.pitch = chain.row->pitch;
+        state.roller_dia = chain.row->roller_dia;
+        state.plate_thickness = static_cast<float>(chain.row->plate_thickness);
+    }
+    PutLength(t.pitch, state.pitch, si, failed);
+    PutLength(t.roller, state.roller_dia, si, failed);
+    PutLength(t.plate, state.plate_thickness, si, failed);
+
+    // 3. Teeth: at least 9, a fraction kept as typed.
+    t.teeth = in.teeth;
+    state.teeth = ReadNumber(in.teeth);
+    if (state.teeth < kMinSprocketTeeth) {
+        out.teeth_raised = true;
+        state.teeth = kMinSprocketTeeth;
+        t.teeth = QStringLiteral("9");
+    }
+
+    // 4-5. Pitch and outside diameters.
+    const double halfTooth = static_cast<double>(kSprocketPi) / state.teeth;
+    state.pitch_dia = state.pitch / std::sin(halfTooth);
+    PutLength(t.pitch_dia, state.pitch_dia, si, failed);
+    state.outside_dia = static_cast<float>(state.pitch * (1 / std::tan(halfTooth) + 0.6));
+    PutLength(t.outside_dia, state.outside_dia, si, failed);
+
+    // 6. The tooth space the drawing scripts draw.
+    state.geometry = ComputeToothGeometry(state.pitch, state.roller_dia, state.plate_thickness, state.teeth,
+                                          state.pitch_dia, state.outside_dia);
+
+    // 7. Hub data by the type list's selected entry.
+    PutHubData(in, state, si, catalogue, out);
 
     // 8. Keyseat for the bore.
     state.bore = ReadNumber(in.bore);

@@ -26,6 +26,7 @@ class SPROCKET : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "SPROCKET";
+    static constexpr char kMenuItem[] = "ChainDrives";
     static constexpr int kHelpId = 1600;
 
     SPROCKET();

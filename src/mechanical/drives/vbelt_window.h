@@ -32,6 +32,7 @@ class V_BELT : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "V_BELT";
+    static constexpr char kMenuItem[] = "BeltDrives";
     static constexpr int kHelpId = 1590;
     // The help topic of the NEMA frames table "NEMA Standard Frames" asks the viewer for.
     static constexpr int kNemaFramesHelpId = 1750;

@@ -30,6 +30,7 @@ class beams : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "beams";
+    static constexpr char kMenuItem[] = "beam_str";
     static constexpr int kHelpId = 1540;
 
     beams();

@@ -22,6 +22,7 @@ class columns2 : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "columns2";
+    static constexpr char kMenuItem[] = "column";
     static constexpr int kHelpId = 1550;
 
     columns2();

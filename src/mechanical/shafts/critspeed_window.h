@@ -23,6 +23,7 @@ class crit_spd : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "crit_spd";
+    static constexpr char kMenuItem[] = "CriticalSpeed";
     static constexpr int kHelpId = 1520;
 
     crit_spd();

@@ -24,6 +24,7 @@ class HP_TORQUE : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "HP_TORQUE";
+    static constexpr char kMenuItem[] = "Horsepower";
     static constexpr int kHelpId = 1510;
 
     HP_TORQUE();

@@ -21,6 +21,7 @@ class linshaft : public TorsionBoxes {
     Q_OBJECT
   public:
     static constexpr char kName[] = "linshaft";
+    static constexpr char kMenuItem[] = "Lineshaft";
     static constexpr int kHelpId = 1570;
 
     linshaft();

@@ -22,6 +22,7 @@ class MOMENT_I : public KitWindow {
     Q_OBJECT
   public:
     static constexpr char kName[] = "MOMENT_I";
+    static constexpr char kMenuItem[] = "Moment";
     static constexpr int kHelpId = 1530;
     // The window's height: 5976 twips, or more where the fonts need it.
     static constexpr int kHeightTwips = 5976;

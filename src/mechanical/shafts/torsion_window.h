@@ -15,6 +15,7 @@ class torsion : public TorsionBoxes {
     Q_OBJECT
   public:
     static constexpr char kName[] = "torsion";
+    static constexpr char kMenuItem[] = "twist";
     static constexpr int kHelpId = 1560;
 
     torsion();
