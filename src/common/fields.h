@@ -115,6 +115,11 @@ class ResultWriter {
     // no refusal after its first write leaves every box of the window agreeing with them: their
     // texts become the window's accepted entries (common/refusal.h).
     void finish();
+    // Ends the action without taking the texts: its window is going away.
+    void drop() {
+        window_ = nullptr;
+        failed_ = false;
+    }
 
   private:
     // The window of the first box written, and its count of refusals at that moment.
@@ -143,6 +148,12 @@ class ActionWriter {
       private:
         ActionWriter& action_;
     };
+
+    ActionWriter() = default;
+    // A window's writer ends with its window, which takes no texts any more.
+    ~ActionWriter() { writer_.drop(); }
+    ActionWriter(const ActionWriter&) = delete;
+    ActionWriter& operator=(const ActionWriter&) = delete;
 
     // The writer of the action in progress.
     ResultWriter& writer() { return writer_; }

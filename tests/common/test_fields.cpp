@@ -11,7 +11,12 @@
 #include <QVBoxLayout>
 
 #include "common/fields.h"
+#include "common/numbers.h"
+#include "common/platform.h"
+#include "common/refusal.h"
+#include "support/fake_platform.h"
 #include "support/test_run.h"
+#include "support/window_helpers.h"
 
 namespace {
 
@@ -80,3 +85,55 @@ TEST(ListEnterField, AnEditableListTakesEnter) {
 }
 
 }  // namespace
+
+// A refusal puts the box's accepted text back, selected, with the focus in it and no Tab after the
+// Enter; the texts a window accepts are those of the last action that wrote results and refused
+// nothing after. An emptied box stays empty.
+TEST(Refuse, TheAcceptedTextComesBackAndTheFocusStays) {
+    kvt::test::TestRun run;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* speed = new QLineEdit(&window);
+    auto* result = new QLineEdit(&window);
+    layout->addWidget(speed);
+    layout->addWidget(result);
+    kvt::NumericField(speed, [&] {
+        if (kvt::ReadNumber(speed->text()) <= 0) {
+            kvt::Refuse(speed, QStringLiteral("Speed must be more than 0."));
+            return;
+        }
+        kvt::ResultWriter out;
+        out.writeText(result, speed->text() + QStringLiteral(" rpm"));
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    kvt::test::EnterText(speed, QStringLiteral("1750"));
+    EXPECT_EQ(result->text(), QStringLiteral("1750 rpm"));
+    EXPECT_EQ(QApplication::focusWidget(), result);  // the Enter's Tab
+    run.fake().expectMessage();
+    kvt::test::EnterText(speed, QStringLiteral("-5"));
+    EXPECT_EQ(run.fake().lastMessage(), QStringLiteral("Speed must be more than 0."));
+    EXPECT_EQ(run.fake().messages.back().title, kvt::kProductTitle);
+    EXPECT_EQ(speed->text(), QStringLiteral("1750"));
+    EXPECT_EQ(speed->selectedText(), QStringLiteral("1750"));
+    EXPECT_EQ(QApplication::focusWidget(), speed);
+    EXPECT_EQ(result->text(), QStringLiteral("1750 rpm"));
+
+    run.fake().expectMessage();
+    kvt::test::EnterText(speed, QString());
+    EXPECT_EQ(speed->text(), QString()) << "an emptied box is the user's to fill";
+
+    // A refusal after the action's first write keeps the texts from being accepted.
+    speed->setText(QStringLiteral("900"));
+    {
+        kvt::ResultWriter out;
+        out.writeText(result, QStringLiteral("900 rpm"));
+        run.fake().expectMessage();
+        kvt::Refuse(result, QStringLiteral("refused"));
+    }
+    EXPECT_EQ(kvt::AcceptedText(speed), QStringLiteral("1750"));
+    kvt::RefuseWithBeep(speed);
+    EXPECT_EQ(speed->text(), QStringLiteral("1750"));
+    EXPECT_EQ(run.fake().beeps, 1);
+}

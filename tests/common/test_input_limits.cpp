@@ -28,6 +28,12 @@ TEST(InputLimits, RangesNameTheBoxAndTheRange) {
     EXPECT_FALSE(NotNegative(0.0, "CFM"));
     EXPECT_EQ(MoreThanZero(0.0, "Driven RPM"), QStringLiteral("Driven RPM must be more than 0."));
     EXPECT_FALSE(MoreThanZero(1e-9, "Driven RPM"));
+    EXPECT_EQ(Between(392.1, -148.0, 392.0, "Dry Bulb Temp (F)"),
+              QStringLiteral("Dry Bulb Temp (F) must be between -148 and 392."));
+    EXPECT_FALSE(Between(-148.0, -148.0, 392.0, "T"));
+    EXPECT_FALSE(Between(392.0, -148.0, 392.0, "T"));
+    EXPECT_EQ(Below(99.8, 99.8, "Dew Point (C)"), QStringLiteral("Dew Point (C) must be below 99.8."));
+    EXPECT_FALSE(Below(99.79, 99.8, "Dew Point (C)"));
 }
 
 TEST(InputLimits, ANonFiniteValueIsNeverAccepted) {
@@ -36,4 +42,6 @@ TEST(InputLimits, ANonFiniteValueIsNeverAccepted) {
     EXPECT_TRUE(MoreThanZero(nan, "x"));
     EXPECT_TRUE(MoreThanAtMost(nan, 0.0, 100.0, "x"));
     EXPECT_TRUE(AboveAbsoluteZero(nan, TempScale::Celsius, "x"));
+    EXPECT_TRUE(Between(nan, 0.0, 1.0, "x"));
+    EXPECT_TRUE(Below(nan, 1.0, "x"));
 }
