@@ -29,7 +29,9 @@ constexpr double kDryBulbHighF = 392.0;
 constexpr double kDewPointLimitC = 99.8;
 constexpr double kDewPointLimitF = 211.6;
 
-QString CaptionOf(PsychroInput box) {
+}  // namespace
+
+QString PsychroCaption(PsychroInput box) {
     switch (box) {
         case PsychroInput::DryBulbF:
             return QStringLiteral("Dry Bulb Temp (F)");
@@ -45,7 +47,7 @@ QString CaptionOf(PsychroInput box) {
     return QString();
 }
 
-QString PsychroTexts::*FieldOf(PsychroInput box) {
+QString PsychroTexts::*PsychroField(PsychroInput box) {
     switch (box) {
         case PsychroInput::DryBulbF:
             return &PsychroTexts::dryBulbF;
@@ -60,6 +62,8 @@ QString PsychroTexts::*FieldOf(PsychroInput box) {
     }
     return &PsychroTexts::dryBulbF;
 }
+
+namespace {
 
 TempScale ScaleOf(PsychroInput box) {
     return box == PsychroInput::DryBulbC || box == PsychroInput::DewPointC ? TempScale::Celsius
@@ -82,18 +86,18 @@ class Run {
     // Refuses the run when `message` holds a refusal; the refused box is `box`.
     bool check(const std::optional<QString>& message, PsychroInput box) {
         if (stopped()) return false;
-        if (message) refused_ = BoxRefusal<PsychroTexts>{FieldOf(box), *message};
+        if (message) refused_ = BoxRefusal<PsychroTexts>{PsychroField(box), *message};
         return !stopped();
     }
     // A temperature box: a number above absolute zero on the box's own scale; a dry bulb also
     // within the range the saturation pressures hold for.
     std::optional<double> temperature(const QString& text, PsychroInput box) {
         const std::optional<double> v = strict(text, box);
-        if (!v || !check(AboveAbsoluteZero(*v, ScaleOf(box), CaptionOf(box)), box)) return std::nullopt;
+        if (!v || !check(AboveAbsoluteZero(*v, ScaleOf(box), PsychroCaption(box)), box)) return std::nullopt;
         const bool celsius = ScaleOf(box) == TempScale::Celsius;
         if (box == PsychroInput::DryBulbF || box == PsychroInput::DryBulbC) {
             if (!check(Between(*v, celsius ? kDryBulbLowC : kDryBulbLowF,
-                               celsius ? kDryBulbHighC : kDryBulbHighF, CaptionOf(box)),
+                               celsius ? kDryBulbHighC : kDryBulbHighF, PsychroCaption(box)),
                        box))
                 return std::nullopt;
         }
@@ -110,10 +114,10 @@ class Run {
         const double dewShown = celsius ? dewC : ReadNumber(t.dewPointF);
         const double above = dewShown - (celsius ? dryC : ReadNumber(t.dryBulbF));
         if (above > kSameTemperature) {
-            check(CaptionOf(dew) + QStringLiteral(" must not be above the dry bulb."), entry_);
+            check(PsychroCaption(dew) + QStringLiteral(" must not be above the dry bulb."), entry_);
             return false;
         }
-        if (!check(Below(dewShown, celsius ? kDewPointLimitC : kDewPointLimitF, CaptionOf(dew)), entry_))
+        if (!check(Below(dewShown, celsius ? kDewPointLimitC : kDewPointLimitF, PsychroCaption(dew)), entry_))
             return false;
         return above > 0 || dewC > dryC;
     }
@@ -121,7 +125,7 @@ class Run {
     std::optional<double> strict(const QString& text, PsychroInput box) {
         if (stopped()) return std::nullopt;
         const std::optional<double> v = ReadNumberStrict(text);
-        if (!v) check(CaptionOf(box) + QStringLiteral(" must be a number."), box);
+        if (!v) check(PsychroCaption(box) + QStringLiteral(" must be a number."), box);
         return v;
     }
     // A value a step needs; false (the run stopped) when it has none.
@@ -201,7 +205,8 @@ void Solve(Run& r, bool si) {
     // above 100 % would put the dew point above the dry bulb.
     if (r.source == kHumidityGiven) {
         const std::optional<double> rh = r.strict(t.rh, PsychroInput::Rh);
-        if (!rh || !r.check(MoreThanAtMost(*rh, 0.0, 100.0, CaptionOf(PsychroInput::Rh)), PsychroInput::Rh))
+        if (!rh ||
+            !r.check(MoreThanAtMost(*rh, 0.0, 100.0, PsychroCaption(PsychroInput::Rh)), PsychroInput::Rh))
             return;
         const double x = std::log(*rh / 100.0);
         const std::optional<double> tdb = r.strict(t.dryBulbC, PsychroInput::DryBulbC);

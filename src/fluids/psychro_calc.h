@@ -57,6 +57,10 @@ struct PsychroTexts {
 // The boxes the user enters.
 enum class PsychroInput { DryBulbF, DryBulbC, Rh, DewPointF, DewPointC };
 
+// The caption that names a box in a message ("Dew Point (C)"), and the field that holds its text.
+QString PsychroCaption(PsychroInput box);
+QString PsychroTexts::*PsychroField(PsychroInput box);
+
 // "R": the relative humidity is given and the dew point computed; "D": the reverse.
 inline const QString kHumidityGiven = QStringLiteral("R");
 inline const QString kDewPointGiven = QStringLiteral("D");

@@ -56,38 +56,6 @@ PsychroRun RunEnter(Enter box, const PsychroTexts& in, const QString& source, bo
 
 Psychro* OpenWindow() { return OpenActive<Psychro>(Psychro::kName); }
 
-// The field a refusal names for each box the user enters, and the box's caption.
-QString PsychroTexts::*FieldOf(PsychroInput box) {
-    switch (box) {
-        case PsychroInput::DryBulbF:
-            return &PsychroTexts::dryBulbF;
-        case PsychroInput::DryBulbC:
-            return &PsychroTexts::dryBulbC;
-        case PsychroInput::Rh:
-            return &PsychroTexts::rh;
-        case PsychroInput::DewPointF:
-            return &PsychroTexts::dewPointF;
-        case PsychroInput::DewPointC:
-            return &PsychroTexts::dewPointC;
-    }
-    return nullptr;
-}
-const char* CaptionOf(PsychroInput box) {
-    switch (box) {
-        case PsychroInput::DryBulbF:
-            return "Dry Bulb Temp (F)";
-        case PsychroInput::DryBulbC:
-            return "Dry Bulb Temp (C)";
-        case PsychroInput::Rh:
-            return "Relative Humidity (%)";
-        case PsychroInput::DewPointF:
-            return "Dew Point (F)";
-        case PsychroInput::DewPointC:
-            return "Dew Point (C)";
-    }
-    return "";
-}
-
 }  // namespace
 
 TEST(PsychroCalc, LoadAndEnterHandlers) {
@@ -215,9 +183,8 @@ TEST(PsychroCalc, ABoxThatMustHoldANumberStopsTheEnter) {
     for (const Case& c : cases) {
         const PsychroRun r = RunEnter(c.box, c.in, c.source, false);
         ASSERT_TRUE(r.refused.has_value()) << c.name;
-        EXPECT_EQ(r.refused->box, FieldOf(c.named)) << c.name;
-        EXPECT_EQ(r.refused->message, QString::fromLatin1(CaptionOf(c.named)) + " must be a number.")
-            << c.name;
+        EXPECT_EQ(r.refused->box, PsychroField(c.named)) << c.name;
+        EXPECT_EQ(r.refused->message, PsychroCaption(c.named) + " must be a number.") << c.name;
         EXPECT_FALSE(r.failed) << c.name;
         EXPECT_EQ(Show(r.texts), Show(c.in)) << c.name;
         EXPECT_EQ(r.humiditySource, c.source) << c.name;
@@ -335,7 +302,7 @@ TEST(PsychroCalc, ImpossibleInputsAreRefused) {
             c.edit(in);
             const PsychroRun r = RunEnter(c.box, in, c.source, si);
             ASSERT_TRUE(r.refused.has_value()) << c.name;
-            EXPECT_EQ(r.refused->box, FieldOf(c.focus)) << c.name;
+            EXPECT_EQ(r.refused->box, PsychroField(c.focus)) << c.name;
             EXPECT_EQ(r.refused->message, c.message) << c.name;
             EXPECT_FALSE(r.completed()) << c.name;
             EXPECT_FALSE(r.failed) << c.name;
