@@ -84,9 +84,7 @@ void DataFileReport::addNote(const QString& sentence) { notes_ << sentence; }
 QString DataFileReport::message(const QString& without) const {
     if (whole()) return QString();
     const QString so = without.isEmpty() ? QString() : QStringLiteral(", so ") + without;
-    if (unreadable_ && tooLarge_)
-        return QStringLiteral("%1 is larger than the %2 the program reads%3.")
-            .arg(fileName_, ReadLimitText(), so);
+    if (unreadable_ && tooLarge_) return QStringLiteral("%1 %2%3.").arg(fileName_, TooLargeText(), so);
     if (unreadable_) return QStringLiteral("%1 cannot be read%2.").arg(fileName_, so);
     QStringList parts;
     if (refused_ > 0) {

@@ -51,7 +51,10 @@ WriteOutcome WriteOpenFile(QFile& file, const QByteArray& bytes, QFileDevice::Fi
 
 }  // namespace
 
-QString ReadLimitText() { return QStringLiteral("%1 MB").arg(kMaxReadFileBytes / (1024 * 1024)); }
+QString TooLargeText() {
+    return QStringLiteral("is larger than the %1 MB the program reads")
+        .arg(kMaxReadFileBytes / (1024 * 1024));
+}
 
 std::optional<QByteArray> ReadFileBytes(const QString& path, ReadFault* fault) {
     ReadFault own = ReadFault::None;

@@ -24,8 +24,9 @@ QString WithTrailingSeparator(const QString& folder);
 // a device behind a link) is refused long before it could fill the memory.
 constexpr qint64 kMaxReadFileBytes = 2 * 1024 * 1024;
 
-// The limit as a message names it: "2 MB".
-QString ReadLimitText();
+// What a message says of a file over the limit, after the file's name: "is larger than the 2 MB
+// the program reads".
+QString TooLargeText();
 
 // Why a whole-file read gave nothing.
 enum class ReadFault {

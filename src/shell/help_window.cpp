@@ -84,8 +84,7 @@ void HelpWindow::display(int id, bool remember) {
         setWindowTitle(kProductTitle + QStringLiteral(" Help"));
         txt_help->setPlainText(
             readFault_ == ReadFault::TooLarge
-                ? QStringLiteral("The help file %1 is larger than the %2 the program reads.")
-                      .arg(QDir::toNativeSeparators(file_), ReadLimitText())
+                ? QStringLiteral("The help file %1 %2.").arg(QDir::toNativeSeparators(file_), TooLargeText())
                 : QStringLiteral("The help file %1 could not be read, or it holds no contents topic.")
                       .arg(QDir::toNativeSeparators(file_)));
         return;

@@ -103,9 +103,7 @@ StartupConfig ReadStartupConfig(const QString& appFolder) {
         ini = ReadFileBytes(iniPath, &fault);
         if (!ini) {
             const QString why =
-                fault == ReadFault::TooLarge
-                    ? QStringLiteral("is larger than the %1 the program reads").arg(ReadLimitText())
-                    : QStringLiteral("could not be read");
+                fault == ReadFault::TooLarge ? TooLargeText() : QStringLiteral("could not be read");
             cfg.warnings << QStringLiteral("The configuration file %1 %2.\n%3")
                                 .arg(QDir::toNativeSeparators(iniPath), why, FallbackNote(fallback));
             cfg.data_path = fallback;

@@ -333,10 +333,8 @@ QString ScriptErrorText(int number, const QString& drive, const QString& path) {
                        "stands in its place), so no script was written.")
                 .arg(QDir::toNativeSeparators(path));
         case kScriptTooLarge:
-            return QStringLiteral(
-                       "The script file %1 is larger than the %2 the program reads, so no script "
-                       "was written.")
-                .arg(QDir::toNativeSeparators(path), ReadLimitText());
+            return QStringLiteral("The script file %1 %2, so no script was written.")
+                .arg(QDir::toNativeSeparators(path), TooLargeText());
         case 53:
             return QStringLiteral("ERROR 53: That file doesn't exist.");
         case 68:

@@ -185,18 +185,16 @@ void SPROCKET::Form_Load() {
 void SPROCKET::btn_calc_click() {
     const SprocketInputs in{CMB_RC->currentText(), TXT_TEETH->text(), CMB_SPROCKET_TYPE->currentIndex(),
                             TXT_BORE->text()};
-    const SprocketResult r = CalculateSprocket(
-        in, sprocket, si(), [] { return ReadSprocketCatalogue(DataFilePath(kCatalogueFile)); });
+    // The catalogue's report says why it could not be read, a file over the limit as too large.
+    DataFileReport report(kCatalogueFile);
+    const SprocketResult r = CalculateSprocket(in, sprocket, si(), [&report] {
+        return ReadSprocketCatalogue(DataFilePath(kCatalogueFile), &report);
+    });
     if (r.teeth_raised) platform().beep();
     ActionWriter::Scope action(action_);
     boxes.write(action_.writer(), r);
     if (r.catalogue_unreadable && !catalogueWarned_) {
         catalogueWarned_ = true;
-        // Read once more for why it could not be: a file over the limit is told as too large.
-        ReadFault fault = ReadFault::CannotRead;
-        (void)ReadFileBytes(DataFilePath(kCatalogueFile), &fault);
-        DataFileReport report(kCatalogueFile);
-        report.setUnreadable(fault == ReadFault::TooLarge ? fault : ReadFault::CannotRead);
         TellDataFile(this, report, kWithoutCatalogue);
     }
 }
