@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "common/numbers.h"
 #include "common/platform.h"
 
 namespace kvt {
@@ -31,9 +32,23 @@ void CountRefusal(QLineEdit* box) {
 
 }  // namespace
 
+bool IsAcceptableText(const QString& text) {
+    if (text.trimmed().isEmpty() || ReadNumberStrict(text)) return true;
+    QString plain = text;
+    return ReadNumberStrict(plain.remove(QLatin1Char(','))).has_value();
+}
+
 void AcceptEntries(QWidget* window) {
     if (!window) return;
-    for (QLineEdit* box : window->findChildren<QLineEdit*>()) box->setProperty(kAccepted, box->text());
+    // What the window wrote itself (a result, a default, a loaded text, "-" for no value) is
+    // accepted as it shows; what the user typed only where it is a figure or empty, so that a
+    // refusal never puts back a text that is no number.
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isModified() || IsAcceptableText(box->text()))
+            box->setProperty(kAccepted, box->text());
+        else if (!box->property(kAccepted).isValid())
+            box->setProperty(kAccepted, QString());
+    }
 }
 
 QString AcceptedText(const QLineEdit* box) {
@@ -54,6 +69,27 @@ void RefuseWithBeep(QLineEdit* box) {
     CountRefusal(box);
     platform().beep();
     PutAcceptedBack(box);
+}
+
+bool SettleRefusals(const std::function<std::optional<EntryRefusal>()>& check, const QLineEdit* entered,
+                    bool beep) {
+    // Each round puts one box back to a text that was accepted; a box refused twice shows its
+    // accepted text already, so the rounds end.
+    for (;;) {
+        const std::optional<EntryRefusal> refused = check();
+        if (!refused) return true;
+        const QPointer<QLineEdit> box(refused->box);
+        if (!box) {
+            Warn(nullptr, refused->message);
+            return false;
+        }
+        const QString before = box->text();
+        if (beep)
+            RefuseWithBeep(box);
+        else
+            Refuse(box, refused->message);
+        if (!box || box == entered || box->text() == before) return false;
+    }
 }
 
 }  // namespace kvt

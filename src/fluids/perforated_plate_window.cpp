@@ -105,11 +105,13 @@ void perfloss::Form_Load() {
     CalcPressureDrop();
 }
 
-bool perfloss::refused() { return boxes.refuse(PerfRefusal(boxes.read(), si())); }
+bool perfloss::settled(QString PerfTexts::*entered) {
+    return boxes.settle([this](const PerfTexts& in) { return PerfRefusal(in, si()); }, entered);
+}
 
-void perfloss::CalcPressureDrop() {
+void perfloss::CalcPressureDrop(QString PerfTexts::*entered) {
     ActionWriter::Scope action(action_);
-    if (refused()) return;
+    if (!settled(entered)) return;
     const PerfRun run = kvt::CalcPressureDrop(boxes.read(), coefficients, si());
     boxes.write(action_.writer(), run.texts, run.failed,
                 {&PerfTexts::atr, &PerfTexts::density, &PerfTexts::pDrop});
@@ -128,14 +130,14 @@ void perfloss::reconcile() {
 
 void perfloss::txt_cfm_KeyPress() {
     ActionWriter::Scope action(action_);
-    if (refused()) return;
+    if (!settled(&PerfTexts::cfm)) return;
     reconcile();
     CalcPressureDrop();
 }
 
 void perfloss::txt_sqft_KeyPress() {
     ActionWriter::Scope action(action_);
-    if (refused()) return;
+    if (!settled(&PerfTexts::sqft)) return;
     reconcile();
     CalcPressureDrop();
 }

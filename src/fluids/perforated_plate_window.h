@@ -27,16 +27,17 @@ class perfloss : public KitWindow {
 
     void Form_Load() override;
 
-    // The calculation, with the coefficients of the pattern picked last.
-    void CalcPressureDrop();
+    // The calculation, with the coefficients of the pattern picked last, on the boxes as they show;
+    // `entered` names the box whose Enter runs it.
+    void CalcPressureDrop(QString PerfTexts::*entered = nullptr);
 
     void Combo1_Click();
     // Enter in the flow or the area: the velocity from them, then the calculation.
     void txt_cfm_KeyPress();
     void txt_sqft_KeyPress();
     // Enter in the velocity or the temperature: the calculation from the velocity as typed.
-    void txt_fpm_KeyPress() { CalcPressureDrop(); }
-    void txt_temp_KeyPress() { CalcPressureDrop(); }
+    void txt_fpm_KeyPress() { CalcPressureDrop(&PerfTexts::fpm); }
+    void txt_temp_KeyPress() { CalcPressureDrop(&PerfTexts::temp); }
     void Command1_Click();  // Exit
     void Command2_Click();  // Help
     void Command3_Click();  // Print
@@ -74,8 +75,9 @@ class perfloss : public KitWindow {
     void wireFields();
 
     void reconcile();
-    // An impossible entry is named in a message and the action computes nothing: true.
-    bool refused();
+    // An impossible entry is named in a message and its box shows its accepted text again; true when
+    // the action goes on with the boxes as they now show (false: the Enter in `entered` was refused).
+    bool settled(QString PerfTexts::*entered = nullptr);
 
     // One beep per user action: a flow entry reconciles and calculates; a load picks and calculates.
     ActionWriter action_;

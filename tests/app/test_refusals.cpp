@@ -1,12 +1,16 @@
 // One way to refuse, over every window that refuses an entry: after a refusal the refused box
 // shows its last accepted text again and nothing else in the window changed, and the next
-// calculation gives what it gives in a window where the refused entry was never typed.
+// calculation gives what it gives in a window where the refused entry was never typed. A refusal
+// met by another action (a pick, an option, a click, an Enter in another box, a load) puts the
+// refused box back the same way, and the action then takes effect as in a window where the
+// refused figure was never typed.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -54,7 +58,14 @@ struct Pick {
     const char* list;
     int index;
 };
-using Step = std::variant<Enter, Type, Click, Pick>;
+// Load through a Load button: the file dialog answers with `file`, written into the data folder
+// with `bytes`.
+struct Load {
+    const char* button;
+    const char* file;
+    const char* bytes;
+};
+using Step = std::variant<Enter, Type, Click, Pick, Load>;
 
 struct Row {
     const char* name;
@@ -76,15 +87,23 @@ W* Find(QWidget* window, const char* name) {
     return w;
 }
 
-void Take(QWidget* window, const Step& step) {
+void Take(TestRun& run, QWidget* window, const Step& step) {
     if (const auto* e = std::get_if<Enter>(&step)) {
         test::EnterText(Find<QLineEdit>(window, e->box), QString::fromLatin1(e->text));
     } else if (const auto* t = std::get_if<Type>(&step)) {
-        Find<QLineEdit>(window, t->box)->setText(QString::fromLatin1(t->text));
+        QLineEdit* box = Find<QLineEdit>(window, t->box);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(t->text));
     } else if (const auto* c = std::get_if<Click>(&step)) {
         Find<QAbstractButton>(window, c->control)->click();
     } else if (const auto* p = std::get_if<Pick>(&step)) {
-        PickEntry(Find<QComboBox>(window, p->list), p->index);
+        // A pick from the drop-down: the entry changes, then the list reports the activation.
+        QComboBox* list = Find<QComboBox>(window, p->list);
+        PickEntry(list, p->index);
+        emit list->activated(p->index);
+    } else if (const auto* l = std::get_if<Load>(&step)) {
+        run.fake().fileAnswers.push_back(run.writeDataFile(QString::fromLatin1(l->file), l->bytes));
+        Find<QAbstractButton>(window, l->button)->click();
     }
     test::Settle();
 }
@@ -99,10 +118,20 @@ std::map<QString, QString> Boxes(QWidget* window) {
     return shown;
 }
 
-QWidget* Open(const Row& row, bool si) {
+// Every list's entry, every option and check box, as the window shows them.
+std::map<QString, QString> Choices(QWidget* window) {
+    std::map<QString, QString> shown;
+    for (const QComboBox* list : window->findChildren<QComboBox*>())
+        shown[list->objectName()] = QString::number(list->currentIndex()) + QLatin1Char(' ') + list->currentText();
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isCheckable()) shown[b->objectName()] = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    return shown;
+}
+
+QWidget* Open(TestRun& run, const char* window, const std::vector<Step>& setup, bool si) {
     GENERAL().units_si = si;
-    QWidget* w = test::OpenActive<ToolWindow>(QString::fromLatin1(row.window));
-    for (const Step& step : row.setup) Take(w, step);
+    QWidget* w = test::OpenActive<ToolWindow>(QString::fromLatin1(window));
+    for (const Step& step : setup) Take(run, w, step);
     return w;
 }
 
@@ -239,15 +268,15 @@ TEST(Refusals, ARefusedEntryLeavesNothingBehind) {
             std::map<QString, QString> refusedThenNext;
             {
                 TestRun run;
-                QWidget* w = Open(row, si);
+                QWidget* w = Open(run, row.window, row.setup, si);
                 std::map<QString, QString> before = Boxes(w);
-                if (row.fault) Take(w, Step{*row.fault});
+                if (row.fault) Take(run, w, Step{*row.fault});
                 // The entered box keeps what was typed where the fault is another box's.
                 if (std::string_view(row.refused.box) != row.box)
                     before[QString::fromLatin1(row.refused.box)] = QString::fromLatin1(row.refused.text);
                 const int beeps = run.fake().beeps;
                 if (!row.beep) run.fake().expectMessage();
-                Take(w, Step{row.refused});
+                Take(run, w, Step{row.refused});
                 EXPECT_EQ(run.fake().messages.size(), row.beep ? 0u : 1u);
                 EXPECT_EQ(run.fake().beeps, beeps + (row.beep ? 1 : 0));
                 // The refused box shows its accepted text again, selected, and has the focus;
@@ -256,13 +285,66 @@ TEST(Refusals, ARefusedEntryLeavesNothingBehind) {
                 QLineEdit* box = Find<QLineEdit>(w, row.box);
                 EXPECT_EQ(QApplication::focusWidget(), box);
                 EXPECT_EQ(box->selectedText(), box->text());
-                for (const Step& step : row.next) Take(w, step);
+                for (const Step& step : row.next) Take(run, w, step);
                 refusedThenNext = Boxes(w);
             }
             TestRun run;
-            QWidget* w = Open(row, si);
-            for (const Step& step : row.next) Take(w, step);
+            QWidget* w = Open(run, row.window, row.setup, si);
+            for (const Step& step : row.next) Take(run, w, step);
             EXPECT_EQ(refusedThenNext, Boxes(w)) << "the next calculation as if nothing had been refused";
+        }
+    }
+}
+
+// A refusal met by another action: a figure typed without Enter into `box` is refused when the
+// user picks, clicks, presses Enter in another box or loads a set; the box shows its accepted
+// text again and the action takes effect on the boxes as they now show.
+struct MetRow {
+    const char* name;
+    const char* window;
+    std::vector<Step> setup;   // before the fault, in both windows
+    Type fault;                // the impossible figure, typed without Enter ...
+    std::vector<Step> action;  // ... and the action that meets it
+};
+
+const std::vector<MetRow>& MetRows() {
+    static const std::vector<MetRow> rows = {
+        {"perforated plate: a pattern picked over absolute zero",
+         perfloss::kName,
+         {},
+         {"txt_temp", "-500"},
+         {Pick{"Combo1", 3}}},
+        {"perforated plate: an Enter in the flow over absolute zero",
+         perfloss::kName,
+         {},
+         {"txt_temp", "-500"},
+         {Enter{"txt_cfm", "2000"}}},
+    };
+    return rows;
+}
+
+TEST(Refusals, ARefusalMetByAnotherActionLetsTheActionTakeEffect) {
+    for (const MetRow& row : MetRows()) {
+        for (bool si : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (si ? ", metric" : ", U.S."));
+            std::map<QString, QString> boxes, choices;
+            {
+                TestRun run;
+                QWidget* w = Open(run, row.window, row.setup, si);
+                const QString accepted = Find<QLineEdit>(w, row.fault.box)->text();
+                Take(run, w, Step{row.fault});
+                run.fake().expectMessage();
+                for (const Step& step : row.action) Take(run, w, step);
+                EXPECT_EQ(run.fake().messages.size(), 1u);
+                EXPECT_EQ(Find<QLineEdit>(w, row.fault.box)->text(), accepted);
+                boxes = Boxes(w);
+                choices = Choices(w);
+            }
+            TestRun run;
+            QWidget* w = Open(run, row.window, row.setup, si);
+            for (const Step& step : row.action) Take(run, w, step);
+            EXPECT_EQ(boxes, Boxes(w)) << "the action as in a window where the figure was never typed";
+            EXPECT_EQ(choices, Choices(w));
         }
     }
 }

@@ -92,6 +92,22 @@ class BoxBinding {
         return true;
     }
 
+    // Settles the refusals an action meets before it takes effect (SettleRefusals in
+    // common/refusal.h): `check` takes the texts the boxes show and returns the refusal of one of
+    // them, or nothing. An Enter names its box in `entered`: its own entry refused stops the action,
+    // any other box refused is put back and the Enter goes on. True when the action may go on with
+    // the boxes as they now show.
+    template <class Check>
+    bool settle(Check check, Field entered = nullptr, bool beep = false) const {
+        return SettleRefusals(
+            [&]() -> std::optional<EntryRefusal> {
+                const std::optional<BoxRefusal<Texts>> r = check(read());
+                if (!r) return std::nullopt;
+                return EntryRefusal{of(r->box), r->message};
+            },
+            entered ? of(entered) : nullptr, beep);
+    }
+
     // The box that shows `field` (nullptr where it is bound to a list, or to nothing).
     QLineEdit* of(Field field) const {
         for (const Bound& b : bound_)
