@@ -72,7 +72,7 @@ void RefuseWithBeep(QLineEdit* box);
 // and the action may go on with them. False, and the action stops, when the refused box is
 // `entered`, the box whose Enter the action is (its entry is what was refused), when a refused box
 // already shows its accepted text (there is nothing to put back), or when a refusal names no box.
-bool SettleRefusals(const std::function<std::optional<EntryRefusal>()>& check, const QLineEdit* entered = nullptr,
-                    bool beep = false);
+bool SettleRefusals(const std::function<std::optional<EntryRefusal>()>& check,
+                    const QLineEdit* entered = nullptr, bool beep = false);
 
 }  // namespace kvt

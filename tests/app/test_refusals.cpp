@@ -122,9 +122,11 @@ std::map<QString, QString> Boxes(QWidget* window) {
 std::map<QString, QString> Choices(QWidget* window) {
     std::map<QString, QString> shown;
     for (const QComboBox* list : window->findChildren<QComboBox*>())
-        shown[list->objectName()] = QString::number(list->currentIndex()) + QLatin1Char(' ') + list->currentText();
+        shown[list->objectName()] =
+            QString::number(list->currentIndex()) + QLatin1Char(' ') + list->currentText();
     for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (b->isCheckable()) shown[b->objectName()] = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        if (b->isCheckable())
+            shown[b->objectName()] = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
     return shown;
 }
 
