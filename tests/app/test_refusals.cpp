@@ -259,6 +259,11 @@ const std::vector<Row>& Rows() {
          "dc",
          false,
          {Enter{"area", "2"}}},
+        // Perforated plate, convection, blowers, safety ventilation, pipe data.
+
+        // Orifice, fluid flow, fan laws, psychrometrics.
+
+        // Beams, V-belts, belt conveyor, columns, areas, temperature conversion.
     };
     return rows;
 }
@@ -321,6 +326,11 @@ const std::vector<MetRow>& MetRows() {
          {},
          {"txt_temp", "-500"},
          {Enter{"txt_cfm", "2000"}}},
+        // Convection, blowers, safety ventilation, pipe data.
+
+        // Orifice, fluid flow, fan laws, psychrometrics.
+
+        // Beams, V-belts, belt conveyor, columns, areas, temperature conversion.
     };
     return rows;
 }
