@@ -13,9 +13,11 @@
 #include <QTest>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <variant>
 
+#include "app/refusal_table.h"
 #include "common/registry.h"
 #include "common/tool_window.h"
 #include "common/window_parts.h"
@@ -362,4 +364,12 @@ TEST(Refusals, ARefusalMetByAnotherActionLetsTheActionTakeEffect) {
 }
 
 }  // namespace
+
+std::set<QString> WindowsWithRefusalRows() {
+    std::set<QString> windows;
+    for (const auto& row : Rows()) windows.insert(QString::fromLatin1(row.window));
+    for (const auto& row : MetRows()) windows.insert(QString::fromLatin1(row.window));
+    return windows;
+}
+
 }  // namespace kvt

@@ -2,7 +2,8 @@
 // texts typed into each of its boxes, its options and check boxes clicked, the first and last
 // entry of its lists picked and its buttons pressed. After every step no box, label, list or grid
 // cell may show a non-finite number, no real dialog may be waiting, and the program must still
-// be running. A window added to the registry is swept without new test code here.
+// be running. A window added to the registry is swept without new test code here; a window the
+// sweep sees refuse an entry must have its rows in the refusal table (test_refusals.cpp).
 #include <gtest/gtest.h>
 
 #include <QAbstractSlider>
@@ -27,6 +28,8 @@
 #include <map>
 #include <set>
 
+#include "app/refusal_table.h"
+#include "common/refusal.h"
 #include "common/registry.h"
 #include "shell/general.h"
 #include "shell/mainform.h"
@@ -220,6 +223,8 @@ class Sweeper {
     int buttons() const { return static_cast<int>(buttons_.size()); }
     int steps() const { return steps_; }
     int messages() { return static_cast<int>(run_.fake().messages.size()); }
+    // True when the window refused an entry at any step.
+    bool refused() const { return refused_; }
     const QStringList& failures() const { return failures_; }
 
   private:
@@ -344,6 +349,7 @@ class Sweeper {
     void after(const QString& step) {
         ++steps_;
         Settle();
+        if (window_ && RefusalCount(window_) > 0) refused_ = true;
         closeRealDialogs();
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible()) continue;
@@ -393,6 +399,7 @@ class Sweeper {
     QTimer watchdog_;
     std::set<QString> boxes_, options_, lists_, buttons_;
     int steps_ = 0;
+    bool refused_ = false;
     size_t messagesChecked_ = 0;
     QStringList failures_;
 };
@@ -433,6 +440,10 @@ TEST(WindowSweep, HostileInputNeverShowsNonFiniteNumbersOrEndsTheProgram) {
                 Sweeper sweeper(name, si, variant);
                 sweeper.run();
                 failures << sweeper.failures();
+                if (sweeper.refused() && !WindowsWithRefusalRows().count(name))
+                    failures << sweeper.label() + QStringLiteral(
+                                                      ": refuses entries but has no row in the refusal table "
+                                                      "(tests/app/test_refusals.cpp)");
                 totalBoxes += sweeper.boxes();
                 totalOptions += sweeper.options();
                 totalLists += sweeper.lists();
