@@ -14,8 +14,12 @@
 #include "fluids/psychro_window.h"
 #include "fluids/safety_vent_window.h"
 #include "fluids/steam_window.h"
+#include "materials/periodic_window.h"
 #include "materials/sched40_window.h"
 #include "materials/sheet_metal_window.h"
+#include "materials/steelang_window.h"
+#include "materials/stl_chan_window.h"
+#include "materials/wbeams_window.h"
 #include "math/areas_window.h"
 #include "math/constant_window.h"
 #include "math/decfract_window.h"
@@ -25,6 +29,7 @@
 #include "math/unit_converter_window.h"
 #include "mechanical/drives/conveyor_window.h"
 #include "mechanical/drives/fastener_window.h"
+#include "mechanical/drives/keyways_window.h"
 #include "mechanical/drives/screws_window.h"
 #include "mechanical/drives/sprocket_window.h"
 #include "mechanical/drives/vbelt_window.h"
@@ -37,6 +42,7 @@
 #include "mechanical/shafts/torsion_window.h"
 #include "shell/data_path_window.h"
 #include "shell/menu_items.h"
+#include "shell/splash_window.h"
 
 namespace kvt {
 
@@ -58,9 +64,18 @@ MenuItemDef Show(const char* caption) {
 MenuItemDef Table(const char* name, const char* caption, int helpId = 0) {
     return {QString::fromLatin1(name), QString::fromLatin1(caption), MenuKind::Table, {}, helpId, false, {}};
 }
+// An item that asks shape window W for a family of shapes (ShapeItems names the family).
+template <class W>
 MenuItemDef Shape(const char* name, const char* caption) {
-    return {QString::fromLatin1(name), QString::fromLatin1(caption), MenuKind::Shape, {}, 0, false, {}};
+    return {QString::fromLatin1(name),
+            QString::fromLatin1(caption),
+            MenuKind::Shape,
+            QString::fromLatin1(W::kName),
+            0,
+            false,
+            {}};
 }
+// An item that acts by itself; `needs`, the name of the window it needs (from that window's header).
 MenuItemDef Act(const char* name, const char* caption, const char* needs = "", int helpId = 0) {
     return {QString::fromLatin1(name),
             QString::fromLatin1(caption),
@@ -75,13 +90,11 @@ MenuItemDef Hidden(const char* name, const char* caption) {
     return {QString::fromLatin1(name), QString::fromLatin1(caption), MenuKind::Action, {}, 0, true, {}};
 }
 
-// Fills in the window each table and shape item works with.
+// Fills in the viewer each table item works with.
 void AttachTargets(Items& items) {
     for (MenuItemDef& m : items) {
         if (m.kind == MenuKind::Table) {
             if (const TableItem* t = FindTableItem(m.name)) m.target = t->viewer;
-        } else if (m.kind == MenuKind::Shape) {
-            if (const ShapeItem* s = FindShapeItem(m.name)) m.target = s->window;
         }
         AttachTargets(m.children);
     }
@@ -186,7 +199,7 @@ MenuItemDef MechanicalMenu() {
                    Show<SPROCKET>("Roller Chain Sprockets"),
                    Hidden("FluidPower", "Fluid Power"),
                    Hidden("WireRope", "Wire Rope"),
-                   Act("Keys", "Keys and Keyseats"),
+                   Act("Keys", "Keys and Keyseats", keyways::kName),  // in U.S. units; metric shows its table
                    Table("DrillSizes", "Drill Sizes"),
                    Show<fastener>("Fastener Torque"),
                    Show<screws>("Screw Threads"),
@@ -248,7 +261,7 @@ MenuItemDef MaterialsMenu() {
                            Table("tp_liquids", "Liquids"),
                            Table("tp_gasses", "Gasses"),
                        }),
-                   Act("PeriodicChart", "Periodic Chart of the Elements", "PERIODIC"),
+                   Act("PeriodicChart", "Periodic Chart of the Elements", PERIODIC::kName),
                    Table("Friction", "Coefficients of Friction"),
                    Show<SheetMet>("Sheet Metal Gauges and Weights"),
                    Show<pipedata>("Pipe and Tubing Data"),
@@ -261,21 +274,21 @@ MenuItemDef StructuralMenu() {
                {
                    Sub("Aluminum", "Structural Aluminum Shapes",
                        {
-                           Shape("AlumAngles", "Aluminum Equal Angles"),
-                           Shape("AlumUnequalAngles", "Aluminum Unequal Angles"),
-                           Shape("AlumChannels", "Aluminum Association Channels"),
-                           Shape("AlumStandardChannels", "Aluminum Standard Channels"),
-                           Shape("AlumAssocBeams", "Aluminum Association I-Beams"),
-                           Shape("AlumStandardBeams", "Aluminum Standard I-Beams"),
+                           Shape<SteelAng>("AlumAngles", "Aluminum Equal Angles"),
+                           Shape<SteelAng>("AlumUnequalAngles", "Aluminum Unequal Angles"),
+                           Shape<stl_chan>("AlumChannels", "Aluminum Association Channels"),
+                           Shape<stl_chan>("AlumStandardChannels", "Aluminum Standard Channels"),
+                           Shape<Wbeams>("AlumAssocBeams", "Aluminum Association I-Beams"),
+                           Shape<Wbeams>("AlumStandardBeams", "Aluminum Standard I-Beams"),
                            Hidden("AlumTubing", "Aluminum Rectangular Tubing"),
                        }),
                    Sub("Steel", "Structural Steel Shapes",
                        {
-                           Shape("SteelAngles", "Steel Equal Angles"),
-                           Shape("SteelUnequalAngles", "Steel Unequal Angles"),
-                           Shape("SteelChannels", "Steel Channels"),
-                           Shape("SteelS", "Steel I-Beams (S Sections)"),
-                           Shape("SteelW", "Steel I-Beams (W Sections)"),
+                           Shape<SteelAng>("SteelAngles", "Steel Equal Angles"),
+                           Shape<SteelAng>("SteelUnequalAngles", "Steel Unequal Angles"),
+                           Shape<stl_chan>("SteelChannels", "Steel Channels"),
+                           Shape<Wbeams>("SteelS", "Steel I-Beams (S Sections)"),
+                           Shape<Wbeams>("SteelW", "Steel I-Beams (W Sections)"),
                            Hidden("SteelTubing", "Steel Rectangular Tubing"),
                        }),
                });
@@ -286,7 +299,7 @@ MenuItemDef HelpMenu() {
                {
                    Act("Index", "Contents", "", 1000),
                    Hidden("Topics", "Search for help on..."),
-                   Act("About", "About...", "Splash"),
+                   Act("About", "About...", Splash::kName),
                });
 }
 

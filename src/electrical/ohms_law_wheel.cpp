@@ -30,6 +30,9 @@ QRect InkOf(const std::vector<QLabel*>& labels) {
     return r;
 }
 
+// A piece's width as wide as its text: its advance and a pixel on either side.
+int TextWidth(const QLabel* l) { return l->fontMetrics().horizontalAdvance(l->text()) + 2; }
+
 QFont WheelFont(int pixels, bool bold) {
     QFont f = ArialFont();
     f.setPixelSize(pixels);
@@ -43,41 +46,46 @@ WheelLabels::WheelLabels(QWidget* window, int helpId, std::array<QLabel*, 28>& p
     : window_(window), helpId_(helpId), pieces_(pieces) {}
 
 QLabel* WheelLabels::letter(const char* name, const char* text, int left, int top) {
-    QLabel* l = Place(NewClickLabel(window_, name, QString::fromLatin1(text), helpId_), left, top, 360, 360);
+    QLabel* l = NewClickLabel(window_, name, QString::fromLatin1(text), helpId_);
     l->setFont(WheelFont(20, true));
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
+    PlaceInTwips({{l, left, top, 360, 360}});
     return l;
 }
 
 QLabel* WheelLabels::unit(const char* name, const char* text, int left, int top) {
-    QLabel* l = Place(NewLabel(window_, name, QString::fromLatin1(text)), left, top, 600, 180);
+    QLabel* l = NewLabel(window_, name, QString::fromLatin1(text));
     l->setFont(WheelFont(10, false));
     l->setAlignment(Qt::AlignCenter);
+    PlaceInTwips({{l, left, top, 600, 180}});
     return l;
 }
 
-QLabel* WheelLabels::piece(int n, const char* text, int left, int top, int width, Qt::Alignment align) {
+QLabel* WheelLabels::makePiece(int n, const char* text, int pixels, Qt::Alignment align) {
     const QByteArray name = QStringLiteral("Label%1").arg(n).toLatin1();
     QLabel* l = NewClickLabel(window_, name.constData(), QString::fromLatin1(text), helpId_);
-    l->setFont(WheelFont(15, true));
+    l->setFont(WheelFont(pixels, true));
     l->setAlignment(align | Qt::AlignVCenter);
-    const int w = width > 0 ? Px(width) : l->fontMetrics().horizontalAdvance(l->text()) + 2;
-    l->setGeometry(Px(left), Px(top), w, Px(270));
     pieces_[static_cast<size_t>(n)] = l;
     return l;
 }
 
+QLabel* WheelLabels::piece(int n, const char* text, int left, int top, int width, Qt::Alignment align) {
+    QLabel* l = makePiece(n, text, 15, align);
+    PlaceInTwips({{l, left, top, width > 0 ? width : Twips(TextWidth(l)), 270}});
+    return l;
+}
+
 QLabel* WheelLabels::square(int n, int left, int top) {
-    QLabel* l = piece(n, "2", left, top);
-    l->setFont(WheelFont(10, true));
-    l->setGeometry(Px(left), Px(top), l->fontMetrics().horizontalAdvance(l->text()) + 2, Px(180));
+    QLabel* l = makePiece(n, "2", 10, Qt::AlignLeft);
+    PlaceInTwips({{l, left, top, Twips(TextWidth(l)), 180}});
     return l;
 }
 
 QLabel* WheelLabels::afterSquare(int n, const char* text, int left, int top, QLabel* two) {
-    QLabel* l = piece(n, text, left, top, 0, Qt::AlignRight);
-    l->setGeometry(Px(left), Px(top), (two->x() + two->width()) - Px(left) + l->width(), Px(270));
+    QLabel* l = makePiece(n, text, 15, Qt::AlignRight);
+    PlaceInTwips({{l, left, top, Twips(two->x() + two->width() - Px(left) + TextWidth(l)), 270}});
     return l;
 }
 

@@ -38,9 +38,10 @@ class OhmsWheel : public QWidget {
 // The ink of a label's text, in its parent's coordinates.
 QRect TextInk(const QLabel* label);
 
-// The labels the wheel is drawn around, placed on the window at their places in twips: the
-// quadrant letters and their units in the hub, and the pieces of the formulas in the ring, which
-// the user clicks to pick a formula (they carry the window's help id).
+// The labels the wheel is drawn around, each placed on the window with PlaceInTwips as it is made
+// (a width that follows its text as Twips(pixels)): the quadrant letters and their units in the
+// hub, and the pieces of the formulas in the ring, which the user clicks to pick a formula (they
+// carry the window's help id).
 class WheelLabels {
   public:
     WheelLabels(QWidget* window, int helpId, std::array<QLabel*, 28>& pieces);
@@ -59,6 +60,10 @@ class WheelLabels {
     QLabel* afterSquare(int n, const char* text, int left, int top, QLabel* two);
 
   private:
+    // Piece `n`, in the wheel's bold face `pixels` high, its text aligned `align` and centred
+    // from top to bottom; not placed yet.
+    QLabel* makePiece(int n, const char* text, int pixels, Qt::Alignment align);
+
     QWidget* window_;
     int helpId_;
     std::array<QLabel*, 28>& pieces_;

@@ -120,7 +120,7 @@ bool MAINFORM::itemAvailable(const MenuItemDef& def) const {
     if (def.hidden) return false;
     const WindowRegistry& reg = WindowRegistry::instance();
     if (def.name == QLatin1String("Keys"))
-        return reg.knows(GENERAL().units_si ? FindTableItem(def.name)->viewer : QStringLiteral("keyways"));
+        return reg.knows(GENERAL().units_si ? FindTableItem(def.name)->viewer : def.target);
     if (def.kind == MenuKind::Show) return !reg.shownBy(def.name).isEmpty();
     if (def.kind == MenuKind::Submenu || def.target.isEmpty()) return true;
     return reg.knows(def.target);
@@ -143,7 +143,7 @@ void MAINFORM::choose(const MenuItemDef& def) {
             requestTable(def.name);
             return;
         case MenuKind::Shape:
-            requestShape(def.name);
+            requestShape(def);
             return;
         case MenuKind::Submenu:
             return;
@@ -169,17 +169,22 @@ void MAINFORM::requestTable(const QString& itemName) {
         RequestTable(row->viewer, TableFileFor(*row, GENERAL().units_si), row->helpId);
 }
 
-void MAINFORM::requestShape(const QString& itemName) {
-    const ShapeItem* row = FindShapeItem(itemName);
+void MAINFORM::requestShape(const MenuItemDef& def) {
+    const ShapeItem* row = FindShapeItem(def.name);
     if (!row) return;
     WindowRegistry& reg = WindowRegistry::instance();
-    if (reg.isLoading(row->window)) return;
-    reg.unload(row->window);
+    if (reg.isLoading(def.target)) return;
+    reg.unload(def.target);
     General& g = GENERAL();
     g.shape_section = row->section;
     g.shape_title = row->title;
     if (!row->material.isEmpty()) g.shape_material = row->material;
-    reg.show(row->window);
+    reg.show(def.target);
+}
+
+QString MAINFORM::targetOf(const QString& itemName) const {
+    const MenuItemDef* def = defs_.value(items_.value(itemName));
+    return def ? def->target : QString();
 }
 
 bool MAINFORM::eventFilter(QObject* obj, QEvent* e) {
@@ -313,12 +318,12 @@ void MAINFORM::Keys_Click() {
     if (GENERAL().units_si)
         requestTable(QStringLiteral("Keys"));
     else
-        ShowWindow(QStringLiteral("keyways"));
+        ShowWindow(targetOf(QStringLiteral("Keys")));
 }
 
 void MAINFORM::PeriodicChart_Click() {
     setCursor(Qt::WaitCursor);
-    ShowWindow(QStringLiteral("PERIODIC"));
+    ShowWindow(targetOf(QStringLiteral("PeriodicChart")));
     unsetCursor();
 }
 

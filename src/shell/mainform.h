@@ -37,7 +37,8 @@ class MAINFORM : public ToolWindow {
     void Imperial_Click();
     void mnu_set_printer_Click();
     void Exit_Click();
-    // Math, Mechanical, Materials and Help actions.
+    // Math, Mechanical, Materials and Help actions. Keys (in U.S. units) and the periodic chart show
+    // the window their item names as its target.
     void calc_Click();
     void Keys_Click();
     void PeriodicChart_Click();
@@ -67,7 +68,10 @@ class MAINFORM : public ToolWindow {
     void addItems(QMenu* menu, const std::vector<MenuItemDef>& defs);
     void choose(const MenuItemDef& def);
     void requestTable(const QString& item);
-    void requestShape(const QString& item);
+    void requestShape(const MenuItemDef& def);
+    // The window an item of the tree names as its target (the tree takes it from that window's
+    // header); empty for an item the tree lacks.
+    QString targetOf(const QString& item) const;
     void setUnits(bool unitsSi);
     void refreshEnabled(QMenu* menu);
     bool itemAvailable(const MenuItemDef& def) const;

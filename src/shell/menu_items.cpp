@@ -52,19 +52,18 @@ QString TableFileFor(const TableItem& row, bool unitsSi) {
 
 const std::vector<ShapeItem>& ShapeItems() {
     static const std::vector<ShapeItem> rows = {
-        {"AlumAngles", "SteelAng", "[ALUMINUM EQUAL ANGLES]", "Aluminum Equal Angles", "Aluminum"},
-        {"AlumUnequalAngles", "SteelAng", "[ALUMINUM UNEQUAL ANGLES]", "Aluminum Unequal Angles", "Aluminum"},
-        {"AlumChannels", "stl_chan", "[ALUMINUM ASSOCIATION CHANNELS]", "Aluminum Association Channels", ""},
-        {"AlumStandardChannels", "stl_chan", "[ALUMINUM STANDARD CHANNELS]", "Aluminum Standard Channels",
-         ""},
-        {"AlumAssocBeams", "Wbeams", "[ALUMINUM ASSOCIATION I-BEAMS]", "Aluminum Association I-Beams", ""},
+        {"AlumAngles", "[ALUMINUM EQUAL ANGLES]", "Aluminum Equal Angles", "Aluminum"},
+        {"AlumUnequalAngles", "[ALUMINUM UNEQUAL ANGLES]", "Aluminum Unequal Angles", "Aluminum"},
+        {"AlumChannels", "[ALUMINUM ASSOCIATION CHANNELS]", "Aluminum Association Channels", ""},
+        {"AlumStandardChannels", "[ALUMINUM STANDARD CHANNELS]", "Aluminum Standard Channels", ""},
+        {"AlumAssocBeams", "[ALUMINUM ASSOCIATION I-BEAMS]", "Aluminum Association I-Beams", ""},
         // Asks for the W-beam section and titles its window W-Beams, as the shape table names it.
-        {"AlumStandardBeams", "Wbeams", "[ALUMINUM STANDARD W-BEAMS]", "Aluminum Standard W-Beams", ""},
-        {"SteelAngles", "SteelAng", "[STEEL EQUAL ANGLES]", "Steel Equal Angles", "Steel"},
-        {"SteelUnequalAngles", "SteelAng", "[STEEL UNEQUAL ANGLES]", "Steel Unequal Angles", "Steel"},
-        {"SteelChannels", "stl_chan", "[STEEL CHANNELS]", "Steel Channels", ""},
-        {"SteelS", "Wbeams", "[STEEL S-BEAMS]", "Steel S-Beams", ""},
-        {"SteelW", "Wbeams", "[STEEL W-BEAMS]", "Steel W-Beams", ""},
+        {"AlumStandardBeams", "[ALUMINUM STANDARD W-BEAMS]", "Aluminum Standard W-Beams", ""},
+        {"SteelAngles", "[STEEL EQUAL ANGLES]", "Steel Equal Angles", "Steel"},
+        {"SteelUnequalAngles", "[STEEL UNEQUAL ANGLES]", "Steel Unequal Angles", "Steel"},
+        {"SteelChannels", "[STEEL CHANNELS]", "Steel Channels", ""},
+        {"SteelS", "[STEEL S-BEAMS]", "Steel S-Beams", ""},
+        {"SteelW", "[STEEL W-BEAMS]", "Steel W-Beams", ""},
     };
     return rows;
 }

@@ -2,7 +2,8 @@
 // The items of the main window's menu strip as plain data: each item's name, caption and help id
 // and what choosing it does, and the table and shape requests of the reference items. The main
 // window builds its menus from the tree it is given (src/app/menu_tree.h, which names each Show
-// item by its window's header) and dispatches on the kind.
+// item, and the window a shape or action item needs, by that window's header) and dispatches on
+// the kind. The shell writes no tool window's name.
 #include <QString>
 #include <vector>
 
@@ -12,15 +13,16 @@ enum class MenuKind {
     Submenu,  // opens its children, does nothing itself
     Show,     // shows the window the registry says the item shows (WindowRegistry::shownBy)
     Table,    // requests a table from a table viewer (see TableItems)
-    Shape,    // requests a shape family from a shape window (see ShapeItems)
-    Action,   // acts by itself; `target` names the window it needs, if any
+    Shape,    // requests a shape family from the shape window `target` (see ShapeItems)
+    Action,   // acts by itself; `target` names the window it needs or shows, if any
 };
 
 struct MenuItemDef {
     QString name;
     QString caption;
     MenuKind kind = MenuKind::Action;
-    QString target;  // the window a table, shape or action item needs (a Show item's is the registry's)
+    QString target;  // the window a table, shape or action item needs (a Show item's is the registry's;
+                     // Keys needs it in U.S. units only, and the table viewer in metric)
     int helpId = 0;
     bool hidden = false;  // hidden and disabled for good
     std::vector<MenuItemDef> children;
@@ -39,10 +41,10 @@ const TableItem* FindTableItem(const QString& item);
 // The file a table item asks for in the given unit system.
 QString TableFileFor(const TableItem& row, bool unitsSi);
 
-// A shape item: the shape window is unloaded, the request stored, the window shown.
+// A shape item: its shape window (the item's `target`) is unloaded, the request stored, the
+// window shown.
 struct ShapeItem {
     QString item;
-    QString window;
     QString section;
     QString title;
     QString material;  // empty: shape_material keeps its value

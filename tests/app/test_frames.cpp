@@ -917,6 +917,31 @@ TEST(FrameTable, EveryShowItemShowsARegisteredWindow) {
     CheckShowItems(main, MenuTree());
 }
 
+// The window each table, shape and action item needs, as the tree names it from that window's
+// header: registered, so that the item lights up; a shape item's family is in ShapeItems too.
+void CheckItemTargets(const std::vector<MenuItemDef>& items) {
+    for (const MenuItemDef& item : items) {
+        const std::string name = item.name.toStdString();
+        if (item.kind == MenuKind::Table || item.kind == MenuKind::Shape) {
+            EXPECT_FALSE(item.target.isEmpty()) << name << " names no window";
+        }
+        if (item.kind == MenuKind::Shape) {
+            EXPECT_NE(FindShapeItem(item.name), nullptr) << name << " has no row in ShapeItems";
+        }
+        if (!item.target.isEmpty()) {
+            EXPECT_TRUE(WindowRegistry::instance().knows(item.target))
+                << name << " needs " << item.target.toStdString()
+                << ", which is not registered (src/app/windows.cpp)";
+        }
+        CheckItemTargets(item.children);
+    }
+}
+
+TEST(FrameTable, EveryWindowAMenuItemNeedsIsRegistered) {
+    TestRun run(false);
+    CheckItemTargets(MenuTree());
+}
+
 // The help file as the build packs it, and the topics its Contents topic links to.
 struct BuiltHelp {
     QMap<int, HelpTopic> topics;
