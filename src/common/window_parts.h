@@ -47,21 +47,6 @@ namespace kvt {
 // Gives a control its name (the objectName tests find it by) and the help id F1 opens on it.
 void SetNameAndHelp(QWidget* control, const QString& name, int helpId);
 
-// A control named `name` at its place in twips, inside its parent: the older form, control by
-// control, of the PlaceInTwips table below, which a window's layOut() uses instead.
-template <class W>
-W* Place(W* w, const char* name, int left, int top, int width, int height) {
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-    return w;
-}
-// A control already named (by the New... functions below) at its place in twips.
-template <class W>
-W* Place(W* w, int left, int top, int width, int height) {
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
-    return w;
-}
-
 // ---- A window whose controls stand at fixed places ----------------------------------------------
 // Where a window's design gives every control its place (a chart of cells, a drawing with boxes
 // at its parts, a card), layOut() places them all with one table in twips instead of layouts.
