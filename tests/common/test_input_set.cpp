@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -582,5 +583,23 @@ TEST(InputSet, AFailedSaveKeepsTheEarlierFile) {
     EXPECT_EQ(run.fake().lastMessage(), "Error writing data file.");
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(QDir(run.dataFolder()).entryList(QDir::Files), QStringList({"set.dta"}));  // no temporary left
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// A link to a plain file is a plain file to save over: the file it points to gets the set, and the
+// link stays.
+TEST(InputSet, SaveThroughALinkToAPlainFileReplacesThatFile) {
+    TestRun run(false);
+    const QString target = run.appFolder() + "/kept.dta";
+    WriteAll(target, "old");
+    const QString link = run.dataFolder() + "set.dta";
+    ASSERT_TRUE(QFile::link(target, link));
+    SetWindow w;
+    w.txt_span->setText("120");
+    run.fake().fileAnswers.push_back(link);
+    EXPECT_EQ(SaveInputSet(&w, w.inputSet, GENERAL().data_path), InputSetOutcome::Done);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(ReadAll(target).startsWith("TEST SET\r\nSpan,120\r\n"));
 }
 #endif
