@@ -157,7 +157,6 @@ struct SetWindow {
                 QStringLiteral("Beam Type"), kvt::ChoiceStyle::A,
                 {kvt::Option(QStringLiteral("Simple"), simple), kvt::Option(QStringLiteral("Rigid"), rigid)}),
             kvt::CheckBox(QStringLiteral("Keyway SF"), kvt::ChoiceStyle::B, check),
-            kvt::CheckBox(QStringLiteral("Use SF"), kvt::ChoiceStyle::A, keyway),
             kvt::Number(
                 QStringLiteral("Wheel"), [this] { return static_cast<double>(wheel); },
                 [this](int n) {
@@ -165,6 +164,8 @@ struct SetWindow {
                     return true;
                 },
                 [](int n) { return n >= 0 && n <= 5; }),
+            // Last: grayed, it ends the file with its label and a comma and no line end.
+            kvt::CheckBox(QStringLiteral("Use SF"), kvt::ChoiceStyle::A, keyway),
         };
         set.beforeApply = [this] {
             ++beforeApply;
@@ -381,8 +382,9 @@ void FuzzDifferential(const QByteArray& bytes) {
 
     // One line damaged (the values hold no line end, so a line of the file is a record).
     QList<QByteArray> lines = set.split('\n');
-    lines.removeLast();  // after the final line end
-    for (QByteArray& l : lines) l.chop(1);
+    if (lines.last().isEmpty()) lines.removeLast();  // after the final line end
+    for (QByteArray& l : lines)
+        if (l.endsWith('\r')) l.chop(1);
     if (lines.size() < 2) return;
     const qsizetype k = 1 + in.byte() % (lines.size() - 1);
     const auto d = static_cast<Damage>(in.byte() % static_cast<int>(Damage::Count));
