@@ -216,9 +216,15 @@ QString SetText(const QByteArray& bytes) {
 // line ends), and the line it starts on.
 struct SetRecord {
     int line = 0;
-    int lastLine = 0;  // the line it ends on (later than `line` where a quoted field holds line ends)
-    QStringList fields;
-    bool blank = false;  // a line of nothing but blanks and tabs
+    int lastLine = 0;     // the line it ends on (later than `line` where a quoted field holds line ends)
+    QStringList fields;   // the first fields, as many as a set can use
+    qsizetype count = 0;  // how many fields the line holds
+};
+
+// The records of a file, as many as its set can use, and the last line of the file.
+struct SetRecords {
+    std::vector<SetRecord> records;
+    int lastLine = 0;
 };
 
 bool EndsField(QChar c) { return c == u',' || c == u'\r' || c == u'\n'; }
@@ -256,25 +262,30 @@ QString ReadField(const QString& text, qsizetype& pos, int& line, bool& quoted) 
 }
 
 // The records of the text, one to a line (CR LF, LF or CR ends one). A comma that ends the text
-// gives a final empty field.
-std::vector<SetRecord> SplitRecords(const QString& text) {
-    std::vector<SetRecord> records;
+// gives a final empty field. A line of nothing but blanks holds no record, unless it is the first
+// (the title's). Only what a set can use is kept, so that a damaged file of a million lines or
+// fields costs no more than its size: `maxRecords` records, each with its first `maxFields` fields
+// (and the count of all).
+SetRecords SplitRecords(const QString& text, size_t maxRecords, qsizetype maxFields) {
+    SetRecords out;
     const qsizetype n = text.size();
     qsizetype pos = 0;
     int line = 1;
-    while (pos < n) {
+    while (pos < n && out.records.size() < maxRecords) {
         SetRecord record;
         record.line = line;
+        bool blank = true;
         for (;;) {
             bool quoted = false;
-            record.fields << ReadField(text, pos, line, quoted);
-            if (record.fields.size() == 1) record.blank = !quoted && record.fields[0].isEmpty();
+            QString field = ReadField(text, pos, line, quoted);
+            blank = blank && record.count == 0 && !quoted && field.isEmpty();
+            if (record.count++ < maxFields) record.fields << std::move(field);
             record.lastLine = line;
             if (pos >= n) break;
             if (text[pos] == u',') {
-                record.blank = false;
+                blank = false;
                 if (++pos >= n) {
-                    record.fields << QString();
+                    if (record.count++ < maxFields) record.fields << QString();
                     break;
                 }
                 continue;
@@ -284,9 +295,10 @@ std::vector<SetRecord> SplitRecords(const QString& text) {
             ++line;
             break;
         }
-        records.push_back(std::move(record));
+        out.lastLine = record.lastLine;
+        if (!blank || out.records.empty()) out.records.push_back(std::move(record));
     }
-    return records;
+    return out;
 }
 
 // A text for a message, in double quotes, cut to a readable length.
@@ -297,8 +309,13 @@ QString Shown(const QString& text) {
 }
 
 // "3 fields where 2 are expected", as the data files say it.
-QString CountFault(const QStringList& fields, int expected) {
-    return RecordFault(fields, Fields(expected, FieldRule{}));
+QString CountFault(const SetRecord& record, int expected) {
+    if (record.count == record.fields.size())
+        return RecordFault(record.fields, Fields(expected, FieldRule{}));
+    // More fields than were kept, so more than any set's line holds.
+    return QStringLiteral("%1 fields where %2 %3 expected")
+        .arg(NumberText(static_cast<double>(record.count)), NumberText(expected),
+             expected == 1 ? QStringLiteral("is") : QStringLiteral("are"));
 }
 
 // Why `value` cannot be an item's value, or an empty text.
@@ -319,7 +336,8 @@ QString ValueFault(const InputSetItem& item, const QString& value) {
 // where an option group with nothing selected ran on into the same line).
 class SetMatcher {
   public:
-    SetMatcher(const std::vector<SetRecord>& records, InputSetContents& out) : records_(records), out_(out) {}
+    SetMatcher(const SetRecords& file, InputSetContents& out)
+        : file_(file), records_(file.records), out_(out) {}
 
     // Takes the item's record; false when the file is damaged there (`out` says where and why).
     bool take(size_t i, const InputSetItem& item);
@@ -333,9 +351,7 @@ class SetMatcher {
         out_.fault = fault;
         return false;
     }
-    void skipBlankLines() {
-        while (f_ == 0 && r_ < records_.size() && records_[r_].blank) ++r_;
-    }
+    const SetRecords& file_;
     const std::vector<SetRecord>& records_;
     InputSetContents& out_;
     size_t r_ = 1;  // past the title line
@@ -343,13 +359,12 @@ class SetMatcher {
 };
 
 bool SetMatcher::take(size_t i, const InputSetItem& item) {
-    skipBlankLines();
     const bool choice = item.kind == InputSetItem::Kind::Choice;
     // A style B group with nothing selected has no line: the record is the next item's.
     const bool mayBeLeftOut = choice && item.style == ChoiceStyle::B;
     if (r_ >= records_.size()) {
         if (mayBeLeftOut) return true;
-        return damaged(records_.back().lastLine + 1,
+        return damaged(file_.lastLine + 1,
                        QStringLiteral("the file ends where the line %1 is expected").arg(Shown(item.label)));
     }
     const SetRecord& record = records_[r_];
@@ -357,19 +372,19 @@ bool SetMatcher::take(size_t i, const InputSetItem& item) {
     if (fields[f_].trimmed() != item.label) {
         if (mayBeLeftOut) return true;
         // Past the first field the group before ran on into this line: the line holds too much.
-        if (f_ > 0) return damaged(record.line, CountFault(fields, static_cast<int>(f_) + 1));
+        if (f_ > 0) return damaged(record.line, CountFault(record, static_cast<int>(f_) + 1));
         return damaged(
             record.line,
             QStringLiteral("%1 where the label %2 is expected").arg(Shown(fields[f_]), Shown(item.label)));
     }
-    const qsizetype rest = fields.size() - f_ - 1;
+    const qsizetype rest = record.count - f_ - 1;
     out_.lines[i] = record.line;
     if (choice && item.style == ChoiceStyle::A && rest >= 2) {
         // Nothing selected: the label and its comma, and the next item's record in the same line.
         ++f_;
         return true;
     }
-    if (rest != 1) return damaged(record.line, CountFault(fields, static_cast<int>(f_) + 2));
+    if (rest != 1) return damaged(record.line, CountFault(record, static_cast<int>(f_) + 2));
     const QString& value = fields[f_ + 1];
     const QString fault = ValueFault(item, value);
     if (!fault.isEmpty()) return damaged(record.line, fault);
@@ -380,8 +395,7 @@ bool SetMatcher::take(size_t i, const InputSetItem& item) {
 }
 
 bool SetMatcher::finish() {
-    if (f_ > 0) return damaged(records_[r_].line, CountFault(records_[r_].fields, static_cast<int>(f_) + 1));
-    skipBlankLines();
+    if (f_ > 0) return damaged(records_[r_].line, CountFault(records_[r_], static_cast<int>(f_) + 1));
     if (r_ < records_.size())
         return damaged(records_[r_].line, QStringLiteral("a line after the last line of the set"));
     return true;
@@ -397,20 +411,23 @@ InputSetContents ReadInputSet(const QByteArray& bytes, const QString& title,
         out.status = InputSetContents::Status::Empty;
         return out;
     }
-    const std::vector<SetRecord> records = SplitRecords(text);
-    if (records[0].fields[0] != title) {
+    // The title's record, one for each item at most (option groups that run on share one), and one
+    // more to tell a line after the last.
+    const SetRecords file = SplitRecords(text, items.size() + 2, static_cast<qsizetype>(items.size()) + 3);
+    const SetRecord& head = file.records[0];
+    if (head.fields[0] != title) {
         out.status = InputSetContents::Status::WrongTitle;
         return out;
     }
-    if (records[0].fields.size() != 1) {
+    if (head.count != 1) {
         out.status = InputSetContents::Status::Damaged;
         out.line = 1;
-        out.fault = CountFault(records[0].fields, 1);
+        out.fault = CountFault(head, 1);
         return out;
     }
     out.values.assign(items.size(), std::nullopt);
     out.lines.assign(items.size(), 0);
-    SetMatcher matcher(records, out);
+    SetMatcher matcher(file, out);
     for (size_t i = 0; i < items.size(); ++i)
         if (!matcher.take(i, items[i])) break;
     if (out.status != InputSetContents::Status::Damaged && matcher.finish())
