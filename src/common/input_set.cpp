@@ -2,15 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
+#include "common/data_records.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/platform.h"
-#include "common/seq_reader.h"
 
 namespace kvt {
 
@@ -99,14 +101,24 @@ std::optional<int> InputSetWholeNumber(const QString& text) {
     return static_cast<int>(r);
 }
 
-InputSetItem Number(const QString& label, std::function<double()> get, std::function<bool(int)> apply) {
-    return Value(
+InputSetItem Number(const QString& label, std::function<double()> get, std::function<bool(int)> apply,
+                    std::function<bool(int)> accepts) {
+    InputSetItem item = Value(
         label, [get = std::move(get)] { return NumberWithBlanks(get()); },
         [apply = std::move(apply)](const QString& v) {
             const auto n = InputSetWholeNumber(v);
             return n && apply(*n);
         });
+    item.check = [accepts = std::move(accepts)](const QString& v) {
+        const auto n = InputSetWholeNumber(v);
+        if (!n) return QStringLiteral("is not a whole number");
+        if (accepts && !accepts(*n)) return QStringLiteral("is no position of its list");
+        return QString();
+    };
+    return item;
 }
+
+static bool ListHas(const QComboBox* list, int pos) { return pos >= -1 && pos < list->count(); }
 
 InputSetItem ListPosition(const QString& label, QComboBox* list, int whenNone) {
     return Number(
@@ -118,10 +130,20 @@ InputSetItem ListPosition(const QString& label, QComboBox* list, int whenNone) {
             return static_cast<double>(pos >= 0 ? pos : whenNone);
         },
         [list](int pos) {
-            if (pos < -1 || pos >= list->count()) return false;
+            if (!ListHas(list, pos)) return false;
             list->setCurrentIndex(pos);
             return true;
-        });
+        },
+        [list](int pos) { return ListHas(list, pos); });
+}
+
+std::function<QString(const QString&)> ListPositionCheck(const QComboBox* list) {
+    return [list](const QString& v) {
+        const auto n = InputSetWholeNumber(v);
+        if (!n) return QStringLiteral("is not a whole number");
+        if (!ListHas(list, *n)) return QStringLiteral("is no position of its list");
+        return QString();
+    };
 }
 
 // ---- Writing ---------------------------------------------------------------------------------
@@ -179,29 +201,243 @@ QByteArray EncodeInputSet(const QString& title, const std::vector<InputSetLine>&
 
 // ---- Reading ---------------------------------------------------------------------------------
 
-InputSetContents DecodeInputSet(const QByteArray& bytes, const QString& title, int itemCount) {
+namespace {
+
+// The file's text: UTF-8 where it is valid, else 8-bit Latin-1; a byte-order mark is dropped.
+QString SetText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) return QString::fromLatin1(bytes);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text;
+}
+
+// One record: the fields of a line as the sequential reader gives them (a quoted field may run over
+// line ends), and the line it starts on.
+struct SetRecord {
+    int line = 0;
+    int lastLine = 0;     // the line it ends on (later than `line` where a quoted field holds line ends)
+    QStringList fields;   // the first fields, as many as a set can use
+    qsizetype count = 0;  // how many fields the line holds
+};
+
+// The records of a file, as many as its set can use, and the last line of the file.
+struct SetRecords {
+    std::vector<SetRecord> records;
+    int lastLine = 0;
+};
+
+bool EndsField(QChar c) { return c == u',' || c == u'\r' || c == u'\n'; }
+
+// Reads one field at `pos` as the sequential reader does: blanks before it skipped, a quoted field
+// to its closing quote (a doubled quote is one quote; what follows the closing quote up to the
+// delimiter is dropped), a bare field to the next comma or line end. Counts the line ends inside
+// a quoted field in `line`; `quoted` tells whether it was.
+QString ReadField(const QString& text, qsizetype& pos, int& line, bool& quoted) {
+    const qsizetype n = text.size();
+    while (pos < n && (text[pos] == u' ' || text[pos] == u'\t')) ++pos;
+    quoted = pos < n && text[pos] == u'"';
+    if (!quoted) {
+        const qsizetype start = pos;
+        while (pos < n && !EndsField(text[pos])) ++pos;
+        return text.mid(start, pos - start);
+    }
+    QString value;
+    for (++pos; pos < n; ++pos) {
+        const QChar c = text[pos];
+        if (c == u'"') {
+            if (pos + 1 < n && text[pos + 1] == u'"') {
+                value += u'"';
+                ++pos;
+                continue;
+            }
+            ++pos;
+            break;
+        }
+        if (c == u'\n' || (c == u'\r' && !(pos + 1 < n && text[pos + 1] == u'\n'))) ++line;
+        value += c;
+    }
+    while (pos < n && !EndsField(text[pos])) ++pos;
+    return value;
+}
+
+// The records of the text, one to a line (CR LF, LF or CR ends one). A comma that ends the text
+// gives a final empty field. A line of nothing but blanks holds no record, unless it is the first
+// (the title's). Only what a set can use is kept, so that a damaged file of a million lines or
+// fields costs no more than its size: `maxRecords` records, each with its first `maxFields` fields
+// (and the count of all).
+SetRecords SplitRecords(const QString& text, size_t maxRecords, qsizetype maxFields) {
+    SetRecords out;
+    const qsizetype n = text.size();
+    qsizetype pos = 0;
+    int line = 1;
+    while (pos < n && out.records.size() < maxRecords) {
+        SetRecord record;
+        record.line = line;
+        bool blank = true;
+        for (;;) {
+            bool quoted = false;
+            QString field = ReadField(text, pos, line, quoted);
+            blank = blank && record.count == 0 && !quoted && field.isEmpty();
+            if (record.count++ < maxFields) record.fields << std::move(field);
+            record.lastLine = line;
+            if (pos >= n) break;
+            if (text[pos] == u',') {
+                blank = false;
+                if (++pos >= n) {
+                    if (record.count++ < maxFields) record.fields << QString();
+                    break;
+                }
+                continue;
+            }
+            if (text[pos] == u'\r') ++pos;
+            if (pos < n && text[pos] == u'\n') ++pos;
+            ++line;
+            break;
+        }
+        out.lastLine = record.lastLine;
+        if (!blank || out.records.empty()) out.records.push_back(std::move(record));
+    }
+    return out;
+}
+
+// A text for a message, in double quotes, cut to a readable length.
+QString Shown(const QString& text) {
+    constexpr int kLongest = 40;
+    const QString t = text.trimmed();
+    return u'"' + (t.size() > kLongest ? t.left(kLongest) + QStringLiteral("...") : t) + u'"';
+}
+
+// "3 fields where 2 are expected", as the data files say it.
+QString CountFault(const SetRecord& record, int expected) {
+    if (record.count == record.fields.size())
+        return RecordFault(record.fields, Fields(expected, FieldRule{}));
+    // More fields than were kept, so more than any set's line holds.
+    return QStringLiteral("%1 fields where %2 %3 expected")
+        .arg(NumberText(static_cast<double>(record.count)), NumberText(expected),
+             expected == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+}
+
+// Why `value` cannot be an item's value, or an empty text.
+QString ValueFault(const InputSetItem& item, const QString& value) {
+    QString why;
+    if (item.kind == InputSetItem::Kind::Value) {
+        if (item.check) why = item.check(value);
+    } else if (!(item.style == ChoiceStyle::A && value.isEmpty())) {
+        const bool known = std::any_of(item.options.begin(), item.options.end(),
+                                       [&value](const InputSetOption& o) { return o.word == value; });
+        if (!known) why = QStringLiteral("is not one of its options");
+    }
+    if (why.isEmpty()) return why;
+    return QStringLiteral("%1 holds %2, which %3").arg(Shown(item.label), Shown(value), why);
+}
+
+// Reading the records of the items, one after the other: record `r`, from its field `f` (past 0
+// where an option group with nothing selected ran on into the same line).
+class SetMatcher {
+  public:
+    SetMatcher(const SetRecords& file, InputSetContents& out)
+        : file_(file), records_(file.records), out_(out) {}
+
+    // Takes the item's record; false when the file is damaged there (`out` says where and why).
+    bool take(size_t i, const InputSetItem& item);
+    // After the last item: false when anything but blank lines is left.
+    bool finish();
+
+  private:
+    bool damaged(int line, const QString& fault) {
+        out_.status = InputSetContents::Status::Damaged;
+        out_.line = line;
+        out_.fault = fault;
+        return false;
+    }
+    const SetRecords& file_;
+    const std::vector<SetRecord>& records_;
+    InputSetContents& out_;
+    size_t r_ = 1;  // past the title line
+    qsizetype f_ = 0;
+};
+
+bool SetMatcher::take(size_t i, const InputSetItem& item) {
+    const bool choice = item.kind == InputSetItem::Kind::Choice;
+    // A style B group with nothing selected has no line: the record is the next item's.
+    const bool mayBeLeftOut = choice && item.style == ChoiceStyle::B;
+    if (r_ >= records_.size()) {
+        if (mayBeLeftOut) return true;
+        return damaged(file_.lastLine + 1,
+                       QStringLiteral("the file ends where the line %1 is expected").arg(Shown(item.label)));
+    }
+    const SetRecord& record = records_[r_];
+    const QStringList& fields = record.fields;
+    if (fields[f_].trimmed() != item.label) {
+        if (mayBeLeftOut) return true;
+        // Past the first field the group before ran on into this line: the line holds too much.
+        if (f_ > 0) return damaged(record.line, CountFault(record, static_cast<int>(f_) + 1));
+        return damaged(
+            record.line,
+            QStringLiteral("%1 where the label %2 is expected").arg(Shown(fields[f_]), Shown(item.label)));
+    }
+    const qsizetype rest = record.count - f_ - 1;
+    out_.lines[i] = record.line;
+    if (choice && item.style == ChoiceStyle::A && rest >= 2) {
+        // Nothing selected: the label and its comma, and the next item's record in the same line.
+        ++f_;
+        return true;
+    }
+    if (rest != 1) return damaged(record.line, CountFault(record, static_cast<int>(f_) + 2));
+    const QString& value = fields[f_ + 1];
+    const QString fault = ValueFault(item, value);
+    if (!fault.isEmpty()) return damaged(record.line, fault);
+    out_.values[i] = value;
+    ++r_;
+    f_ = 0;
+    return true;
+}
+
+bool SetMatcher::finish() {
+    if (f_ > 0) return damaged(records_[r_].line, CountFault(records_[r_], static_cast<int>(f_) + 1));
+    if (r_ < records_.size())
+        return damaged(records_[r_].line, QStringLiteral("a line after the last line of the set"));
+    return true;
+}
+
+}  // namespace
+
+InputSetContents ReadInputSet(const QByteArray& bytes, const QString& title,
+                              const std::vector<InputSetItem>& items) {
     InputSetContents out;
-    SeqReader reader(bytes);
-    const auto first = reader.field();
-    if (!first) {
-        out.status = InputSetContents::Status::Unreadable;
+    const QString text = SetText(bytes);
+    if (text.isEmpty()) {
+        out.status = InputSetContents::Status::Empty;
         return out;
     }
-    if (*first != title) {
+    // The title's record, one for each item at most (option groups that run on share one), and one
+    // more to tell a line after the last.
+    const SetRecords file = SplitRecords(text, items.size() + 2, static_cast<qsizetype>(items.size()) + 3);
+    const SetRecord& head = file.records[0];
+    if (head.fields[0] != title) {
         out.status = InputSetContents::Status::WrongTitle;
         return out;
     }
-    for (int i = 0; i < itemCount; ++i) {
-        const auto label = reader.field();
-        const auto value = label ? reader.field() : std::nullopt;
-        if (!value) {
-            out.status = InputSetContents::Status::Short;
-            return out;
-        }
-        out.values.push_back(*value);
+    if (head.count != 1) {
+        out.status = InputSetContents::Status::Damaged;
+        out.line = 1;
+        out.fault = CountFault(head, 1);
+        return out;
     }
-    out.status = InputSetContents::Status::Ok;
+    out.values.assign(items.size(), std::nullopt);
+    out.lines.assign(items.size(), 0);
+    SetMatcher matcher(file, out);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!matcher.take(i, items[i])) break;
+    if (out.status != InputSetContents::Status::Damaged && matcher.finish())
+        out.status = InputSetContents::Status::Ok;
+    if (out.status != InputSetContents::Status::Ok) out.values.clear();
     return out;
+}
+
+QString DamagedInputSetText(const QString& fileName, int line, const QString& fault) {
+    return QStringLiteral("%1, line %2: %3. Nothing was loaded.").arg(fileName, NumberText(line), fault);
 }
 
 bool ApplyInputSetValue(const InputSetItem& item, const QString& value) {
@@ -235,15 +471,9 @@ InputSetOutcome SaveInputSet(QWidget* window, const InputSet& inputSet, const QS
     if (!path) return InputSetOutcome::Cancelled;
 
     const QByteArray bytes = EncodeInputSet(inputSet.title, CollectInputSetLines(inputSet.items));
-    // Written beside the target and renamed into place: an earlier file survives a failed save.
-    // The explicit flush matters: a write the disk refuses part-way may only show there, and the
-    // temporary file must then be discarded rather than committed.
-    QSaveFile file(*path);
-    bool ok = !path->isEmpty() && file.open(QIODevice::WriteOnly);
-    if (ok) ok = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
-    if (ok) ok = file.commit();
-    if (!ok && file.isOpen()) file.cancelWriting();  // nothing is renamed; the temporary goes
-    if (!ok) {
+    // Written beside the target and renamed into place, over a plain file or as a new name only:
+    // an earlier file survives a failed save, and a folder, pipe or device at the name is left be.
+    if (SaveFileBytes(*path, bytes) != WriteOutcome::Written) {
         Warn(window, kWriteErrorText);
         return InputSetOutcome::Failed;
     }
@@ -251,51 +481,80 @@ InputSetOutcome SaveInputSet(QWidget* window, const InputSet& inputSet, const QS
     return InputSetOutcome::Done;
 }
 
+namespace {
+
+const QString kNothingLoaded = QStringLiteral("nothing was loaded");
+
+// The file read whole and checked; the message for a file that cannot be loaded, or none.
+QString CheckSetFile(const QString& path, const InputSet& inputSet, InputSetContents& contents) {
+    if (path.isEmpty()) return kReadErrorText;
+    DataFileReport report(QFileInfo(path).fileName());
+    // The file is read whole and released at once; nothing stays open whatever happens next.
+    const std::optional<QByteArray> bytes = ReadDataFile(path, report);
+    if (!bytes) return report.message(kNothingLoaded);
+    contents = ReadInputSet(*bytes, inputSet.title, inputSet.items);
+    switch (contents.status) {
+        case InputSetContents::Status::Empty:
+            report.setUsed(0);
+            return report.message(kNothingLoaded);
+        case InputSetContents::Status::Damaged:
+            return DamagedInputSetText(report.fileName(), contents.line, contents.fault);
+        case InputSetContents::Status::WrongTitle:
+        case InputSetContents::Status::Ok:
+            break;
+    }
+    return QString();
+}
+
+// Applies the checked values in item order, the deferred ones last; the item that could not be
+// applied after all, or -1.
+int ApplySet(const InputSet& inputSet, const InputSetContents& contents) {
+    const int count = static_cast<int>(inputSet.items.size());
+    const auto apply = [&](int i) {
+        const std::optional<QString>& value = contents.values[static_cast<size_t>(i)];
+        return !value || ApplyInputSetValue(inputSet.items[static_cast<size_t>(i)], *value);
+    };
+    for (int i = 0; i < count; ++i)
+        if (!inputSet.items[static_cast<size_t>(i)].applyAfterAll && !apply(i)) return i;
+    if (inputSet.beforeDeferred) inputSet.beforeDeferred();
+    for (int i = 0; i < count; ++i)
+        if (inputSet.items[static_cast<size_t>(i)].applyAfterAll && !apply(i)) return i;
+    return -1;
+}
+
+}  // namespace
+
 InputSetOutcome LoadInputSet(QWidget* window, const InputSet& inputSet, const QString& dataPath) {
     const auto path =
         platform().openFileName(window, DialogFor(inputSet, inputSet.loadDialogTitle, dataPath));
     if (!path) return InputSetOutcome::Cancelled;
 
-    // The file is read whole and released at once; nothing stays open whatever happens next.
-    const std::optional<QByteArray> bytes = path->isEmpty() ? std::nullopt : ReadFileBytes(*path);
-    if (!bytes) {
-        Warn(window, kReadErrorText);
+    // The whole file is checked before anything is applied: a file that cannot be loaded leaves
+    // every box, option and list as it was.
+    InputSetContents contents;
+    const QString refusal = CheckSetFile(*path, inputSet, contents);
+    if (!refusal.isEmpty()) {
+        Warn(window, refusal);
         return InputSetOutcome::Failed;
     }
-
-    const int count = static_cast<int>(inputSet.items.size());
-    const InputSetContents contents = DecodeInputSet(*bytes, inputSet.title, count);
-    switch (contents.status) {
-        case InputSetContents::Status::Unreadable:
-            Warn(window, kReadErrorText);
-            return InputSetOutcome::Failed;
-        case InputSetContents::Status::WrongTitle:
-            platform().messageBox(window, kInvalidFileText, Msg::OkOnly, kAppTitle);
-            return InputSetOutcome::Refused;
-        default:
-            break;
+    if (contents.status == InputSetContents::Status::WrongTitle) {
+        platform().messageBox(window, kInvalidFileText, Msg::OkOnly, kAppTitle);
+        return InputSetOutcome::Refused;
     }
 
     if (inputSet.beforeApply) inputSet.beforeApply();
-    // Values are applied in file order as they were read; a value the window cannot use ends the
-    // load like a file that ends early.
-    bool complete = contents.status == InputSetContents::Status::Ok;
-    for (int i = 0; i < static_cast<int>(contents.values.size()); ++i) {
-        if (inputSet.items[i].applyAfterAll) continue;
-        if (!ApplyInputSetValue(inputSet.items[i], contents.values[i])) {
-            complete = false;
-            break;
-        }
+    const int failed = ApplySet(inputSet, contents);
+    if (inputSet.afterRead) inputSet.afterRead(failed < 0);
+    if (failed >= 0) {
+        // A value the check passed that the window could not take after all (its list changed
+        // under an earlier value): the load stops there.
+        const InputSetItem& item = inputSet.items[static_cast<size_t>(failed)];
+        Warn(window, DamagedInputSetText(
+                         QFileInfo(*path).fileName(), contents.lines[static_cast<size_t>(failed)],
+                         QStringLiteral("the window cannot take the value of \"%1\"").arg(item.label)));
+        return InputSetOutcome::Failed;
     }
-    if (complete) {
-        if (inputSet.beforeDeferred) inputSet.beforeDeferred();
-        for (int i = 0; i < count && complete; ++i) {
-            if (inputSet.items[i].applyAfterAll && !ApplyInputSetValue(inputSet.items[i], contents.values[i]))
-                complete = false;
-        }
-    }
-    if (inputSet.afterRead) inputSet.afterRead(complete);
-    if (!complete || (inputSet.afterLoad && !inputSet.afterLoad())) {
+    if (inputSet.afterLoad && !inputSet.afterLoad()) {
         Warn(window, kReadErrorText);
         return InputSetOutcome::Failed;
     }

@@ -11,20 +11,34 @@
 // quote at its start or a line end is written in double quotes with inner quotes doubled, so it
 // reads back whole and the later lines keep their places; every other value is written as it is.
 //
-// Reading takes the fields in sequence (SeqReader): the title, then label and value two at a time,
-// one pair per item in the window's order; labels are not compared. Values are applied one after
-// another as they are read, so an option's handler runs with the items before it restored and the
-// items after it not yet read.
+// Reading checks the whole file before anything is applied, record by record as the data files
+// are checked (ReadInputSet). A record is a line of comma-separated fields, read as the sequential
+// reader reads them (blanks before a field dropped, a quoted field whole, commas and line ends
+// included); its line is the line it starts on. The title line must hold the title alone. Then
+// each item's record must be its label and one value, in the window's order: a record with another
+// label, with a field too many or too few, a word that is none of its group's options, or a value
+// the item cannot take (a list position its list does not have) makes the file damaged, and the
+// load names the file and that line ("torsion.dta, line 7: ...") and applies nothing. What the
+// writer leaves out is read as written: a style B group with nothing selected has no record (the
+// next record then belongs to the next item), and a style A group with nothing selected gives its
+// label and a comma with the next item's record running on in the same line (or, last in the
+// file, an empty value). Lines of nothing but blanks are passed over; a comma that ends the file
+// gives a final empty value. CR LF, LF or CR line ends, a byte-order mark and a missing final line
+// end read as the file itself. The text is taken as UTF-8 where it is valid, else as Latin-1.
+// A box's text is loaded as saved, whether it holds a figure or not: the window's calculation
+// judges it afterwards.
 //
 // Load, in order: the dialog (cancel: nothing happens); the file read whole and released; the
-// title check ("Invalid data file.": nothing changes, no hook runs); beforeApply; each value
-// applied in item order (items marked applyAfterAll wait); beforeDeferred; the waiting items;
-// afterRead(true); afterLoad; completed(path). A file that ends early, or a value the window
-// cannot apply, stops the applying there (what was applied stays), runs afterRead(false) and shows
-// "Error reading data file."; afterLoad and completed do not run.
+// title check ("Invalid data file.": nothing changes, no hook runs); the check of every record;
+// beforeApply; each value applied in item order (items marked applyAfterAll wait); beforeDeferred;
+// the waiting items; afterRead(true); afterLoad; completed(path). A file that cannot be read,
+// holds nothing or is damaged shows one message naming it (and the damaged line) and nothing
+// changes, no hook runs.
+// An after-load step that fails shows "Error reading data file." with the loaded values kept.
 // Save, in order: the dialog (cancel: nothing); each item asked for its value; the file written
-// through a temporary file; completed(path); or "Error writing data file." with any earlier file
-// left whole.
+// through a temporary file renamed into place, and only over a plain file or as a new name (a
+// folder, a named pipe, a device or a link to one is left untouched); completed(path); or
+// "Error writing data file." with any earlier file left whole.
 //
 // A typical window:
 //
@@ -80,14 +94,19 @@ struct InputSetItem {
 
     // Value items (fields, masked fields, numbers): the text written after the comma, and how a
     // value read from the file is applied. `apply` returns false when the value cannot be applied
-    // (a list position the list does not have): the load then stops with "Error reading data file."
+    // after all: the load then stops there with a message naming the line.
     std::function<QString()> save;
     std::function<bool(const QString&)> apply;
+    // Value items: why a value read from the file cannot be applied ("is no position of its
+    // list"), or an empty text when it can. Asked of every value before any is applied, so that a
+    // load that fails changes nothing. No function: every value can.
+    std::function<QString(const QString&)> check;
 
-    // Choice items: the words are compared exactly (same letters, same case, no trimming); a value
-    // that matches no word leaves the group as it was. An option that is already selected is not
-    // selected again, so its handler does not run; a window whose handler must run on every load
-    // gives an isSelected that answers false.
+    // Choice items: the words are compared exactly (same letters, same case, no trimming); a word
+    // that is none of the group's makes the file damaged. An empty value in a style A group (its
+    // line as written with nothing selected) leaves the group as it was. An option that is already
+    // selected is not selected again, so its handler does not run; a window whose handler must run
+    // on every load gives an isSelected that answers false.
     ChoiceStyle style = ChoiceStyle::A;
     std::vector<InputSetOption> options;
 
@@ -116,14 +135,20 @@ InputSetOption Option(const QString& word, std::function<bool()> isSelected, std
 // "No" clears it, anything else leaves it.
 InputSetItem CheckBox(const QString& label, ChoiceStyle style, QCheckBox* box);
 // A number written " 3 " (NumberWithBlanks). On load the value must be a number (blanks around
-// it allowed); it is rounded to a whole number, halves to even, and given to `apply`, which
-// returns false when it cannot use it. A value that is not a number is a read error.
-InputSetItem Number(const QString& label, std::function<double()> get, std::function<bool(int)> apply);
+// it allowed); it is rounded to a whole number, halves to even, and given to `apply`. A value that
+// is not a number, or a number `accepts` refuses (a position the window's list does not have),
+// makes the file damaged.
+InputSetItem Number(const QString& label, std::function<double()> get, std::function<bool(int)> apply,
+                    std::function<bool(int)> accepts = {});
 // A list's position (0 = first entry). Saved: the entry whose text equals the list's text (the
 // selected entry of a list that cannot be typed into), or `whenNone` when there is none. Loaded:
-// selects that position (-1 clears the selection); a position the list does not have is a read
-// error. The selection is made with setCurrentIndex, so currentIndexChanged fires only on a change.
+// selects that position (-1 clears the selection); a position the list does not have makes the
+// file damaged. The selection is made with setCurrentIndex, so currentIndexChanged fires only on a
+// change.
 InputSetItem ListPosition(const QString& label, QComboBox* list, int whenNone);
+// The check of a value that must be a position of `list` (InputSetItem::check): a whole number
+// from -1 (no entry) to the list's last position.
+std::function<QString(const QString&)> ListPositionCheck(const QComboBox* list);
 // Anything else: the exact text written after the comma and how to apply the value read.
 InputSetItem Value(const QString& label, std::function<QString()> save,
                    std::function<bool(const QString&)> apply);
@@ -200,18 +225,29 @@ QString NumberWithBlanks(double value);
 // number in a form of their own ("0" with no blanks for no selection).
 std::optional<int> InputSetWholeNumber(const QString& text);
 
+// What reading a set's file found (ReadInputSet).
 struct InputSetContents {
     enum class Status {
-        Ok,          // the title matched and a value was read for every item
+        Ok,          // the title matched and every record fits the window's items
         WrongTitle,  // the first field is not the title line
-        Unreadable,  // no first field at all (an empty file)
-        Short,       // the file ended before the last item: `values` holds those read
+        Empty,       // the file holds nothing at all
+        Damaged,     // a record does not fit: `line` and `fault` say which and why
     };
-    Status status = Status::Unreadable;
-    std::vector<QString> values;  // one per item read, in order
+    Status status = Status::Empty;
+    // One per item, in item order: the value read, or nothing for an option group whose line the
+    // writer left out (nothing selected). Empty unless the status is Ok.
+    std::vector<std::optional<QString>> values;
+    // One per item: the line its value was read from (0 where it has none).
+    std::vector<int> lines;
+    int line = 0;   // the damaged record's line, from 1
+    QString fault;  // why it is damaged: "3 fields where 2 are expected"
 };
-// Reads a file's bytes: the title, then `itemCount` label-value pairs.
-InputSetContents DecodeInputSet(const QByteArray& bytes, const QString& title, int itemCount);
+// Reads and checks a file's bytes against the window's title and items; nothing is applied.
+InputSetContents ReadInputSet(const QByteArray& bytes, const QString& title,
+                              const std::vector<InputSetItem>& items);
+// The message for a damaged set: "torsion.dta, line 7: 3 fields where 2 are expected. Nothing was
+// loaded."
+QString DamagedInputSetText(const QString& fileName, int line, const QString& fault);
 
 // Applies one value to an item as Load does; false when the value cannot be applied.
 bool ApplyInputSetValue(const InputSetItem& item, const QString& value);

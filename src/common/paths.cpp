@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 #include <QtGlobal>
 #include <cerrno>
@@ -93,7 +94,12 @@ std::optional<QByteArray> ReadFileBytes(const QString& path, ReadFault* fault) {
 #endif
 }
 
-WriteOutcome WriteFileBytes(const QString& path, const QByteArray& bytes, QFileDevice::FileError* error) {
+namespace {
+
+// The bounded write of WriteFileBytes; with `followLinks` false a symbolic link at the name is
+// refused (and never opened through).
+WriteOutcome WritePlainFile(const QString& path, const QByteArray& bytes, QFileDevice::FileError* error,
+                            bool followLinks) {
     if (error) *error = QFileDevice::OpenError;
     if (path.isEmpty() || path.contains(QChar(0))) {
         errno = ENOENT;
@@ -101,13 +107,16 @@ WriteOutcome WriteFileBytes(const QString& path, const QByteArray& bytes, QFileD
     }
     // The kind first: a folder, a named pipe or a device (or a link to one) is never opened.
     const QFileInfo info(path);
+    if (!followLinks && info.isSymLink()) return WriteOutcome::NoPlainFile;
     if (info.exists() && !info.isFile()) return WriteOutcome::NoPlainFile;
 #ifdef Q_OS_UNIX
     // Opened without waiting and without cutting it, then checked on the open file: a name switched
     // to a pipe or a device after the check is refused before anything is written to it.
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) return errno == ENXIO ? WriteOutcome::NoPlainFile : WriteOutcome::Failed;  // ENXIO: a pipe
+    const int flags = O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+    const int fd = ::open(native.constData(), flags, 0666);
+    // ENXIO: a pipe with no reader; ELOOP: a link where none is followed.
+    if (fd < 0) return errno == ENXIO || errno == ELOOP ? WriteOutcome::NoPlainFile : WriteOutcome::Failed;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -135,6 +144,55 @@ WriteOutcome WriteFileBytes(const QString& path, const QByteArray& bytes, QFileD
     }
     return WriteOpenFile(file, bytes, error);
 #endif
+}
+
+}  // namespace
+
+WriteOutcome WriteFileBytes(const QString& path, const QByteArray& bytes, QFileDevice::FileError* error) {
+    return WritePlainFile(path, bytes, error, true);
+}
+
+WriteOutcome WriteOwnFileBytes(const QString& path, const QByteArray& bytes, QFileDevice::FileError* error) {
+    return WritePlainFile(path, bytes, error, false);
+}
+
+bool PlainFileOrNewName(const QString& path) {
+    const QFileInfo info(path);
+    // A link that leads nowhere, or round in a loop, does not exist itself.
+    if (info.isSymLink() && !info.exists()) return false;
+    return !info.exists() || info.isFile();
+}
+
+WriteOutcome SaveFileBytes(const QString& path, const QByteArray& bytes, QFileDevice::FileError* error) {
+    if (error) *error = QFileDevice::OpenError;
+    if (path.isEmpty() || path.contains(QChar(0))) {
+        errno = ENOENT;
+        return WriteOutcome::Failed;
+    }
+    if (!PlainFileOrNewName(path)) return WriteOutcome::NoPlainFile;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.error();
+        return WriteOutcome::Failed;
+    }
+    // The explicit flush matters: a write the disk refuses part-way may only show there, and the
+    // temporary file must then be discarded rather than committed.
+    errno = 0;
+    bool ok = file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    // Asked again just before the rename: a name switched meanwhile to something else stays as it is.
+    if (ok && !PlainFileOrNewName(path)) {
+        file.cancelWriting();
+        return WriteOutcome::NoPlainFile;  // the temporary file goes with `file`
+    }
+    if (ok) ok = file.commit();
+    if (!ok) {
+        const int code = errno;
+        if (error) *error = file.error();
+        if (file.isOpen()) file.cancelWriting();
+        errno = code;
+        return WriteOutcome::Failed;
+    }
+    return WriteOutcome::Written;
 }
 
 static QString Normalise(const QString& name) {

@@ -56,6 +56,26 @@ enum class WriteOutcome {
 WriteOutcome WriteFileBytes(const QString& path, const QByteArray& bytes,
                             QFileDevice::FileError* error = nullptr);
 
+// WriteFileBytes for a file the program keeps for itself in a folder it knows (a temporary script
+// in the data folder): a symbolic link at its name is refused like a named pipe, whatever it
+// points to, so a link leading out of the folder never has its target written, a dangling link
+// never makes a file elsewhere and a link loop is refused as such.
+WriteOutcome WriteOwnFileBytes(const QString& path, const QByteArray& bytes,
+                               QFileDevice::FileError* error = nullptr);
+
+// Whether a save may write at `path`: nothing stands there, or a plain file (or a link to one)
+// does. A folder, a named pipe, a device, a link to one of them, a link that leads nowhere and a
+// link loop are no place to save.
+bool PlainFileOrNewName(const QString& path);
+
+// Saves `bytes` as the whole of the file at `path`, written beside it into a temporary file that is
+// renamed into place, so a failed save leaves an earlier file of that name whole. Only a plain file
+// or a new name is written (PlainFileOrNewName, checked before writing and again before the
+// rename); anything else is refused (NoPlainFile) and left as it is. A link to a plain file
+// replaces the file it points to. `error`, where given, receives the file error of a failed save.
+WriteOutcome SaveFileBytes(const QString& path, const QByteArray& bytes,
+                           QFileDevice::FileError* error = nullptr);
+
 // The platform's separator as text ("/" here, "\" on Windows).
 QString PathSeparator();
 

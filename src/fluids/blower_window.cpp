@@ -142,27 +142,30 @@ void BLOWERS::wireFields() {
 void BLOWERS::describeInputSet() {
     inputSet.title = QStringLiteral("BLOWERS");
     inputSet.defaultFileName = QStringLiteral("blowers.dta");
+    // The wheel's list position; with none selected "0" (no blanks), which loads the first.
+    // A position the list does not have makes the file damaged.
+    InputSetItem wheel = Value(
+        QStringLiteral("Wheel"),
+        [this] {
+            const int pos = selectedWheel();
+            return pos < 0 ? QStringLiteral("0") : NumberWithBlanks(pos);
+        },
+        [this](const QString& value) {
+            const auto pos = InputSetWholeNumber(value);
+            if (!pos || *pos < -1 || *pos >= CMB_WHEEL->count()) return false;
+            if (*pos < 0) {
+                // No entry selected; the name shown stays.
+                SetUnselectedText(CMB_WHEEL, CMB_WHEEL->currentText());
+            } else {
+                PickEntry(CMB_WHEEL, *pos);
+            }
+            return true;
+        });
+    wheel.check = ListPositionCheck(CMB_WHEEL);
     inputSet.items = {
         Field(QStringLiteral("CFM"), txt_cfm),
         Field(QStringLiteral("Static"), TXT_STATIC),
-        // The wheel's list position; with none selected "0" (no blanks), which loads the first.
-        Value(
-            QStringLiteral("Wheel"),
-            [this] {
-                const int pos = selectedWheel();
-                return pos < 0 ? QStringLiteral("0") : NumberWithBlanks(pos);
-            },
-            [this](const QString& value) {
-                const auto pos = InputSetWholeNumber(value);
-                if (!pos || *pos < -1 || *pos >= CMB_WHEEL->count()) return false;
-                if (*pos < 0) {
-                    // No entry selected; the name shown stays.
-                    SetUnselectedText(CMB_WHEEL, CMB_WHEEL->currentText());
-                } else {
-                    PickEntry(CMB_WHEEL, *pos);
-                }
-                return true;
-            }),
+        wheel,
     };
     inputSet.afterLoad = [this] {
         BTN_CALCULATE_CLICK();

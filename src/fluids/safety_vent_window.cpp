@@ -202,14 +202,15 @@ void SAFEVENT::describeInputSet() {
                 Option(QStringLiteral("Option 3"), opt_monitor_no_100)}),
         Field(QStringLiteral("Gallons per batch"), txt_gpbatch),
         Field(QStringLiteral("Gallons per minute"), txt_gpm),
-        // A position the list does not have (the -1 of a typed solvent) selects no solvent; the
-        // air figure of the next line applies.
+        // -1 (a typed solvent) selects no solvent; the air figure of the next line applies. A
+        // position the list does not have makes the file damaged.
         Number(
             QStringLiteral("Solvent"), [this] { return static_cast<double>(solventIndex()); },
             [this](int index) {
                 selectSolvent(index);
                 return true;
-            }),
+            },
+            [this](int index) { return index >= -1 && index < Combo1->count(); }),
         Field(QStringLiteral("Cubic feet per gallon"), txt_cuft),
         Field(QStringLiteral("Operating temperature"), txt_temp),
         Field(QStringLiteral("Chamber volume"), txt_chamber_volume),

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -268,35 +269,166 @@ TEST(InputSet, ValuesWithCommasAndQuotesComeBackWhole) {
     EXPECT_EQ(QuoteInputSetValue(" 3 "), " 3 ");
 }
 
-TEST(InputSet, ReadingFollowsTheFieldRules) {
+TEST(InputSet, ReadingChecksEveryRecordAgainstTheItems) {
+    using Status = InputSetContents::Status;
+    using V = std::optional<QString>;
+    const V none;
+    const std::vector<V> full = {"120", "29000000", "Cantilevered", "Both rounded", "No", "2 ", "45"};
     struct Case {
         const char* name;
         QByteArray bytes;
-        InputSetContents::Status status;
-        std::vector<QString> values;
+        Status status;
+        int line;               // the damaged line
+        QString fault;          // its fault
+        std::vector<V> values;  // the values of a file that reads
     };
     const std::vector<Case> cases = {
-        {"blanks before the title",
-         "   TEST SET\r\nA,1\r\nB,2\r\n",
-         InputSetContents::Status::Ok,
-         {"1", "2"}},
-        {"title in lower case", "test set\r\nA,1\r\nB,2\r\n", InputSetContents::Status::WrongTitle, {}},
-        {"other labels, LF only, extra lines",
-         "TEST SET\nX,1\nY,2\nZ,3\n",
-         InputSetContents::Status::Ok,
-         {"1", "2"}},
-        {"ends early", "TEST SET\r\nA,1\r\n", InputSetContents::Status::Short, {"1"}},
-        {"ends after a label", "TEST SET\r\nA,1\r\nB,", InputSetContents::Status::Short, {"1"}},
-        {"empty file", "", InputSetContents::Status::Unreadable, {}},
-        {"an empty line is one empty field",
-         "TEST SET\r\n\r\nA,1\r\n",
-         InputSetContents::Status::Short,
-         {"A"}},
+        {"the file as written", kFullSet, Status::Ok, 0, {}, full},
+        {"LF line ends, a byte-order mark, blank lines",
+         "\xEF\xBB\xBF"
+         "TEST SET\nSpan,120\n\n  \nE,29000000\nBeam Type,Cantilevered\nEnd conditions,Both rounded\n"
+         "Keyway SF,No\nWheel, 2 \nTorque,45\n\n",
+         Status::Ok,
+         0,
+         {},
+         full},
+        {"nothing selected, as written: style A runs on, style B has no line",
+         "TEST SET\r\nSpan,\r\nE,\r\nBeam Type,Keyway SF,Wheel, 0 \r\nTorque,\r\n",
+         Status::Ok,
+         0,
+         {},
+         {"", "", none, none, none, "0 ", ""}},
+        {"lines counted past a quoted value over two lines",
+         QByteArray(kFullSet).replace("Span,120", "Span,\"1\r\n2\"").replace("E,29", "E,,29"),
+         Status::Damaged,
+         4,
+         "3 fields where 2 are expected",
+         {}},
+        {"blanks before the title and a quoted value over two lines",
+         "   TEST SET\r\nSpan,\"1,\r\n2\"\r\nE,\r\nBeam Type,Simple\r\nKeyway "
+         "SF,Yes\r\nWheel,1\r\nTorque,x\r\n",
+         Status::Ok,
+         0,
+         {},
+         {"1,\r\n2", "", "Simple", none, "Yes", "1", "x"}},
+        {"no final line end after an empty value",
+         "TEST SET\r\nSpan,1\r\nE,2\r\nBeam Type,Simple\r\nKeyway SF,Yes\r\nWheel,1\r\nTorque,",
+         Status::Ok,
+         0,
+         {},
+         {"1", "2", "Simple", none, "Yes", "1", ""}},
+        {"title in lower case",
+         QByteArray(kFullSet).replace("TEST SET", "test set"),
+         Status::WrongTitle,
+         0,
+         {},
+         {}},
+        {"an empty file", "", Status::Empty, 0, {}, {}},
+        {"a field after the title",
+         QByteArray(kFullSet).replace("TEST SET", "TEST SET,x"),
+         Status::Damaged,
+         1,
+         "2 fields where 1 is expected",
+         {}},
+        {"an extra field",
+         QByteArray(kFullSet).replace("Torque,45", "Torque,45,9"),
+         Status::Damaged,
+         8,
+         "3 fields where 2 are expected",
+         {}},
+        {"a line of a hundred commas more",
+         QByteArray(kFullSet).replace("Torque,45", "Torque,45" + QByteArray(100, ',')),
+         Status::Damaged,
+         8,
+         "102 fields where 2 are expected",
+         {}},
+        {"ten thousand blank lines",
+         QByteArray(kFullSet).replace("E,29", QByteArray(10000, '\n') + "E,29"),
+         Status::Ok,
+         0,
+         {},
+         full},
+        {"a doubled comma",
+         QByteArray(kFullSet).replace("E,29", "E,,29"),
+         Status::Damaged,
+         3,
+         "3 fields where 2 are expected",
+         {}},
+        {"a doubled comma after a style A label",
+         QByteArray(kFullSet).replace("Type,Cant", "Type,,Cant"),
+         Status::Damaged,
+         4,
+         "3 fields where 2 are expected",
+         {}},
+        {"a split line",
+         QByteArray(kFullSet).replace("E,29000000", "E\r\n29000000"),
+         Status::Damaged,
+         3,
+         "1 field where 2 are expected",
+         {}},
+        {"an inserted line",
+         QByteArray(kFullSet).replace("E,", "Extra,1\r\nE,"),
+         Status::Damaged,
+         3,
+         "\"Extra\" where the label \"E\" is expected",
+         {}},
+        {"a label shifted by a line left out",
+         QByteArray(kFullSet).replace("E,29000000\r\n", ""),
+         Status::Damaged,
+         3,
+         "\"Beam Type\" where the label \"E\" is expected",
+         {}},
+        {"a word that is no option",
+         QByteArray(kFullSet).replace("Cantilevered", "cantilevered"),
+         Status::Damaged,
+         4,
+         "\"Beam Type\" holds \"cantilevered\", which is not one of its options",
+         {}},
+        {"a style B line with no word",
+         QByteArray(kFullSet).replace("Both rounded", ""),
+         Status::Damaged,
+         5,
+         "\"End conditions\" holds \"\", which is not one of its options",
+         {}},
+        {"a check box word",
+         QByteArray(kFullSet).replace("Keyway SF,No", "Keyway SF,Maybe"),
+         Status::Damaged,
+         6,
+         "\"Keyway SF\" holds \"Maybe\", which is not one of its options",
+         {}},
+        {"a position the list lacks",
+         QByteArray(kFullSet).replace(" 2 ", " 7 "),
+         Status::Damaged,
+         7,
+         "\"Wheel\" holds \"7\", which is no position of its list",
+         {}},
+        {"a position that is no number",
+         QByteArray(kFullSet).replace(" 2 ", "two"),
+         Status::Damaged,
+         7,
+         "\"Wheel\" holds \"two\", which is not a whole number",
+         {}},
+        {"ends early",
+         "TEST SET\r\nSpan,8\r\nE,9\r\nBeam Type,Rigid\r\n",
+         Status::Damaged,
+         5,
+         "the file ends where the line \"Keyway SF\" is expected",
+         {}},
+        {"a line after the last",
+         kFullSet + "Torque,45\r\n",
+         Status::Damaged,
+         9,
+         "a line after the last line of the set",
+         {}},
     };
+    SetWindow w;
     for (const Case& c : cases) {
-        const InputSetContents got = DecodeInputSet(c.bytes, kTitle, 2);
-        EXPECT_EQ(got.status, c.status) << c.name;
-        EXPECT_EQ(got.values, c.values) << c.name;
+        SCOPED_TRACE(c.name);
+        const InputSetContents got = ReadInputSet(c.bytes, kTitle, w.inputSet.items);
+        EXPECT_EQ(got.status, c.status);
+        EXPECT_EQ(got.line, c.line);
+        EXPECT_EQ(got.fault, c.fault);
+        EXPECT_EQ(got.values, c.values);
     }
 }
 
@@ -322,73 +454,49 @@ TEST(InputSet, LoadRefusesAWrongTitleAndChangesNothing) {
     EXPECT_EQ(run.fake().messages[0].title, kAppTitle);
 }
 
-TEST(InputSet, LoadSkipsUnknownWordsAndLowerCaseWords) {
-    TestRun run(false);
-    SetWindow w;
-    w.log.clear();
-    run.fake().fileAnswers.push_back(
-        run.writeDataFile("words.dta",
-                          "  TEST SET\r\nSpan,1\r\nE,2\r\nBeam Type,rigid\r\nEnd conditions,Both rounded\r\n"
-                          "Keyway SF,Maybe\r\nWheel, 1 \r\nTorque,3\r\n"));
-
-    EXPECT_EQ(LoadInputSet(&w, w.inputSet, GENERAL().data_path), InputSetOutcome::Done);
-
-    EXPECT_TRUE(w.opt_simple->isChecked());  // "rigid" matches no word exactly
-    EXPECT_TRUE(w.opt_both_rounded->isChecked());
-    EXPECT_EQ(w.chk_keyway->checkState(), Qt::Checked);  // "Maybe" leaves the box
-    EXPECT_EQ(w.cmb_wheel->currentIndex(), 1);
-    EXPECT_EQ(w.txt_torque->text(), "3");
-    EXPECT_EQ(w.recalcs, 1);
-}
-
-TEST(InputSet, LoadFailuresKeepWhatWasRestoredAndSkipTheRecalculation) {
+// A file that cannot be loaded, for whatever reason, changes nothing: no box, option, list or hook
+// is touched, and one message names the file (and the damaged line).
+TEST(InputSet, LoadFailuresChangeNothing) {
     struct Case {
         const char* name;
-        QByteArray bytes;  // empty name below: no file at all
-        bool missing;
-        QString span, e;   // the texts after the failed load
-        bool readStarted;  // beforeApply and afterRead ran
+        QByteArray bytes;
+        bool missing;  // no file at all
+        QString message;
     };
     const std::vector<Case> cases = {
-        {"file ends early", "TEST SET\r\nSpan,8\r\nE,9\r\nBeam Type,Rigid\r\n", false, "8", "9", true},
-        {"list position the list lacks",
-         "TEST SET\r\nSpan,8\r\nE,9\r\nBeam Type,Rigid\r\nEnd conditions,Both fixed\r\n"
-         "Keyway SF,Yes\r\nWheel, 7 \r\nTorque,3\r\n",
-         false, "8", "9", true},
-        {"list position not a number",
-         "TEST SET\r\nSpan,8\r\nE,9\r\nBeam Type,Rigid\r\nEnd conditions,Both fixed\r\n"
-         "Keyway SF,Yes\r\nWheel,x\r\nTorque,3\r\n",
-         false, "8", "9", true},
-        {"empty file", "", false, "old", "old", false},
-        {"missing file", "", true, "old", "old", false},
+        {"file ends early", "TEST SET\r\nSpan,8\r\nE,9\r\nBeam Type,Rigid\r\n", false,
+         "bad.dta, line 5: the file ends where the line \"Keyway SF\" is expected. Nothing was loaded."},
+        {"list position the list lacks", QByteArray(kFullSet).replace(" 2 ", " 7 "), false,
+         "bad.dta, line 7: \"Wheel\" holds \"7\", which is no position of its list. Nothing was loaded."},
+        {"a word in lower case", QByteArray(kFullSet).replace("Both rounded", "both rounded"), false,
+         "bad.dta, line 5: \"End conditions\" holds \"both rounded\", which is not one of its options. "
+         "Nothing was loaded."},
+        {"an extra field in the last line", QByteArray(kFullSet).replace("Torque,45", "Torque,45,9"), false,
+         "bad.dta, line 8: 3 fields where 2 are expected. Nothing was loaded."},
+        {"empty file", "", false, "bad.dta holds no record, so nothing was loaded."},
+        {"missing file", "", true, "nothere.dta cannot be read, so nothing was loaded."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TestRun run(false);
         SetWindow w;
         w.txt_span->setText("old");
         w.txt_e->setText("old");
         w.txt_torque->setText("old");
         w.log.clear();
+        const QString before = w.state();
         const QString path =
             c.missing ? run.dataFolder() + "nothere.dta" : run.writeDataFile("bad.dta", c.bytes);
         run.fake().fileAnswers.push_back(path);
         run.fake().expectMessage();
 
-        EXPECT_EQ(LoadInputSet(&w, w.inputSet, GENERAL().data_path), InputSetOutcome::Failed) << c.name;
+        EXPECT_EQ(LoadInputSet(&w, w.inputSet, GENERAL().data_path), InputSetOutcome::Failed);
 
-        EXPECT_EQ(w.txt_span->text(), c.span) << c.name;
-        EXPECT_EQ(w.txt_e->text(), c.e) << c.name;
-        EXPECT_EQ(w.txt_torque->text(), "old") << c.name;
-        EXPECT_EQ(w.recalcs, 0) << c.name;
-        if (c.readStarted) {
-            EXPECT_TRUE(w.opt_rigid->isChecked()) << c.name;
-            EXPECT_EQ(w.log.front(), "before") << c.name;
-            EXPECT_EQ(w.log.back(), "read stopped") << c.name;
-        } else {
-            EXPECT_TRUE(w.log.isEmpty()) << c.name;
-        }
-        ASSERT_EQ(run.fake().messages.size(), 1u) << c.name;
-        EXPECT_EQ(run.fake().messages[0].text, "Error reading data file.");
+        EXPECT_EQ(w.state(), before);
+        EXPECT_TRUE(w.log.isEmpty());  // no hook and no handler ran
+        EXPECT_EQ(w.recalcs, 0);
+        ASSERT_EQ(run.fake().messages.size(), 1u);
+        EXPECT_EQ(run.fake().messages[0].text, c.message);
         EXPECT_EQ(run.fake().messages[0].style, Msg::OkOnly + Msg::Exclamation);
         EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
     }
@@ -487,5 +595,23 @@ TEST(InputSet, AFailedSaveKeepsTheEarlierFile) {
     EXPECT_EQ(run.fake().lastMessage(), "Error writing data file.");
     EXPECT_EQ(ReadAll(path), old);
     EXPECT_EQ(QDir(run.dataFolder()).entryList(QDir::Files), QStringList({"set.dta"}));  // no temporary left
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// A link to a plain file is a plain file to save over: the file it points to gets the set, and the
+// link stays.
+TEST(InputSet, SaveThroughALinkToAPlainFileReplacesThatFile) {
+    TestRun run(false);
+    const QString target = run.appFolder() + "/kept.dta";
+    WriteAll(target, "old");
+    const QString link = run.dataFolder() + "set.dta";
+    ASSERT_TRUE(QFile::link(target, link));
+    SetWindow w;
+    w.txt_span->setText("120");
+    run.fake().fileAnswers.push_back(link);
+    EXPECT_EQ(SaveInputSet(&w, w.inputSet, GENERAL().data_path), InputSetOutcome::Done);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(ReadAll(target).startsWith("TEST SET\r\nSpan,120\r\n"));
 }
 #endif

@@ -394,11 +394,15 @@ TEST(BlowerWindow, LoadOfAFaultyFile) {
         int wheel;           // the list position afterwards
     };
     const std::vector<Case> cases = {
-        {"a position beyond the list", "BLOWERS\r\nCFM,1500\r\nStatic,0.5\r\nWheel, 3 \r\n", kReadErrorText,
-         "1500", "0.5", 1},
-        {"a position below -1", "BLOWERS\r\nCFM,1500\r\nStatic,0.5\r\nWheel,-2\r\n", kReadErrorText, "1500",
-         "0.5", 1},
-        {"no wheel line", "BLOWERS\r\nCFM,1500\r\nStatic,0.5\r\n", kReadErrorText, "1500", "0.5", 1},
+        {"a position beyond the list", "BLOWERS\r\nCFM,1500\r\nStatic,0.5\r\nWheel, 3 \r\n",
+         "bad.dta, line 4: \"Wheel\" holds \"3\", which is no position of its list. Nothing was loaded.",
+         "1000", "1", 1},
+        {"a position below -1", "BLOWERS\r\nCFM,1500\r\nStatic,0.5\r\nWheel,-2\r\n",
+         "bad.dta, line 4: \"Wheel\" holds \"-2\", which is no position of its list. Nothing was loaded.",
+         "1000", "1", 1},
+        {"no wheel line", "BLOWERS\r\nCFM,1500\r\nStatic,0.5\r\n",
+         "bad.dta, line 4: the file ends where the line \"Wheel\" is expected. Nothing was loaded.", "1000",
+         "1", 1},
         {"another window's file", "COLUMNS\r\nCFM,1500\r\nStatic,0.5\r\nWheel,0\r\n", kInvalidFileText,
          "1000", "1", 1},
         {"no entry selected", "BLOWERS\r\nCFM,1500\r\nStatic,0.5\r\nWheel,-1 \r\n", QString(), "1500", "0.5",

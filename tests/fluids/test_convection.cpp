@@ -284,18 +284,22 @@ TEST(ConvectionWindow, SaveAndLoad) {
     EXPECT_EQ(w->txt_fpm->text(), "300");
     EXPECT_EQ(Results(w), QStringList({"80", "1.29", "103"}));
 
-    // Another orientation word keeps the option in force; the texts still load.
+    // An orientation word the window does not have: the file is damaged, and nothing loads.
     const QString other = run.writeDataFile(
         "other.dta",
         "CONVECTION\r\nVelocity,600\r\nSurface temp,150\r\nAmbient temp,70\r\nSurface area,1\r\n"
         "Orientation,Sideways\r\n");
     run.fake().fileAnswers.push_back(other);
+    run.fake().expectMessage();
     w->Command3->click();
     Settle();
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(run.fake().messages[0].text,
+              "other.dta, line 6: \"Orientation\" holds \"Sideways\", which is not one of its options. "
+              "Nothing was loaded.");
     EXPECT_TRUE(w->opt_bottom->isChecked());
-    EXPECT_EQ(w->txt_fpm->text(), "600");
-    EXPECT_EQ(Results(w), QStringList({"80", "1.95", "156"}));
-    EXPECT_TRUE(run.fake().messages.empty());
+    EXPECT_EQ(w->txt_fpm->text(), "300");
+    EXPECT_EQ(Results(w), QStringList({"80", "1.29", "103"}));
 
     // A file of another window changes nothing.
     const QString wrong = run.writeDataFile("wrong.dta", "SAFETY VENTILATION\r\nMethod,Per batch\r\n");
@@ -303,9 +307,9 @@ TEST(ConvectionWindow, SaveAndLoad) {
     run.fake().expectMessage();
     w->Command3->click();
     Settle();
-    ASSERT_EQ(run.fake().messages.size(), 1u);
-    EXPECT_EQ(run.fake().messages[0].text, "Invalid data file.");
-    EXPECT_EQ(w->txt_fpm->text(), "600");
+    ASSERT_EQ(run.fake().messages.size(), 2u);
+    EXPECT_EQ(run.fake().messages[1].text, "Invalid data file.");
+    EXPECT_EQ(w->txt_fpm->text(), "300");
 }
 
 // A switch of units while the window is open reaches it when it next loads.

@@ -430,15 +430,19 @@ TEST(OrificeWindow, LoadsTheInputSet) {
     EXPECT_EQ(w->boxes.read(), (OrificeTexts{"2", "3", "4", "133.5", ".8"}));
     EXPECT_TRUE(run.fake().messages.empty());
 
-    // A word that matches no option keeps the selection.
+    // A word that matches no option: the file is damaged, and nothing changes.
     run.writeDataFile("odd.dta",
                       "ORIFICE FLOW\r\nDia,1\r\nArea,1\r\nPressure,1\r\nFlow,1\r\nEdge Type,sharp\r\n"
                       "Discharge Coefficient,1\r\n");
     run.fake().fileAnswers.push_back(run.dataFolder() + "odd.dta");
+    run.fake().expectMessage();
     w->Command4->click();
     Settle();
+    EXPECT_EQ(run.fake().lastMessage(),
+              "odd.dta, line 6: \"Edge Type\" holds \"sharp\", which is not one of "
+              "its options. Nothing was loaded.");
     EXPECT_TRUE(w->SquareEdge->isChecked());
-    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"1", "1", "1", "27.81", "1"}));
+    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"2", "3", "4", "133.5", ".8"}));
 
     // A wrong title changes nothing.
     run.writeDataFile("other.dta", "COLUMNS\r\nDia,9\r\n");
@@ -447,7 +451,7 @@ TEST(OrificeWindow, LoadsTheInputSet) {
     w->Command4->click();
     Settle();
     EXPECT_EQ(run.fake().lastMessage(), "Invalid data file.");
-    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"1", "1", "1", "27.81", "1"}));
+    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"2", "3", "4", "133.5", ".8"}));
 
     // A loaded "." in the area: the load's own message, the loaded texts kept.
     run.writeDataFile("dot.dta",
@@ -458,7 +462,7 @@ TEST(OrificeWindow, LoadsTheInputSet) {
     w->Command4->click();
     Settle();
     EXPECT_EQ(run.fake().lastMessage(), "Error reading data file.");
-    EXPECT_EQ(run.fake().messages.size(), 2u);
+    EXPECT_EQ(run.fake().messages.size(), 3u);
     EXPECT_TRUE(w->SharpEdge->isChecked());
     EXPECT_EQ(w->boxes.read(), (OrificeTexts{"0", ".", "1", "7", ".6"}));
 
@@ -472,7 +476,7 @@ TEST(OrificeWindow, LoadsTheInputSet) {
     Settle();
     EXPECT_EQ(run.fake().lastMessage(), "Error reading data file.");
     EXPECT_EQ(w->boxes.read(), (OrificeTexts{"1", "1", "-1", "", ".97"}));
-    EXPECT_EQ(run.fake().messages.size(), 3u);
+    EXPECT_EQ(run.fake().messages.size(), 4u);
 }
 
 TEST(OrificeWindow, TabOrder) {

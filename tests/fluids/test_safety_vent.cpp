@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <string>
 
 #include "common/numbers.h"
 #include "common/platform.h"
@@ -497,10 +498,15 @@ TEST(SafetyVentWindow, SaveAndLoad) {
     EXPECT_NE(ReadAll(path).indexOf("\r\nSolvent,-1 \r\n"), -1);
 }
 
+// -1 (a typed solvent, as Save writes it) selects no solvent; a position the list does not have
+// makes the file damaged and changes nothing.
 TEST(SafetyVentWindow, LoadWithASolventTheListDoesNotHave) {
     for (const char* index : {"-1 ", " 200 "}) {
+        SCOPED_TRACE(index);
+        const bool typed = index == std::string("-1 ");
         TestRun run(false);
         SAFEVENT* w = OpenWindow(run);
+        const QString solvent = w->Combo1->currentText();
         const QString path = run.writeDataFile(
             "typed.dta",
             QByteArray("SAFETY VENTILATION\r\nMethod,Per minute\r\nMonitor,Option 3\r\n"
@@ -508,15 +514,26 @@ TEST(SafetyVentWindow, LoadWithASolventTheListDoesNotHave) {
                 index +
                 "\r\nCubic feet per gallon,5000\r\nOperating temperature,300\r\nChamber volume,100\r\n");
         run.fake().fileAnswers.push_back(path);
+        if (!typed) run.fake().expectMessage();
         w->Command2->click();
         Settle();
-        EXPECT_TRUE(run.fake().messages.empty()) << index;
-        EXPECT_EQ(w->Combo1->currentIndex(), -1) << index;
-        EXPECT_TRUE(w->Combo1->currentText().isEmpty()) << index;
-        EXPECT_TRUE(w->opt_per_minute->isChecked()) << index;
-        EXPECT_EQ(w->txt_cuft->text(), "5000") << index;
+        if (!typed) {
+            ASSERT_EQ(run.fake().messages.size(), 1u);
+            EXPECT_EQ(run.fake().messages[0].text,
+                      "typed.dta, line 6: \"Solvent\" holds \"200\", which is no position of its list. "
+                      "Nothing was loaded.");
+            EXPECT_EQ(w->Combo1->currentText(), solvent);
+            EXPECT_FALSE(w->opt_per_minute->isChecked());
+            EXPECT_NE(w->txt_cuft->text(), "5000");
+            continue;
+        }
+        EXPECT_TRUE(run.fake().messages.empty());
+        EXPECT_EQ(w->Combo1->currentIndex(), -1);
+        EXPECT_TRUE(w->Combo1->currentText().isEmpty());
+        EXPECT_TRUE(w->opt_per_minute->isChecked());
+        EXPECT_EQ(w->txt_cuft->text(), "5000");
         // 0.1 gal/min x 5000 x 2 x 1.4.
-        EXPECT_EQ(w->txt_intake->text(), "1400") << index;
+        EXPECT_EQ(w->txt_intake->text(), "1400");
     }
 }
 

@@ -322,6 +322,21 @@ void CONVEYOR::describeInputSet() {
     headshaftTeeth.label = QStringLiteral("Headshaft sprocket teeth");
     InputSetItem gearboxTeeth = listText(cmb_gearbox_teeth);
     gearboxTeeth.label = QStringLiteral("Gearbox sprocket teeth");
+    // The selected entry's position written as a number; with none selected, the bare 3
+    // (the position of chain 40). A position the list does not have makes the file damaged.
+    InputSetItem chainSize = Value(
+        QStringLiteral("Chain size"),
+        [this] {
+            const int i = CMB_RC->currentIndex();
+            return i >= 0 ? NumberWithBlanks(i) : QStringLiteral("3");
+        },
+        [this](const QString& v) {
+            const std::optional<int> i = InputSetWholeNumber(v);
+            if (!i || *i < -1 || *i >= CMB_RC->count()) return false;
+            CMB_RC->setCurrentIndex(*i);
+            return true;
+        });
+    chainSize.check = ListPositionCheck(CMB_RC);
     inputSet.items = {
         Field(QStringLiteral("Length"), txt_Conveyor_Length),
         Field(QStringLiteral("Width"), txt_Belt_Width),
@@ -337,20 +352,7 @@ void CONVEYOR::describeInputSet() {
         Choice(QStringLiteral("Drive type"), ChoiceStyle::B,
                {Option(QStringLiteral("Direct"), opt_direct_drive),
                 Option(QStringLiteral("Chain"), opt_chain_drive)}),
-        // The selected entry's position written as a number; with none selected, the bare 3
-        // (the position of chain 40). A position the list does not have stops the load.
-        Value(
-            QStringLiteral("Chain size"),
-            [this] {
-                const int i = CMB_RC->currentIndex();
-                return i >= 0 ? NumberWithBlanks(i) : QStringLiteral("3");
-            },
-            [this](const QString& v) {
-                const std::optional<int> i = InputSetWholeNumber(v);
-                if (!i || *i < -1 || *i >= CMB_RC->count()) return false;
-                CMB_RC->setCurrentIndex(*i);
-                return true;
-            }),
+        chainSize,
         headshaftTeeth,
         gearboxTeeth,
         Field(QStringLiteral("Operating temp"), txt_operating_temp),

@@ -332,6 +332,11 @@ QString ScriptErrorText(int number, const QString& drive, const QString& path) {
                        "The script file %1 is no plain file (a folder, a named pipe or a device "
                        "stands in its place), so no script was written.")
                 .arg(QDir::toNativeSeparators(path));
+        case kScriptLink:
+            return QStringLiteral(
+                       "The script file %1 is a symbolic link, which the program does not write or read "
+                       "through for its own file, so no script was written.")
+                .arg(QDir::toNativeSeparators(path));
         case kScriptTooLarge:
             return QStringLiteral("The script file %1 %2, so no script was written.")
                 .arg(QDir::toNativeSeparators(path), TooLargeText());
@@ -393,6 +398,15 @@ bool NoPlainFileAt(const QString& path) {
     return info.exists() && !info.isFile();
 }
 
+// The refusal of the program's own file when something stands at its name: a link to a folder, a
+// named pipe or a device is told as that thing, any other link (to a plain file, leading nowhere or
+// round in a loop) as a link; 0 where nothing is refused.
+int OwnFileRefusal(const QString& path) {
+    if (NoPlainFileAt(path)) return kScriptNoPlainFile;
+    if (QFileInfo(path).isSymLink()) return kScriptLink;
+    return 0;
+}
+
 }  // namespace
 
 int WriteScriptFile(const QString& path, const QStringList& lines, bool replaceWhole, QString* drive) {
@@ -408,12 +422,16 @@ int WriteScriptFile(const QString& path, const QStringList& lines, bool replaceW
         if (!file.commit()) return Failed(path, true, file.error(), errno, drive);
         return 0;
     }
+    // The program's own file: a link at its name is refused, whatever it points to.
+    if (const int refusal = OwnFileRefusal(path)) return refusal;
     QFileDevice::FileError error = QFileDevice::NoError;
-    switch (WriteFileBytes(path, bytes, &error)) {
+    switch (WriteOwnFileBytes(path, bytes, &error)) {
         case WriteOutcome::Written:
             return 0;
-        case WriteOutcome::NoPlainFile:
-            return kScriptNoPlainFile;
+        case WriteOutcome::NoPlainFile: {
+            const int refusal = OwnFileRefusal(path);
+            return refusal ? refusal : kScriptNoPlainFile;
+        }
         case WriteOutcome::Failed:
             break;
     }
@@ -423,6 +441,7 @@ int WriteScriptFile(const QString& path, const QStringList& lines, bool replaceW
 int ReadScriptFile(const QString& path, QStringList& lines, QString* drive) {
     lines.clear();
     errno = 0;
+    if (QFileInfo(path).isSymLink()) return OwnFileRefusal(path);
     ReadFault fault = ReadFault::None;
     const std::optional<QByteArray> bytes = ReadFileBytes(path, &fault);
     if (!bytes) {

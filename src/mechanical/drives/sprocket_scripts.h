@@ -61,17 +61,23 @@ int ScriptErrorNumber(const ScriptFileFailure& f);
 // the program reads (kMaxReadFileBytes).
 constexpr int kScriptNoPlainFile = -1;
 constexpr int kScriptTooLarge = -2;
+// The temporary script is the program's own file: a symbolic link at its name (to a plain file
+// outside the data folder, leading nowhere, or round in a loop) is refused, never followed.
+constexpr int kScriptLink = -3;
 
 // The message for an error number ("ERROR 53: That file doesn't exist.", "ERROR 11 occurred.");
 // the two refusals name the file at `path`.
 QString ScriptErrorText(int number, const QString& drive = QString(), const QString& path = QString());
 
 // Writes the lines to `path` (0, or the error number and, for 68, the drive), never to anything
-// but a plain file and never waiting on a named pipe. `replaceWhole` writes through a temporary
-// file renamed into place, so a failed write leaves the old file whole.
+// but a plain file and never waiting on a named pipe. `replaceWhole` (the chosen file) writes
+// through a temporary file renamed into place, so a failed write leaves the old file whole;
+// without it the file is the program's own temporary script, written in place, and a link at its
+// name is refused (kScriptLink, or kScriptNoPlainFile for a link to a folder, pipe or device).
 int WriteScriptFile(const QString& path, const QStringList& lines, bool replaceWhole, QString* drive);
-// Reads the lines of `path` through the bounded read of a plain file (0, or the error number and,
-// for 68, the drive).
+// Reads the lines of the program's own temporary script at `path` through the bounded read of a
+// plain file (0, or the error number and, for 68, the drive); a link at its name is refused as
+// WriteScriptFile refuses it.
 int ReadScriptFile(const QString& path, QStringList& lines, QString* drive);
 
 }  // namespace kvt

@@ -377,7 +377,8 @@ void V_BELT::describeInputSet() {
                 PickEntry(list, pos);
                 handler();
                 return true;
-            });
+            },
+            [list](int pos) { return pos >= -1 && pos < list->count(); });
     };
     auto comboText = [](const char* label, QComboBox* list) {
         return Field(

@@ -146,6 +146,11 @@ void MOMENT_I::describeInputSet() {
         [this] { return option(static_cast<int>(selectedSection()))->objectName(); },
         [this](const QString& name) { return selectByName(name); });
     section.applyAfterAll = true;
+    section.check = [this](const QString& name) {
+        for (int n = 1; n <= kSectionCount; ++n)
+            if (option(n)->objectName() == name) return QString();
+        return QStringLiteral("is not one of its options");
+    };
     inputSet.items = {section, Field(QStringLiteral("DIM1"), T1), Field(QStringLiteral("DIM2"), T2),
                       Field(QStringLiteral("DIM3"), T3), Field(QStringLiteral("DIM4"), T4)};
     inputSet.beforeDeferred = [this] { loading_ = true; };

@@ -329,7 +329,7 @@ TEST(ConveyorWindow, LoadRefusesAndStops) {
     EXPECT_EQ(w->cmb_gearbox_teeth->currentText(), "12");
     EXPECT_EQ(w->txt_headshaft_pd->text(), "1.932");
 
-    // A chain size the list does not have stops the load there; the lines before it stay.
+    // A chain size the list does not have: the file is damaged, and nothing of it is applied.
     run.writeDataFile("bad.dta", QByteArray(kSavedDefaults)
                                      .replace("Length,216", "Length,300")
                                      .replace("Drive type,Chain", "Drive type,Direct")
@@ -340,9 +340,11 @@ TEST(ConveyorWindow, LoadRefusesAndStops) {
     w->Command5->click();
     Settle();
     ASSERT_EQ(run.fake().messages.size(), 2u);
-    EXPECT_EQ(run.fake().messages[1].text, "Error reading data file.");
-    EXPECT_EQ(w->txt_Conveyor_Length->text(), "300");
-    EXPECT_TRUE(w->opt_direct_drive->isChecked());
+    EXPECT_EQ(run.fake().messages[1].text,
+              "bad.dta, line 11: \"Chain size\" holds \"25\", which is no position of its list. Nothing was "
+              "loaded.");
+    EXPECT_EQ(w->txt_Conveyor_Length->text(), "216");
+    EXPECT_TRUE(w->opt_chain_drive->isChecked());
     EXPECT_EQ(w->txt_operating_temp->text(), "350");
 }
 

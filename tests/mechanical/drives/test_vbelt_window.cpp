@@ -603,7 +603,8 @@ TEST(VBeltInputSet, LoadsBack) {
     EXPECT_EQ(after, lists);
     EXPECT_EQ(w->TXT_CENTER_DIST->text(), "8.84");  // the selection put the frame's distance back
 
-    // A wrong title is refused; a position the list does not have ends the load.
+    // A wrong title is refused; a position the list does not have makes the file damaged, and
+    // nothing of it is applied.
     run.writeDataFile("other.dta", "COLUMNS\r\nLength,1\r\n");
     run.fake().fileAnswers.push_back(run.dataFolder() + "other.dta");
     run.fake().expectMessage();
@@ -615,9 +616,11 @@ TEST(VBeltInputSet, LoadsBack) {
     run.fake().fileAnswers.push_back(run.dataFolder() + "bad.dta");
     run.fake().expectMessage();
     w->Command5->click();
-    EXPECT_EQ(run.fake().lastMessage(), "Error reading data file.");
-    EXPECT_TRUE(w->OPT_DRIVER_VARIABLE->isChecked());
-    EXPECT_EQ(w->TXT_DRIVER_RPM->text(), "1750");
+    EXPECT_EQ(run.fake().lastMessage(),
+              "bad.dta, line 5: \"Driver shaft dia\" holds \"40\", which is no position of its list. Nothing "
+              "was loaded.");
+    EXPECT_FALSE(w->OPT_DRIVER_VARIABLE->isChecked());
+    EXPECT_NE(w->TXT_DRIVER_RPM->text(), "1750");
     EXPECT_FALSE(w->loading_input_set);
 }
 

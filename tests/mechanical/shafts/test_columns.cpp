@@ -378,18 +378,23 @@ TEST(ColumnsWindow, StyleBSaveLoadRoundTrip) {
     Settle();
     EXPECT_EQ(ShownIn(w), (Shown{"158", "-31535.8", "-87984.9", ""}));
 
-    // A file whose choice words differ in case leaves the groups, and the last run decides.
+    // A file whose choice words differ in case is damaged: nothing of it is loaded.
     run.writeDataFile(
         "lower.dta",
         "COLUMNS\r\nLength,102\r\nOffset,0\r\nYield,17000\r\nE,29000000\r\nI,.903\r\nArea,2.79\r\n"
         "Radius of gyration,.569\r\nSafety factor,5\r\nEnd conditions,both rounded\r\n"
         "Formula,Euler\r\n");
     run.fake().fileAnswers.push_back(run.dataFolder() + "lower.dta");
+    run.fake().expectMessage();
     w->Command2->click();
     Settle();
+    EXPECT_EQ(run.fake().lastMessage(),
+              "lower.dta, line 10: \"End conditions\" holds \"both rounded\", which "
+              "is not one of its options. Nothing was loaded.");
+    EXPECT_EQ(w->txt_length->text(), "90");
     EXPECT_TRUE(w->opt_1fixed_1free->isChecked());
-    EXPECT_TRUE(w->opt_euler->isChecked());
-    EXPECT_EQ(ShownIn(w), (Shown{"179", "2226.7", "6212.5", "1242.5"}));
+    EXPECT_TRUE(w->opt_aisc->isChecked());
+    EXPECT_EQ(ShownIn(w), (Shown{"158", "-31535.8", "-87984.9", ""}));
 }
 
 TEST(ColumnsWindow, MetricCaptionsAndResults) {

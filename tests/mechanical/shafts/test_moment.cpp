@@ -328,27 +328,32 @@ TEST(MomentWindow, RefusedAndOddFilesLeaveTheWindowUsable) {
     EXPECT_EQ(Dimensions(w), QStringList({"2", "4", "", ""}));
     EXPECT_EQ(Results(w), before);
 
-    // A section name that matches no option: the fields are loaded into the current section and
-    // computed, and the load leaves no flag behind, so a later section change empties them.
+    // A section name that matches no option: the file is damaged, nothing is loaded, and no flag
+    // is left behind, so a later section change empties the fields.
     run.fake().fileAnswers.push_back(run.writeDataFile(
         "odd.dta",
         "MOMENT OF INERTIA\r\nX-section option,option9\r\nDIM1,6\r\nDIM2,3\r\nDIM3,\r\nDIM4,\r\n"));
+    run.fake().expectMessage();
     w->btn_load->click();
+    EXPECT_EQ(run.fake().lastMessage(),
+              "odd.dta, line 2: \"X-section option\" holds \"option9\", which is not "
+              "one of its options. Nothing was loaded.");
     EXPECT_TRUE(w->Option1->isChecked());
-    EXPECT_EQ(Dimensions(w), QStringList({"6", "3", "", ""}));
-    EXPECT_EQ(Results(w), QStringList({"18.", "1.5", "13.5", "9.", ".866025"}));
+    EXPECT_EQ(Dimensions(w), QStringList({"2", "4", "", ""}));
+    EXPECT_EQ(Results(w), before);
     EXPECT_FALSE(w->isLoading());
     w->Option5->click();
     EXPECT_EQ(Dimensions(w), QStringList({"", "", "", ""}));
 
-    // A file that ends early: the fields read are kept, no section is applied, no flag is left.
+    // A file that ends early: nothing is loaded, no flag is left.
     run.fake().fileAnswers.push_back(
         run.writeDataFile("short.dta", "MOMENT OF INERTIA\r\nX-section option,Option3\r\nDIM1,5\r\n"));
     run.fake().expectMessage();
     w->btn_load->click();
-    EXPECT_EQ(run.fake().lastMessage(), "Error reading data file.");
+    EXPECT_EQ(run.fake().lastMessage(),
+              "short.dta, line 4: the file ends where the line \"DIM2\" is expected. Nothing was loaded.");
     EXPECT_TRUE(w->Option5->isChecked());
-    EXPECT_EQ(w->T1->text(), "5");
+    EXPECT_EQ(w->T1->text(), "");
     EXPECT_FALSE(w->isLoading());
 }
 
