@@ -33,7 +33,7 @@ class CONVEYOR : public KitWindow {
     void Form_Load() override;
 
     // The calculation every handler runs.
-    void btn_calc_click();
+    void btn_calc_click() { calculate(); }
     void opt_chain_drive_Click();
     void opt_direct_drive_Click();
     void opt_dia_solve_click();
@@ -152,6 +152,12 @@ class CONVEYOR : public KitWindow {
     // The ten controls of the chain drive, shown under chain drive only.
     void showChainControls(bool show);
     ConveyorChoices choices() const;
+    // The calculation of an action: a refused box shows its accepted text again and the action
+    // goes on with the boxes as they now show; `entered` names the box whose Enter it is, and its
+    // own entry refused stops it. During a load a refused box stops it quietly: the calculation
+    // that ends the load refuses it.
+    void calculate(QString ConveyorTexts::*entered = nullptr);
+    bool loading_ = false;
 
     // The calculations of one action (a load, an Enter that switches the solve mode) share one
     // writer: one beep for the action.
