@@ -62,6 +62,10 @@ std::optional<BoxRefusal<ConveyorTexts>> ConveyorRefusal(const ConveyorTexts& in
         {&ConveyorTexts::sprocket_dia, kSprocketDiaCaptionUs, kSprocketDiaCaptionMetric},
         {&ConveyorTexts::product_weight, kProductWeightCaptionUs, kProductWeightCaptionMetric},
     };
+    static constexpr Box kTeeth[] = {
+        {&ConveyorTexts::headshaft_teeth, kHeadshaftTeethCaption, kHeadshaftTeethCaption},
+        {&ConveyorTexts::gearbox_teeth, kGearboxTeethCaption, kGearboxTeethCaption},
+    };
     for (const Box& b : kNotNegative)
         if (const std::optional<QString> message =
                 NotNegative(ReadNumber(in.*b.field), QString::fromUtf8(si ? b.metric : b.us)))
@@ -72,6 +76,10 @@ std::optional<BoxRefusal<ConveyorTexts>> ConveyorRefusal(const ConveyorTexts& in
            : AboveAbsoluteZero(ReadNumber(in.operating_temp), TempScale::Fahrenheit,
                                QString::fromUtf8(kOperatingTempCaptionUs));
     if (cold) return BoxRefusal<ConveyorTexts>{&ConveyorTexts::operating_temp, *cold};
+    for (const Box& b : kTeeth)
+        if (const std::optional<QString> message =
+                NotNegative(ReadNumber(in.*b.field), QString::fromUtf8(b.us)))
+            return BoxRefusal<ConveyorTexts>{b.field, *message};
     return std::nullopt;
 }
 

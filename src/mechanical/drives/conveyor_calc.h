@@ -95,13 +95,16 @@ inline constexpr char kSprocketDiaCaptionUs[] = "Conveyor Sprocket Dia (in)";
 inline constexpr char kSprocketDiaCaptionMetric[] = "Conveyor Sprocket Dia (mm)";
 inline constexpr char kProductWeightCaptionUs[] = "Max Total Product Weight (lb)";
 inline constexpr char kProductWeightCaptionMetric[] = "Max Total Product Weight (kg)";
+inline constexpr char kHeadshaftTeethCaption[] = "Headshaft Sprocket # of Teeth";
+inline constexpr char kGearboxTeethCaption[] = "Gearbox Sprocket # of Teeth";
 inline constexpr char kOperatingTempCaptionUs[] = "Operating Temperature (F)";
 inline constexpr char kOperatingTempCaptionMetric[] = "Operating Temperature (C)";
 
 // An input no conveyor has, tested in the window's order before anything is computed: a negative
 // length, belt width, belt weight, friction, sprocket diameter or product weight ("Belt
 // Coefficient of Friction must not be negative."; a friction of -5 gave a belt tension of -5792),
-// or an operating temperature at or below absolute zero. Named by the caption in the unit system
+// an operating temperature at or below absolute zero, or a negative number of teeth of either
+// sprocket (a negative pitch diameter). Named by the caption in the unit system
 // `si`; nothing when every box can be taken.
 std::optional<BoxRefusal<ConveyorTexts>> ConveyorRefusal(const ConveyorTexts& in, bool si);
 

@@ -118,8 +118,8 @@ void CONVEYOR::createCaptions() {
     Label18 = NewCaption(this, "Label18");
     Label20 = NewCaption(this, "Label20");
     LBL_RC = NewCaption(this, "LBL_RC", QStringLiteral("ANSI Chain Size"));
-    Label21 = NewCaption(this, "Label21", QStringLiteral("Headshaft Sprocket # of Teeth"));
-    Label23 = NewCaption(this, "Label23", QStringLiteral("Gearbox Sprocket # of Teeth"));
+    Label21 = NewCaption(this, "Label21", QString::fromUtf8(kHeadshaftTeethCaption));
+    Label23 = NewCaption(this, "Label23", QString::fromUtf8(kGearboxTeethCaption));
     Label6 = NewCaption(this, "Label6");
     Label8 = NewCaption(this, "Label8");
     Label17 = NewCaption(this, "Label17");
@@ -420,14 +420,25 @@ ConveyorChoices CONVEYOR::choices() const {
     return c;
 }
 
+QLineEdit* CONVEYOR::entryOf(QString ConveyorTexts::*field) const {
+    for (const auto& b : boxes.bound())
+        if (b.field == field) return b.box ? b.box : b.list->lineEdit();
+    return nullptr;
+}
+
+bool CONVEYOR::settled(QString ConveyorTexts::*entered) {
+    return SettleRefusals(
+        [this]() -> std::optional<EntryRefusal> {
+            const std::optional<BoxRefusal<ConveyorTexts>> r = ConveyorRefusal(boxes.read(), si());
+            if (!r) return std::nullopt;
+            return EntryRefusal{entryOf(r->box), r->message};
+        },
+        entered ? entryOf(entered) : nullptr);
+}
+
 void CONVEYOR::calculate(QString ConveyorTexts::*entered) {
     ActionWriter::Scope action(action_);
-    if (loading_) {
-        if (ConveyorRefusal(boxes.read(), si())) return;
-    } else if (!boxes.settle([this](const ConveyorTexts& in) { return ConveyorRefusal(in, si()); },
-                             entered)) {
-        return;
-    }
+    if (loading_ ? ConveyorRefusal(boxes.read(), si()).has_value() : !settled(entered)) return;
     // In diameter mode the stress box shows the stress the last search reached; the calculation
     // reads the allowable the user entered.
     ConveyorTexts in = boxes.read();

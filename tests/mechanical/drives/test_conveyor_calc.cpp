@@ -224,6 +224,10 @@ TEST(ConveyorCalc, ImpossibleInputsAreRefused) {
          "Max Total Product Weight (kg) must not be negative."},
         {&ConveyorTexts::operating_temp, "-500", "Operating Temperature (F) must be above absolute zero.",
          "Operating Temperature (C) must be above absolute zero."},
+        {&ConveyorTexts::headshaft_teeth, "-36", "Headshaft Sprocket # of Teeth must not be negative.",
+         "Headshaft Sprocket # of Teeth must not be negative."},
+        {&ConveyorTexts::gearbox_teeth, "-12", "Gearbox Sprocket # of Teeth must not be negative.",
+         "Gearbox Sprocket # of Teeth must not be negative."},
     };
     for (bool si : {false, true}) {
         EXPECT_FALSE(ConveyorRefusal(Defaults(si), si));

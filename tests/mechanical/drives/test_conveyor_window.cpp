@@ -286,6 +286,20 @@ TEST(ConveyorWindow, ANegativeFrictionIsRefused) {
     }
 }
 
+// A negative number of teeth typed into a teeth list is refused in the list (it gave a negative
+// pitch diameter): the list shows its accepted 36 again and the pitch diameters stay.
+TEST(ConveyorWindow, ANegativeNumberOfTeethIsRefused) {
+    TestRun run(false);
+    CONVEYOR* w = Open();
+    const QStringList results = Results(w);
+    run.fake().expectMessage();
+    EnterInList(w->cmb_headshaft_TEETH, "-36");
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(run.fake().messages[0].text, "Headshaft Sprocket # of Teeth must not be negative.");
+    EXPECT_EQ(w->cmb_headshaft_TEETH->currentText(), "36");
+    EXPECT_EQ(Results(w), results);
+}
+
 TEST(ConveyorWindow, SaveWritesTheSixteenLinesAndLoadRestoresThem) {
     TestRun run;
     CONVEYOR* w = Open();
