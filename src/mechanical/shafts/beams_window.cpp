@@ -270,6 +270,7 @@ void beams::W_KeyPress() { calculate(&BeamTexts::W); }
 void beams::I_KeyPress() { calculate(&BeamTexts::I); }
 void beams::z_KeyPress() { calculate(&BeamTexts::Z); }
 void beams::E_KeyPress() { calculate(&BeamTexts::E); }
+
 void beams::showTorqueRow(bool on) {
     for (QWidget* w : torqueRow()) w->setVisible(on);
 }
