@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/results.h"
 
@@ -46,6 +47,27 @@ void WriteBackOrEmpty(FigureOutput& out, int box, double value) {
         return;
     }
     WriteBack(out, box, value);
+}
+
+std::optional<Refusal<int>> FigureRefusal(const std::array<QString, kFigureBoxes>& texts,
+                                          const std::array<QString, kFigureBoxes>& captions, int used) {
+    for (int i = 0; i < used && i < kFigureBoxes; ++i)
+        if (const std::optional<QString> message = NotNegative(ReadNumber(texts[i]), captions[i]))
+            return Refusal<int>{i, *message};
+    return std::nullopt;
+}
+
+FigureOutput SolveFigure(FigureProcedure procedure, const FigureInput& in) {
+    FigureOutput out = procedure(in);
+    // An entry above 0 solves the figure as its procedure says. An entry of 0 or no number gives
+    // the boxes it solves 0: a box that read above 0 and is left alone was solved from it.
+    if (in.last_box < 0 || in.last_box >= kFigureBoxes || ReadNumber(in.texts[in.last_box]) > 0) return out;
+    for (int i = 0; i < out.used; ++i) {
+        if (i == in.last_box || out.texts[i] || !(ReadNumber(in.texts[i]) > 0)) continue;
+        out.texts[i] = QString();
+        out.failed = true;
+    }
+    return out;
 }
 
 const std::array<FigureEntry, kFigureCount>& FigureTable() {

@@ -16,6 +16,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/refusal.h"
+
 namespace kvt {
 
 constexpr int kFigureBoxes = 9;
@@ -63,6 +65,11 @@ void WriteBack(FigureOutput& out, std::initializer_list<double> values);
 // The same, but a finite value not above 0 empties the box (the acute and obtuse triangles).
 void WriteBackOrEmpty(FigureOutput& out, int box, double value);
 
+// A negative figure in one of the `used` boxes is no length, angle or area: the first such box,
+// named by its caption ("s must not be negative."). Nothing when none is negative.
+std::optional<Refusal<int>> FigureRefusal(const std::array<QString, kFigureBoxes>& texts,
+                                          const std::array<QString, kFigureBoxes>& captions, int used);
+
 // The fifteen figure procedures, in the order of their option buttons.
 FigureOutput SquareFigure(const FigureInput& in);
 FigureOutput RectangleFigure(const FigureInput& in);
@@ -102,6 +109,12 @@ double SegmentRise(double r, double a);
 double SegmentChord(double r, double h);
 
 using FigureProcedure = FigureOutput (*)(const FigureInput&);
+
+// A figure procedure's run as the window shows it. Where the entered box holds 0 or no number, a
+// box that showed a value above 0 and that the run solved to none (a result of an earlier entry:
+// the square's d of 1.4142135623731E+300 beside a side of "abc") is emptied and the run fails, so
+// that no result is left from an earlier input.
+FigureOutput SolveFigure(FigureProcedure procedure, const FigureInput& in);
 
 // One row of the figure table: the option button, its caption, the drawing's section key in
 // MAIN.PLT and the figure's procedure.

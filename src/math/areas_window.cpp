@@ -162,7 +162,7 @@ void Areas::RecalcFigure() {
     {
         // The segment's radius search can step for a while; no event runs meanwhile.
         BusyPointer busy;
-        out = figure->procedure(in);
+        out = SolveFigure(figure->procedure, in);
     }
     apply(in, out);
 }
@@ -206,9 +206,27 @@ void Areas::DrawFigure() {
     }
 }
 
+std::optional<EntryRefusal> Areas::refusal() const {
+    std::array<QString, kFigureBoxes> texts, captions;
+    int used = 0;
+    for (int i = 0; i < kFigureBoxes; ++i) {
+        texts[i] = T[i]->text();
+        captions[i] = L[i]->text();
+        if (!T[i]->isHidden()) used = i + 1;
+    }
+    const std::optional<Refusal<int>> r = FigureRefusal(texts, captions, used);
+    if (!r) return std::nullopt;
+    return EntryRefusal{T[static_cast<size_t>(r->box)], r->message};
+}
+
 void Areas::T_KeyPress(int index) {
+    // A negative figure is refused; one in another box shows its accepted text again and the
+    // Enter goes on with the boxes as they now show, the focus left in the refused box.
+    const int refusals = RefusalCount(this);
+    if (!SettleRefusals([this] { return refusal(); }, T[static_cast<size_t>(index)])) return;
     last_box = index;
     RecalcFigure();
+    if (RefusalCount(this) != refusals) return;
     if (index == kFigureBoxes - 1) return;
     if (!T[index + 1]->isHidden()) {
         platform().postKey(Qt::Key_Tab);

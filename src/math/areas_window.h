@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "common/refusal.h"
 #include "math/areas_calc.h"
 #include "math/areas_sketch.h"
 #include "shell/kit/kit_window.h"
@@ -69,6 +70,8 @@ class Areas : public KitWindow {
     void layOut();
     void wireFields();
     void apply(const FigureInput& in, const FigureOutput& out);
+    // The first shown box holding a negative figure, with the message naming it.
+    std::optional<EntryRefusal> refusal() const;
 
     // The drawings file has been checked (and told when damaged or missing) in this window's life.
     bool plotFileChecked_ = false;

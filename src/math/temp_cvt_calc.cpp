@@ -110,6 +110,34 @@ std::optional<double> TypedTemperature(TempScale scale, const QString& text) {
     return *v;
 }
 
+double ConvertTemperature(double t, TempScale from, TempScale to) {
+    double c = t;
+    switch (from) {
+        case TempScale::Fahrenheit:
+            c = CelsiusFromFahrenheit(t);
+            break;
+        case TempScale::Rankine:
+            c = CelsiusFromFahrenheit(FahrenheitFromRankine(t));
+            break;
+        case TempScale::Kelvin:
+            c = CelsiusFromKelvin(t);
+            break;
+        case TempScale::Celsius:
+            break;
+    }
+    switch (to) {
+        case TempScale::Fahrenheit:
+            return FahrenheitFromCelsius(c);
+        case TempScale::Rankine:
+            return RankineFromFahrenheit(FahrenheitFromCelsius(c));
+        case TempScale::Kelvin:
+            return KelvinFromCelsius(c);
+        case TempScale::Celsius:
+            break;
+    }
+    return c;
+}
+
 int BarValueFor(TempScale scale, double t) {
     const TempBar& bar = BarOf(scale);
     // Half to even, as the default rounding mode rounds; kept within the bar before it becomes a

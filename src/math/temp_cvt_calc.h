@@ -60,6 +60,10 @@ TempResult BarMoved(TempScale scale, int value, const TempTexts& in);
 // as typed.
 std::optional<double> TypedTemperature(TempScale scale, const QString& text);
 
+// A temperature `t` on scale `from` on scale `to`, through Celsius by the relations above; beyond
+// the range of a double it is infinite, as no box shows it.
+double ConvertTemperature(double t, TempScale from, TempScale to);
+
 // Where a scale's bar stands for a temperature: the nearest whole degree, a half going to the even
 // number, kept within the bar's range (a temperature beyond it puts the bar at its end).
 int BarValueFor(TempScale scale, double t);

@@ -130,31 +130,32 @@ QScrollBar* TEMP_CVT::barOf(TempScale scale) const {
 
 void TEMP_CVT::enter(TempScale scale) {
     ActionWriter::Scope scope(action_);
-    if (!TypedTemperature(scale, boxOf(scale)->text())) {
+    const std::optional<double> t = TypedTemperature(scale, boxOf(scale)->text());
+    if (!t) {
         // No number, or below absolute zero: refused with the window's beep, nothing converted.
         RefuseWithBeep(boxOf(scale));
         return;
     }
     // The chain converts the text as typed; every bar then stands at its scale's whole degree.
     boxes.write(action_.writer(), RunChain(scale, boxes.read()));
-    followBars(std::nullopt);
+    followBars(scale, *t, std::nullopt);
 }
 
 void TEMP_CVT::barMoved(TempScale scale, int value) {
     ActionWriter::Scope scope(action_);
     boxes.write(action_.writer(), BarMoved(scale, value, boxes.read()));
-    followBars(scale);
+    followBars(scale, value, scale);
 }
 
-void TEMP_CVT::followBars(std::optional<TempScale> moved) {
+void TEMP_CVT::followBars(TempScale from, double t, std::optional<TempScale> moved) {
     for (TempScale scale :
          {TempScale::Fahrenheit, TempScale::Celsius, TempScale::Rankine, TempScale::Kelvin}) {
         if (scale == moved) continue;  // the bar the user moves stands where the user puts it
-        const std::optional<double> t = ReadNumberStrict(boxOf(scale)->text());
-        if (!t || !std::isfinite(*t)) continue;
+        std::optional<double> shown = ReadNumberStrict(boxOf(scale)->text());
+        if (!shown || !std::isfinite(*shown)) shown = ConvertTemperature(t, from, scale);
         // Quietly: a bar's change handler would convert its whole degree over the temperature shown.
         const QSignalBlocker quiet(barOf(scale));
-        barOf(scale)->setValue(BarValueFor(scale, *t));
+        barOf(scale)->setValue(BarValueFor(scale, *shown));
     }
 }
 

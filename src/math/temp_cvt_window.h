@@ -67,8 +67,10 @@ class TEMP_CVT : public KitWindow {
     QScrollBar* barOf(TempScale scale) const;
     void enter(TempScale scale);
     void barMoved(TempScale scale, int value);
-    // Every bar but the one moved (if any) to its scale's whole degree, within its range.
-    void followBars(std::optional<TempScale> moved);
+    // Every bar but the one moved (if any) to its scale's whole degree, within its range: the
+    // degree its box shows, or, where the box shows no number (a temperature beyond any box),
+    // temperature `t` of scale `from` converted, which puts the bar at its end.
+    void followBars(TempScale from, double t, std::optional<TempScale> moved);
 
     ActionWriter action_;
 };

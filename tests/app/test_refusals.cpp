@@ -30,9 +30,12 @@
 #include "fluids/psychro_window.h"
 #include "fluids/safety_vent_window.h"
 #include "materials/sheet_metal_window.h"
+#include "math/areas_window.h"
 #include "math/temp_cvt_window.h"
+#include "mechanical/drives/conveyor_window.h"
 #include "mechanical/drives/vbelt_window.h"
 #include "mechanical/shafts/beams_window.h"
+#include "mechanical/shafts/columns_window.h"
 #include "shell/general.h"
 #include "support/qstring_print.h"
 #include "support/test_run.h"
@@ -266,6 +269,48 @@ const std::vector<Row>& Rows() {
         // Orifice, fluid flow, fan laws, psychrometrics.
 
         // Beams, V-belts, belt conveyor, columns, areas, temperature conversion.
+        {"beams: a negative span",
+         beams::kName,
+         {Enter{"L", "100"}, Enter{"W", "1000"}, Enter{"I", "10"}, Enter{"Z", "5"}, Enter{"E", "29000000"}},
+         {"L", "-100"},
+         "L",
+         false,
+         {Enter{"W", "2000"}}},
+        {"V-belt: a negative centre distance",
+         V_BELT::kName,
+         {},
+         {"TXT_CENTER_DIST", "-5"},
+         "TXT_CENTER_DIST",
+         false,
+         {Enter{"TXT_CENTER_DIST", "12"}}},
+        {"belt conveyor: a negative friction",
+         CONVEYOR::kName,
+         {},
+         {"txt_friction_coef", "-5"},
+         "txt_friction_coef",
+         false,
+         {Enter{"txt_belt_speed", "80"}}},
+        {"belt conveyor: an oven below absolute zero",
+         CONVEYOR::kName,
+         {},
+         {"txt_operating_temp", "-500"},
+         "txt_operating_temp",
+         false,
+         {Enter{"txt_belt_speed", "80"}}},
+        {"columns: a negative area",
+         columns2::kName,
+         {Enter{"txt_length", "102"}},
+         {"txt_area", "-2.79"},
+         "txt_area",
+         false,
+         {Enter{"txt_length", "90"}}},
+        {"areas: a negative side of a square",
+         Areas::kName,
+         {Click{"Option1"}, Enter{"T(0)", "2"}},
+         {"T(0)", "-3"},
+         "T(0)",
+         false,
+         {Enter{"T(1)", "4"}}},
     };
     return rows;
 }
@@ -333,6 +378,76 @@ const std::vector<MetRow>& MetRows() {
         // Orifice, fluid flow, fan laws, psychrometrics.
 
         // Beams, V-belts, belt conveyor, columns, areas, temperature conversion.
+        {"beams: Cantilevered picked over a negative span",
+         beams::kName,
+         {Enter{"L", "100"}, Enter{"W", "1000"}, Enter{"I", "10"}, Enter{"Z", "5"}, Enter{"E", "29000000"}},
+         {"L", "-100"},
+         {Click{"cantilevered"}}},
+        {"beams: a concentrated load picked over a span that is no number",
+         beams::kName,
+         {Enter{"L", "100"}, Enter{"W", "1000"}, Enter{"I", "10"}, Enter{"Z", "5"}, Enter{"E", "29000000"}},
+         {"L", "240 in"},
+         {Click{"conc"}}},
+        {"beams: an Enter in the load over a negative span",
+         beams::kName,
+         {Enter{"L", "100"}, Enter{"W", "1000"}, Enter{"I", "10"}, Enter{"Z", "5"}, Enter{"E", "29000000"}},
+         {"L", "-100"},
+         {Enter{"W", "2000"}}},
+        {"V-belt: a variable driver over a driven speed of 0",
+         V_BELT::kName,
+         {},
+         {"TXT_DRIVEN_RPM", "0"},
+         {Click{"OPT_DRIVER_VARIABLE"}}},
+        {"V-belt: a section picked over a negative driver speed",
+         V_BELT::kName,
+         {},
+         {"TXT_DRIVER_RPM", "-1725"},
+         {Pick{"CMB_SECTION", 1}}},
+        {"V-belt: a driver shaft picked over a driven speed that is no number",
+         V_BELT::kName,
+         {},
+         {"TXT_DRIVEN_RPM", "abc"},
+         {Pick{"CMB_DRIVER_SHAFT", 2}}},
+        {"V-belt: an Enter in the centre distance over a driven speed of 0",
+         V_BELT::kName,
+         {},
+         {"TXT_DRIVEN_RPM", "0"},
+         {Enter{"TXT_CENTER_DIST", "12"}}},
+        {"V-belt: an Enter in the driver speed over a driven speed of 0",
+         V_BELT::kName,
+         {},
+         {"TXT_DRIVEN_RPM", "0"},
+         {Enter{"TXT_DRIVER_RPM", "1140"}}},
+        {"belt conveyor: direct drive over a negative friction",
+         CONVEYOR::kName,
+         {},
+         {"txt_friction_coef", "-5"},
+         {Click{"opt_direct_drive"}}},
+        {"belt conveyor: a chain picked over a negative length",
+         CONVEYOR::kName,
+         {},
+         {"txt_Conveyor_Length", "-216"},
+         {Pick{"CMB_RC", 5}}},
+        {"belt conveyor: an Enter in the speed over a negative sprocket",
+         CONVEYOR::kName,
+         {},
+         {"txt_conv_sprocket_dia", "-6"},
+         {Enter{"txt_belt_speed", "80"}}},
+        {"columns: a formula picked over a negative length",
+         columns2::kName,
+         {Enter{"txt_length", "102"}},
+         {"txt_length", "-102"},
+         {Click{"opt_johnson"}}},
+        {"columns: an Enter in the safety factor over a negative radius",
+         columns2::kName,
+         {Enter{"txt_length", "102"}},
+         {"txt_rad_gyr", "-.569"},
+         {Enter{"txt_safety_factor", "4"}}},
+        {"areas: an Enter in a rectangle's side over its other side negative",
+         Areas::kName,
+         {Click{"Option2"}, Enter{"T(0)", "3"}, Enter{"T(1)", "4"}},
+         {"T(1)", "-4"},
+         {Enter{"T(0)", "5"}}},
     };
     return rows;
 }

@@ -321,3 +321,28 @@ TEST(AreasWindow, CircularFiguresSolveAsTheUserTypes) {
     EXPECT_EQ(run.fake().beeps, 3);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+// An entry of no number leaves no result of an earlier entry standing: the square's d of
+// 1.4142135623731E+300 and its area once stayed beside a side of "abc". They are emptied, with one
+// beep. A negative side is refused with a message naming it, and the square stays as it was.
+TEST(AreasWindow, NoResultIsLeftFromAnEarlierEntryAndANegativeFigureIsRefused) {
+    TestRun run;
+    Areas* w = OpenAreas();
+    Choose(w, 1);
+    EnterText(w->T[0], QStringLiteral("1e300"));
+    ASSERT_EQ(Texts(w).mid(0, 2), (QStringList{"1E+300", "1.4142135623731E+300"}));
+    const int beeps = run.fake().beeps;
+    EnterText(w->T[0], QStringLiteral("abc"));
+    EXPECT_EQ(Texts(w).mid(0, 3), (QStringList{"abc", "", ""}));
+    EXPECT_EQ(run.fake().beeps, beeps + 1);
+
+    EnterText(w->T[0], QStringLiteral("2"));
+    const QStringList square = Texts(w);
+    run.fake().expectMessage();
+    EnterText(w->T[1], QStringLiteral("-3"));
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(run.fake().messages[0].text, "d must not be negative.");
+    EXPECT_EQ(Texts(w), square);
+    EXPECT_EQ(QApplication::focusWidget(), w->T[1]);
+    EXPECT_EQ(w->T[1]->selectedText(), w->T[1]->text());
+}

@@ -147,6 +147,25 @@ TEST(TempCvtWindow, ATemperatureBeyondABarStillConverts) {
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
+// A temperature beyond what a box can show empties that box with one beep; its bar follows the
+// temperature to its end rather than staying where an earlier entry left it (F and R once stayed
+// at -100 and 360 beside their emptied boxes).
+TEST(TempCvtWindow, TheBarsFollowATemperatureNoBoxCanShow) {
+    TestRun run;
+    TEMP_CVT* w = OpenTemp();
+    TypeEnter(w->K, "0");
+    ASSERT_EQ(Bars(w), (std::vector<int>{-100, -73, 360, 200}));
+    TypeEnter(w->C, "1e308");
+    EXPECT_EQ(w->F->text(), "");
+    EXPECT_EQ(w->R->text(), "");
+    EXPECT_EQ(run.fake().beeps, 1);
+    EXPECT_EQ(Bars(w), (std::vector<int>{1500, 815, 1959, 1088}));
+    // And back: every bar at the start of its range again.
+    TypeEnter(w->K, "0");
+    EXPECT_EQ(Bars(w), (std::vector<int>{-100, -73, 360, 200}));
+    EXPECT_EQ(run.fake().beeps, 1);
+}
+
 TEST(TempCvtWindow, BarsMovedByKeysAndByTheProgram) {
     TestRun run;
     TEMP_CVT* w = OpenTemp();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/results.h"
 #include "common/unit_factors.h"
@@ -46,6 +47,41 @@ struct Headshaft {
 };
 
 }  // namespace
+
+std::optional<BoxRefusal<ConveyorTexts>> ConveyorRefusal(const ConveyorTexts& in, bool si) {
+    struct Box {
+        QString ConveyorTexts::*field;
+        const char* us;
+        const char* metric;
+    };
+    static constexpr Box kNotNegative[] = {
+        {&ConveyorTexts::length, kConveyorLengthCaptionUs, kConveyorLengthCaptionMetric},
+        {&ConveyorTexts::width, kBeltWidthCaptionUs, kBeltWidthCaptionMetric},
+        {&ConveyorTexts::belt_weight, kBeltWeightCaptionUs, kBeltWeightCaptionMetric},
+        {&ConveyorTexts::friction, kFrictionCaption, kFrictionCaption},
+        {&ConveyorTexts::sprocket_dia, kSprocketDiaCaptionUs, kSprocketDiaCaptionMetric},
+        {&ConveyorTexts::product_weight, kProductWeightCaptionUs, kProductWeightCaptionMetric},
+    };
+    static constexpr Box kTeeth[] = {
+        {&ConveyorTexts::headshaft_teeth, kHeadshaftTeethCaption, kHeadshaftTeethCaption},
+        {&ConveyorTexts::gearbox_teeth, kGearboxTeethCaption, kGearboxTeethCaption},
+    };
+    for (const Box& b : kNotNegative)
+        if (const std::optional<QString> message =
+                NotNegative(ReadNumber(in.*b.field), QString::fromUtf8(si ? b.metric : b.us)))
+            return BoxRefusal<ConveyorTexts>{b.field, *message};
+    const std::optional<QString> cold =
+        si ? AboveAbsoluteZero(ReadNumber(in.operating_temp), TempScale::Celsius,
+                               QString::fromUtf8(kOperatingTempCaptionMetric))
+           : AboveAbsoluteZero(ReadNumber(in.operating_temp), TempScale::Fahrenheit,
+                               QString::fromUtf8(kOperatingTempCaptionUs));
+    if (cold) return BoxRefusal<ConveyorTexts>{&ConveyorTexts::operating_temp, *cold};
+    for (const Box& b : kTeeth)
+        if (const std::optional<QString> message =
+                NotNegative(ReadNumber(in.*b.field), QString::fromUtf8(b.us)))
+            return BoxRefusal<ConveyorTexts>{b.field, *message};
+    return std::nullopt;
+}
 
 void SprocketPitchDiameters(ConveyorTexts& t, bool si, bool& failed) {
     // The pitch starts at 0: a chain number in no row gives no pitch.
@@ -179,8 +215,8 @@ double SmallestDiameter(const Headshaft& shaft, double allowable, ConveyorSearch
     return tried;
 }
 
-// The headshaft's texts for a diameter `d` in inches: the diameter, the twist (left as it was
-// without a torque) and the midpoint deflection, and the combined stress `S` in psi.
+// The headshaft's texts for a diameter `d` in inches: the diameter, the twist and the midpoint
+// deflection, and the combined stress `S` in psi.
 void WriteDiameter(ConveyorTexts& t, double d, bool si, bool& failed) {
     if (si)
         PutMasked(t.headshaft_dia, d * kMmPerInch, QStringLiteral("#.#"), failed);
@@ -188,14 +224,15 @@ void WriteDiameter(ConveyorTexts& t, double d, bool si, bool& failed) {
         PutMasked(t.headshaft_dia, d, QStringLiteral("#.###"), failed);
 }
 
+// Both are written on every run, so that neither is left from an earlier input: a shaft with no
+// torque does not twist, and a twist or deflection with no value (a diameter too small to have a
+// section) is emptied with a beep.
 void WriteTwistAndDeflection(ConveyorTexts& t, const Headshaft& shaft, double d, bool si, bool& failed) {
-    if (shaft.torque > 0) PutMasked(t.twist, shaft.twist(d), QStringLiteral("#.###"), failed);
-    if (Headshaft::inertia(d) > 0) {
-        if (si)
-            PutMasked(t.deflection, shaft.deflection(d) * kMmPerInch, QStringLiteral("0.000"), failed);
-        else
-            PutMasked(t.deflection, shaft.deflection(d), QStringLiteral("0.0000"), failed);
-    }
+    PutMasked(t.twist, shaft.twist(d), QStringLiteral("#.###"), failed);
+    if (si)
+        PutMasked(t.deflection, shaft.deflection(d) * kMmPerInch, QStringLiteral("0.000"), failed);
+    else
+        PutMasked(t.deflection, shaft.deflection(d), QStringLiteral("0.0000"), failed);
 }
 
 void WriteStress(ConveyorTexts& t, double S, bool si, bool& failed) {

@@ -14,6 +14,9 @@
 // fixed factors below (25.4 mm/in, 8.85 lb-in per N-m, 0.2248 lbf per N, 145 psi per MPa,
 // 9.8066 N per kgf), which are not exact inverses of one another.
 #include <QString>
+#include <optional>
+
+#include "common/refusal.h"
 
 namespace kvt {
 
@@ -79,6 +82,31 @@ struct ConveyorResult {
     bool failed = false;
     ConveyorSearch search;
 };
+
+// The captions of the boxes a refusal names, as the window shows them (U.S., metric).
+inline constexpr char kConveyorLengthCaptionUs[] = "Conveyor Length (in)";
+inline constexpr char kConveyorLengthCaptionMetric[] = "Conveyor Length (mm)";
+inline constexpr char kBeltWidthCaptionUs[] = "Conveyor Belt Width (in)";
+inline constexpr char kBeltWidthCaptionMetric[] = "Conveyor Belt Width (mm)";
+inline constexpr char kBeltWeightCaptionUs[] = "Belt Weight (lb/ft2)";
+inline constexpr char kBeltWeightCaptionMetric[] = "Belt Weight (kg/m2)";
+inline constexpr char kFrictionCaption[] = "Belt Coefficient of Friction";
+inline constexpr char kSprocketDiaCaptionUs[] = "Conveyor Sprocket Dia (in)";
+inline constexpr char kSprocketDiaCaptionMetric[] = "Conveyor Sprocket Dia (mm)";
+inline constexpr char kProductWeightCaptionUs[] = "Max Total Product Weight (lb)";
+inline constexpr char kProductWeightCaptionMetric[] = "Max Total Product Weight (kg)";
+inline constexpr char kHeadshaftTeethCaption[] = "Headshaft Sprocket # of Teeth";
+inline constexpr char kGearboxTeethCaption[] = "Gearbox Sprocket # of Teeth";
+inline constexpr char kOperatingTempCaptionUs[] = "Operating Temperature (F)";
+inline constexpr char kOperatingTempCaptionMetric[] = "Operating Temperature (C)";
+
+// An input no conveyor has, tested in the window's order before anything is computed: a negative
+// length, belt width, belt weight, friction, sprocket diameter or product weight ("Belt
+// Coefficient of Friction must not be negative."; a friction of -5 gave a belt tension of -5792),
+// an operating temperature at or below absolute zero, or a negative number of teeth of either
+// sprocket (a negative pitch diameter). Named by the caption in the unit system
+// `si`; nothing when every box can be taken.
+std::optional<BoxRefusal<ConveyorTexts>> ConveyorRefusal(const ConveyorTexts& in, bool si);
 
 // The two sprocket pitch diameters from the chain and the teeth lists; a teeth text that reads 0
 // becomes "12". Changes only the two teeth texts and the two pitch diameters; a diameter with no

@@ -111,15 +111,15 @@ void CONVEYOR::createCaptions() {
     Label1 = NewCaption(this, "Label1");
     Label7 = NewCaption(this, "Label7");
     Label2 = NewCaption(this, "Label2");
-    Label3 = NewCaption(this, "Label3", QStringLiteral("Belt Coefficient of Friction"));
+    Label3 = NewCaption(this, "Label3", QString::fromUtf8(kFrictionCaption));
     Label4 = NewCaption(this, "Label4");
     Label10 = NewCaption(this, "Label10");
     Label5 = NewCaption(this, "Label5");
     Label18 = NewCaption(this, "Label18");
     Label20 = NewCaption(this, "Label20");
     LBL_RC = NewCaption(this, "LBL_RC", QStringLiteral("ANSI Chain Size"));
-    Label21 = NewCaption(this, "Label21", QStringLiteral("Headshaft Sprocket # of Teeth"));
-    Label23 = NewCaption(this, "Label23", QStringLiteral("Gearbox Sprocket # of Teeth"));
+    Label21 = NewCaption(this, "Label21", QString::fromUtf8(kHeadshaftTeethCaption));
+    Label23 = NewCaption(this, "Label23", QString::fromUtf8(kGearboxTeethCaption));
     Label6 = NewCaption(this, "Label6");
     Label8 = NewCaption(this, "Label8");
     Label17 = NewCaption(this, "Label17");
@@ -265,16 +265,18 @@ void CONVEYOR::wireFields() {
 }
 
 void CONVEYOR::wireEnterKeys() {
-    EnterFields(this, FieldKind::Numeric, AfterEnter::Tab,
-                {{txt_Conveyor_Length, &CONVEYOR::btn_calc_click},
-                 {txt_Belt_Width, &CONVEYOR::btn_calc_click},
-                 {txt_belt_weight, &CONVEYOR::btn_calc_click},
-                 {txt_friction_coef, &CONVEYOR::btn_calc_click},
-                 {txt_conv_sprocket_dia, &CONVEYOR::btn_calc_click},
-                 {txt_belt_speed, &CONVEYOR::btn_calc_click},
-                 {txt_product_weight, &CONVEYOR::btn_calc_click},
-                 {txt_operating_temp, &CONVEYOR::btn_calc_click},
-                 {txt_expansion_coef, &CONVEYOR::btn_calc_click}});
+    // Enter in an input calculates; the box entered is the one whose refusal stops the calculation.
+    for (const auto& [box, field] : {std::pair{txt_Conveyor_Length, &ConveyorTexts::length},
+                                     {txt_Belt_Width, &ConveyorTexts::width},
+                                     {txt_belt_weight, &ConveyorTexts::belt_weight},
+                                     {txt_friction_coef, &ConveyorTexts::friction},
+                                     {txt_conv_sprocket_dia, &ConveyorTexts::sprocket_dia},
+                                     {txt_belt_speed, &ConveyorTexts::belt_speed},
+                                     {txt_product_weight, &ConveyorTexts::product_weight},
+                                     {txt_operating_temp, &ConveyorTexts::operating_temp},
+                                     {txt_expansion_coef, &ConveyorTexts::expansion_coef}})
+        FieldFilter::install(
+            box, FieldKind::Numeric, [this, f = field] { calculate(f); }, AfterEnter::Tab);
     EnterFields(this, FieldKind::Plain, AfterEnter::Tab,
                 {{txt_twist, &CONVEYOR::btn_calc_click}, {txt_deflection, &CONVEYOR::btn_calc_click}});
     EnterFields(this, FieldKind::Numeric, AfterEnter::NoTab,
@@ -362,7 +364,11 @@ void CONVEYOR::describeInputSet() {
                 Option(QStringLiteral("Dia"), opt_dia_solve)}),
         CheckBox(QStringLiteral("Use SF"), ChoiceStyle::B, chk_keyway),
     };
+    inputSet.beforeApply = [this] { loading_ = true; };
+    inputSet.afterRead = [this](bool) { loading_ = false; };
     inputSet.afterLoad = [this] {
+        // A loaded text no conveyor has is refused and its box shows what it showed before the
+        // load; the results then follow what the boxes show.
         btn_calc_click();
         return true;
     };
@@ -370,15 +376,15 @@ void CONVEYOR::describeInputSet() {
 
 void CONVEYOR::Form_Load() {
     const bool si = this->si();
-    SetCaptions(si, {{Label1, "Conveyor Length (in)", "Conveyor Length (mm)"},
-                     {Label7, "Conveyor Belt Width (in)", "Conveyor Belt Width (mm)"},
-                     {Label2, "Belt Weight (lb/ft2)", "Belt Weight (kg/m2)"},
-                     {Label4, "Conveyor Sprocket Dia (in)", "Conveyor Sprocket Dia (mm)"},
+    SetCaptions(si, {{Label1, kConveyorLengthCaptionUs, kConveyorLengthCaptionMetric},
+                     {Label7, kBeltWidthCaptionUs, kBeltWidthCaptionMetric},
+                     {Label2, kBeltWeightCaptionUs, kBeltWeightCaptionMetric},
+                     {Label4, kSprocketDiaCaptionUs, kSprocketDiaCaptionMetric},
                      {Label10, "Belt Speed (in/min)", "Belt Speed (mm/min)"},
-                     {Label5, "Max Total Product Weight (lb)", "Max Total Product Weight (kg)"},
+                     {Label5, kProductWeightCaptionUs, kProductWeightCaptionMetric},
                      {Label6, "Headshaft Sprocket P. D. (in)", "Headshaft Sprocket P. D. (mm)"},
                      {Label8, "Gearbox Sprocket P. D. (in)", "Gearbox Sprocket P. D. (mm)"},
-                     {Label18, "Operating Temperature (F)", "Operating Temperature (C)"},
+                     {Label18, kOperatingTempCaptionUs, kOperatingTempCaptionMetric},
                      {Label20, "Expansion Coef (in/in/F)", "Expansion Coef (m/m/C)"},
                      {Label17, "Total Belt Length (in)", "Total Belt Length (mm)"},
                      {Label19, "Belt Expansion (in)", "Belt Expansion (mm)"},
@@ -416,7 +422,25 @@ ConveyorChoices CONVEYOR::choices() const {
     return c;
 }
 
-void CONVEYOR::btn_calc_click() {
+QLineEdit* CONVEYOR::entryOf(QString ConveyorTexts::*field) const {
+    for (const auto& b : boxes.bound())
+        if (b.field == field) return b.box ? b.box : b.list->lineEdit();
+    return nullptr;
+}
+
+bool CONVEYOR::settled(QString ConveyorTexts::*entered) {
+    return SettleRefusals(
+        [this]() -> std::optional<EntryRefusal> {
+            const std::optional<BoxRefusal<ConveyorTexts>> r = ConveyorRefusal(boxes.read(), si());
+            if (!r) return std::nullopt;
+            return EntryRefusal{entryOf(r->box), r->message};
+        },
+        entered ? entryOf(entered) : nullptr);
+}
+
+void CONVEYOR::calculate(QString ConveyorTexts::*entered) {
+    ActionWriter::Scope action(action_);
+    if (loading_ ? ConveyorRefusal(boxes.read(), si()).has_value() : !settled(entered)) return;
     // In diameter mode the stress box shows the stress the last search reached; the calculation
     // reads the allowable the user entered.
     ConveyorTexts in = boxes.read();
@@ -425,7 +449,6 @@ void CONVEYOR::btn_calc_click() {
     const ConveyorResult r = CalculateConveyor(in, how, si());
     WriteListText(cmb_headshaft_TEETH, r.texts.headshaft_teeth);
     WriteListText(cmb_gearbox_teeth, r.texts.gearbox_teeth);
-    ActionWriter::Scope action(action_);
     boxes.write(action_.writer(), r);
     // In diameter mode the stress box held the allowable this run read; in stress mode it is a
     // result only.

@@ -33,7 +33,7 @@ class CONVEYOR : public KitWindow {
     void Form_Load() override;
 
     // The calculation every handler runs.
-    void btn_calc_click();
+    void btn_calc_click() { calculate(); }
     void opt_chain_drive_Click();
     void opt_direct_drive_Click();
     void opt_dia_solve_click();
@@ -46,8 +46,8 @@ class CONVEYOR : public KitWindow {
     void cmb_headshaft_TEETH_Click() { btn_calc_click(); }
     void cmb_gearbox_teeth_Click() { btn_calc_click(); }
     // Enter in a teeth list calculates; no Tab follows.
-    void cmb_headshaft_TEETH_KeyPress() { btn_calc_click(); }
-    void cmb_gearbox_teeth_KeyPress() { btn_calc_click(); }
+    void cmb_headshaft_TEETH_KeyPress() { calculate(&ConveyorTexts::headshaft_teeth); }
+    void cmb_gearbox_teeth_KeyPress() { calculate(&ConveyorTexts::gearbox_teeth); }
     // Enter in the stress or diameter box switches to the mode it is the input of, or calculates;
     // the focus stays, its text selected again.
     void txt_combined_stress_KeyPress();
@@ -152,6 +152,16 @@ class CONVEYOR : public KitWindow {
     // The ten controls of the chain drive, shown under chain drive only.
     void showChainControls(bool show);
     ConveyorChoices choices() const;
+    // The calculation of an action: a refused box shows its accepted text again and the action
+    // goes on with the boxes as they now show; `entered` names the box whose Enter it is, and its
+    // own entry refused stops it. During a load a refused box stops it quietly: the calculation
+    // that ends the load refuses it.
+    void calculate(QString ConveyorTexts::*entered = nullptr);
+    // The refusals of the boxes as they show settled (common/refusal.h); a teeth list is refused in
+    // its text box.
+    bool settled(QString ConveyorTexts::*entered);
+    QLineEdit* entryOf(QString ConveyorTexts::*field) const;
+    bool loading_ = false;
 
     // The calculations of one action (a load, an Enter that switches the solve mode) share one
     // writer: one beep for the action.

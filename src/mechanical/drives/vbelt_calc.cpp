@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "common/input_limits.h"
 #include "common/numbers.h"
@@ -276,11 +277,22 @@ LayoutTexts LayoutForSelection(const QString& frame, const QString& drivenShaft,
     return t;
 }
 
+std::optional<Refusal<Side>> SpeedRefusal(const QString& driverRpm, const QString& drivenRpm) {
+    for (const auto& [side, text, caption] : {std::tuple{Side::Driver, &driverRpm, "Driver RPM"},
+                                              std::tuple{Side::Driven, &drivenRpm, "Driven RPM"}})
+        if (const std::optional<QString> message =
+                MoreThanZero(ReadNumber(*text), QString::fromLatin1(caption)))
+            return Refusal<Side>{side, *message};
+    return std::nullopt;
+}
+
 static LayoutTexts LayoutFromCentre(const QString& centreText, bool kept, double od1, double od2,
                                     bool maskedLength) {
     LayoutTexts t;
     t.centre = centreText;
     const double c = ReadNumber(centreText);
+    // A negative distance puts the shafts nowhere: refused; no distance writes nothing.
+    if ((t.refused = NotNegative(c, QStringLiteral("CENTER DISTANCE")))) return t;
     if (!(c > 0)) return t;
     // A distance no box shows in full has a belt no drive has, and beyond the range of a double
     // none at all: refused.

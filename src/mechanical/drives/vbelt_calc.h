@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/refusal.h"
 
 namespace kvt {
 
@@ -88,6 +89,10 @@ struct PitchDiameterLists {
 PitchDiameterLists PitchDiameterItems(const SheaveCatalogue& table, const SheaveKeys& keys);
 
 enum class Side { Driver, Driven };
+
+// A driver or driven speed of 0 or less (or no number) has no drive: the side whose speed box is
+// refused, driver first, "Driver RPM must be more than 0."; nothing when both can be taken.
+std::optional<Refusal<Side>> SpeedRefusal(const QString& driverRpm, const QString& drivenRpm);
 // The row a shown pitch diameter belongs to, as the pickers and the list click find it: the type
 // and bore tests without the section, and pd_mean read as a number equal to `shown`; the last such
 // row wins; with none, `current` is returned.
@@ -207,8 +212,9 @@ struct LayoutTexts {
     QString beltNumber;
     QString beltPartNumber;
     bool failed = false;  // a length came out beyond range: its box is empty
-    // Typed variants: a centre distance of 1E+15 or more ("CENTER DISTANCE must be below 1E+15."):
-    // nothing written; the window refuses the box.
+    // Typed variants: a negative centre distance ("CENTER DISTANCE must not be negative.") or one
+    // of 1E+15 or more ("CENTER DISTANCE must be below 1E+15."): nothing written; the window
+    // refuses the box.
     std::optional<QString> refused;
 };
 

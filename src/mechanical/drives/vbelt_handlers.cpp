@@ -60,18 +60,33 @@ double V_BELT::keptOd(Side side) const {
     return sheave_table.has(k) ? sheave_table.row(k).od : 0;
 }
 
-bool V_BELT::speedRefused() {
-    // Once refused, the rest of the action stays quiet.
+bool V_BELT::speedRefused(const QLineEdit* entered) {
+    // Once stopped, the rest of the action stays quiet; once settled, the speeds stand. A load
+    // settles them in the selection that ends it.
     if (speed_refused_) return true;
-    for (const auto& [box, caption] : {std::pair{TXT_DRIVER_RPM, QStringLiteral("Driver RPM")},
-                                       std::pair{TXT_DRIVEN_RPM, QStringLiteral("Driven RPM")}}) {
-        if (const std::optional<QString> refusal = MoreThanZero(ReadNumber(box->text()), caption)) {
-            speed_refused_ = true;
-            Refuse(box, *refusal);
-            return true;
-        }
-    }
-    return false;
+    if (loading_input_set) return false;
+    const bool settled = SettleRefusals(
+        [this]() -> std::optional<EntryRefusal> {
+            const std::optional<Refusal<Side>> r =
+                SpeedRefusal(TXT_DRIVER_RPM->text(), TXT_DRIVEN_RPM->text());
+            if (!r) return std::nullopt;
+            return EntryRefusal{r->box == Side::Driver ? TXT_DRIVER_RPM : TXT_DRIVEN_RPM, r->message};
+        },
+        entered);
+    speed_refused_ = !settled;
+    return !settled;
+}
+
+void V_BELT::TXT_DRIVER_RPM_KeyPress() {
+    Action scope(*this);
+    if (speedRefused(TXT_DRIVER_RPM)) return;
+    btn_select_sheaves_click();
+}
+
+void V_BELT::TXT_DRIVEN_RPM_KeyPress() {
+    Action scope(*this);
+    if (speedRefused(TXT_DRIVEN_RPM)) return;
+    btn_select_sheaves_click();
 }
 
 // ---- Buttons --------------------------------------------------------------------------------
@@ -203,6 +218,7 @@ void V_BELT::CMB_DRIVEN_SHAFT_Click() { btn_select_sheaves_click(); }
 
 void V_BELT::CMB_SECTION_Click() {
     Action scope(*this);
+    if (speedRefused()) return;
     belt_section = CMB_SECTION->currentText();
     FillPitchDiameters();
     btn_select_sheaves_click();
@@ -212,6 +228,7 @@ void V_BELT::CMB_SECTION_Click() {
 
 void V_BELT::OPT_DRIVER_FIXED_CLICK() {
     Action scope(*this);
+    if (speedRefused()) return;
     driver_type = kFixed;
     driver_row = 0;
     showSpeedRange(false);
@@ -221,6 +238,7 @@ void V_BELT::OPT_DRIVER_FIXED_CLICK() {
 
 void V_BELT::OPT_DRIVER_VARIABLE_Click() {
     Action scope(*this);
+    if (speedRefused()) return;
     driver_type = kVariable;
     driver_row = 0;
     showSpeedRange(true);
@@ -230,6 +248,7 @@ void V_BELT::OPT_DRIVER_VARIABLE_Click() {
 
 void V_BELT::OPT_DRIVEN_FIXED_CLICK() {
     Action scope(*this);
+    if (speedRefused()) return;
     driven_type = kFixed;
     driven_row = 0;
     FillPitchDiameters();
@@ -395,6 +414,7 @@ void V_BELT::CMB_MOTOR_FRAME_SIZE_Click() {
 
 void V_BELT::TXT_CENTER_DIST_KeyPress() {
     Action scope(*this);
+    if (speedRefused()) return;
     const LayoutTexts t = LayoutForTypedCentre(TXT_CENTER_DIST->text(), kept.taken(), keptOd(Side::Driver),
                                                keptOd(Side::Driven));
     if (t.refused)

@@ -71,8 +71,8 @@ class V_BELT : public KitWindow {
     void OPT_DRIVEN_VARIABLE_Click();
     void List1_Click();
     void List1_MouseUp();
-    void TXT_DRIVER_RPM_KeyPress() { btn_select_sheaves_click(); }
-    void TXT_DRIVEN_RPM_KeyPress() { btn_select_sheaves_click(); }
+    void TXT_DRIVER_RPM_KeyPress();
+    void TXT_DRIVEN_RPM_KeyPress();
     void TXT_CENTER_DIST_KeyPress();
 
     // Driver.
@@ -196,10 +196,11 @@ class V_BELT : public KitWindow {
     // The kept pair's outside diameters.
     double keptOd(Side side) const;
 
-    // A driver or driven speed of 0 or less is refused: the pair selection and the actions that
-    // would run one change nothing, and the action warns once, however many selections it would
-    // have run.
-    bool speedRefused();
+    // A driver or driven speed of 0 or less is refused once per action, however many selections
+    // it runs: the refused box shows its accepted speed again and the action goes on with the
+    // speeds as they now show. True, and the rest of the action changes nothing, when the speed
+    // refused is the one `entered` (an Enter in that box) or shows its accepted text already.
+    bool speedRefused(const QLineEdit* entered = nullptr);
 
     // One user action: the writer its selections share, and the one refusal it shows.
     class Action {

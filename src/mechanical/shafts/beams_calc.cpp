@@ -1,5 +1,6 @@
 #include "mechanical/shafts/beams_calc.h"
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/results.h"
 #include "common/unit_factors.h"
@@ -21,41 +22,59 @@ BeamCoefficients CoefficientsFor(BeamSupport support, BeamLoad load) {
     return {0.0f, 0.0f};
 }
 
+namespace {
+
+// The zero tests, on the lenient values: which formulas run.
+struct BeamUse {
+    bool deflects;
+    bool stressed;
+};
+BeamUse UseOf(const BeamTexts& in) {
+    const bool spanAndLoad = ReadNumber(in.W) != 0 && ReadNumber(in.L) != 0;
+    return {ReadNumber(in.E) != 0 && ReadNumber(in.I) != 0 && spanAndLoad,
+            ReadNumber(in.Z) > 0 && spanAndLoad};
+}
+
+}  // namespace
+
+std::optional<BoxRefusal<BeamTexts>> BeamRefusal(const BeamTexts& in, bool si) {
+    const BeamUse use = UseOf(in);
+    // The formulas that run take their boxes whole: a value followed by a unit is named rather
+    // than half-read.
+    struct Box {
+        QString BeamTexts::*field;
+        const char* us;
+        const char* metric;
+        bool used;
+    };
+    const Box boxes[] = {
+        {&BeamTexts::L, kSpanCaptionUs, kSpanCaptionMetric, use.deflects || use.stressed},
+        {&BeamTexts::W, kLoadCaptionUs, kLoadCaptionMetric, use.deflects || use.stressed},
+        {&BeamTexts::I, kInertiaCaptionUs, kInertiaCaptionMetric, use.deflects},
+        {&BeamTexts::Z, kModulusCaptionUs, kModulusCaptionMetric, use.stressed},
+        {&BeamTexts::E, kElasticityCaptionUs, kElasticityCaptionMetric, use.deflects},
+    };
+    for (const Box& b : boxes) {
+        const QString caption = QString::fromUtf8(si ? b.metric : b.us);
+        const QString& text = in.*b.field;
+        // A negative span turns the deflection and the stress against the load.
+        if (b.field == &BeamTexts::L)
+            if (std::optional<QString> message = NotNegative(ReadNumber(text), caption))
+                return BoxRefusal<BeamTexts>{b.field, *message};
+        if (b.used && !ReadNumberStrict(text))
+            return BoxRefusal<BeamTexts>{b.field,
+                                         QStringLiteral("%1: \"%2\" is not a number.").arg(caption, text)};
+    }
+    return std::nullopt;
+}
+
 BeamResult CalcBeam(const BeamTexts& in, BeamSupport support, BeamLoad load, bool si) {
     BeamResult out;
+    if ((out.refused = BeamRefusal(in, si))) return out;
     const BeamCoefficients k = CoefficientsFor(support, load);
-
-    // The zero tests, on the lenient values.
+    const BeamUse use = UseOf(in);
     const double l = ReadNumber(in.L);
     const double w = ReadNumber(in.W);
-    const bool spanAndLoad = w != 0 && l != 0;
-    const bool deflects = ReadNumber(in.E) != 0 && ReadNumber(in.I) != 0 && spanAndLoad;
-    const bool stressed = ReadNumber(in.Z) > 0 && spanAndLoad;
-
-    // The formulas that run take their boxes whole. A box that is not one number stops the run
-    // before anything is written: a value followed by a unit is named rather than half-read.
-    struct Strict {
-        BeamBox box;
-        const QString* text;
-        bool used;
-        double value = 0;
-    };
-    Strict strict[] = {{BeamBox::L, &in.L, deflects || stressed},
-                       {BeamBox::W, &in.W, deflects || stressed},
-                       {BeamBox::I, &in.I, deflects},
-                       {BeamBox::Z, &in.Z, stressed},
-                       {BeamBox::E, &in.E, deflects}};
-    for (Strict& s : strict) {
-        if (!s.used) continue;
-        const std::optional<double> v = ReadNumberStrict(*s.text);
-        if (!v) {
-            out.refused = s.box;
-            return out;
-        }
-        s.value = *v;
-    }
-    const double span = strict[0].value, totalLoad = strict[1].value, inertia = strict[2].value,
-                 modulus = strict[3].value, elasticity = strict[4].value;
 
     // The cantilever's moment at the support, from the lenient values. In SI the N-mm text just
     // written is read back and shown in N-m.
@@ -67,9 +86,12 @@ BeamResult CalcBeam(const BeamTexts& in, BeamSupport support, BeamLoad load, boo
         out.torque = text;
     }
 
+    // The formulas that run read their boxes whole (BeamRefusal has made sure they are numbers).
+    const auto whole = [](const QString& text) { return ReadNumberStrict(text).value_or(0.0); };
+    const double span = whole(in.L), totalLoad = whole(in.W);
     const double deflection =
-        deflects ? double(k.kd) * (span * span * span) * totalLoad / (inertia * elasticity) : 0.0;
-    const double stress = stressed ? double(k.km) * span * totalLoad / modulus : 0.0;
+        use.deflects ? double(k.kd) * (span * span * span) * totalLoad / (whole(in.I) * whole(in.E)) : 0.0;
+    const double stress = use.stressed ? double(k.km) * span * totalLoad / whole(in.Z) : 0.0;
     PutMasked(out.deflection, deflection, QStringLiteral("0.0000"), out.failed);
     PutMasked(out.maxStress, stress, QStringLiteral("0.000"), out.failed);
     return out;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/refusal.h"
+
 namespace kvt {
 
 enum class BeamSupport { Simple, Rigid, Cantilevered };
@@ -32,13 +34,28 @@ struct BeamTexts {
     QString E;  // modulus of elasticity
 };
 
-// The inputs, in the order the window shows them; used to name a box that holds no number.
-enum class BeamBox { L, W, I, Z, E };
+// The captions of the five inputs, as the window shows them and as a refusal names them.
+inline constexpr char kSpanCaptionUs[] = "Span Length (in)";
+inline constexpr char kSpanCaptionMetric[] = "Span Length (mm)";
+inline constexpr char kLoadCaptionUs[] = "Total Load (lb)";
+inline constexpr char kLoadCaptionMetric[] = "Total Load (N)";
+inline constexpr char kInertiaCaptionUs[] = "Moment of Inertia (in4)";
+inline constexpr char kInertiaCaptionMetric[] = "Moment of Inertia (mm4)";
+inline constexpr char kModulusCaptionUs[] = "Section Modulus (in3)";
+inline constexpr char kModulusCaptionMetric[] = "Section Modulus (mm3)";
+inline constexpr char kElasticityCaptionUs[] = "Modulus of Elasticity (psi)";
+inline constexpr char kElasticityCaptionMetric[] = "Modulus of Elasticity (MPa)";
+
+// An input the calculation cannot take, tested in the order the window shows the boxes: a negative
+// span ("Span Length (in) must not be negative."), and a box that passed the zero tests but is not
+// a number as a whole ("Span Length (in): \"120 in\" is not a number."), named by its caption in
+// the unit system `si`. Nothing when every box can be taken.
+std::optional<BoxRefusal<BeamTexts>> BeamRefusal(const BeamTexts& in, bool si);
 
 struct BeamResult {
-    // A box that passed the zero tests but is not a number as a whole ("120 in"): nothing was
-    // computed and no text below is set; the window names the box and leaves its results alone.
-    std::optional<BeamBox> refused;
+    // A refused box (BeamRefusal): nothing was computed and no text below is set; the window
+    // refuses the box and leaves its results alone.
+    std::optional<BoxRefusal<BeamTexts>> refused = std::nullopt;
     // Through "0.0000" and "0.000"; a value not computed in this run is written as zero. A value
     // that came out non-finite is left empty (and `failed` set).
     QString deflection;

@@ -189,23 +189,19 @@ void beams::describeInputSet() {
     inputSet.beforeApply = [this] { loading_ = true; };
     inputSet.afterRead = [this](bool) { loading_ = false; };
     inputSet.afterLoad = [this] {
-        // A loaded text that is no number is refused and its box shows what it showed before the
-        // load; the results then follow what the boxes show.
-        if (!computeBeam()) {
-            loading_ = true;
-            computeBeam();
-            loading_ = false;
-        }
+        // A loaded text the calculation cannot take is refused and its box shows what it showed
+        // before the load; the results then follow what the boxes show.
+        calculate();
         return true;
     };
 }
 
 void beams::Form_Load() {
-    SetCaptions(si(), {{Label1, "Span Length (in)", "Span Length (mm)"},
-                       {Label2, "Total Load (lb)", "Total Load (N)"},
-                       {Label3, "Moment of Inertia (in4)", "Moment of Inertia (mm4)"},
-                       {Label5, "Section Modulus (in3)", "Section Modulus (mm3)"},
-                       {Label6, "Modulus of Elasticity (psi)", "Modulus of Elasticity (MPa)"},
+    SetCaptions(si(), {{Label1, kSpanCaptionUs, kSpanCaptionMetric},
+                       {Label2, kLoadCaptionUs, kLoadCaptionMetric},
+                       {Label3, kInertiaCaptionUs, kInertiaCaptionMetric},
+                       {Label5, kModulusCaptionUs, kModulusCaptionMetric},
+                       {Label6, kElasticityCaptionUs, kElasticityCaptionMetric},
                        {Label8, "Maximum Stress (psi)", "Maximum Stress (MPa)"},
                        {lbl_torque, "Torque (in\u00B7lb)", "Torque (N\u00B7m)"}});
     setDeflectionCaption(false);
@@ -248,50 +244,32 @@ BeamSupport beams::support() const {
 
 BeamLoad beams::load() const { return conc->isChecked() ? BeamLoad::Concentrated : BeamLoad::Uniform; }
 
-QLabel* beams::labelOf(BeamBox box) const {
-    switch (box) {
-        case BeamBox::L:
-            return Label1;
-        case BeamBox::W:
-            return Label2;
-        case BeamBox::I:
-            return Label3;
-        case BeamBox::Z:
-            return Label5;
-        case BeamBox::E:
-            return Label6;
+void beams::CalcBeam() { calculate(); }
+
+void beams::calculate(QString BeamTexts::*entered) {
+    ActionWriter::Scope action(action_);
+    if (loading_) {
+        if (!BeamRefusal(boxes.read(), si())) writeResults();
+        return;
     }
-    return Label1;
+    if (boxes.settle([this](const BeamTexts& in) { return BeamRefusal(in, si()); }, entered)) writeResults();
 }
 
-void beams::CalcBeam() { computeBeam(); }
-
-bool beams::computeBeam() {
+void beams::writeResults() {
     const BeamResult r = kvt::CalcBeam(boxes.read(), support(), load(), si());
-    if (r.refused) {
-        // One warning naming the box; the results keep what they showed. During a load the
-        // option handlers stay quiet and the calculation that ends the load warns.
-        if (!loading_) {
-            QLabel* label = labelOf(*r.refused);
-            if (auto* box = qobject_cast<QLineEdit*>(label->buddy()))
-                Refuse(box, QStringLiteral("%1: \"%2\" is not a number.").arg(label->text(), box->text()));
-        }
-        return false;
-    }
+    if (r.refused) return;
     // A value with no result empties its box, with one beep for the action: a load runs the
     // calculation from each option it restores and once more at its end.
-    ActionWriter::Scope action(action_);
     ResultWriter& out = action_.writer();
     if (r.torque) out.writeText(TORQUE, *r.torque);
     out.writeTexts({{deflection, r.deflection}, {max_stress, r.maxStress}}, r.failed);
-    return true;
 }
 
-void beams::L_KeyPress() { CalcBeam(); }
-void beams::W_KeyPress() { CalcBeam(); }
-void beams::I_KeyPress() { CalcBeam(); }
-void beams::z_KeyPress() { CalcBeam(); }
-void beams::E_KeyPress() { CalcBeam(); }
+void beams::L_KeyPress() { calculate(&BeamTexts::L); }
+void beams::W_KeyPress() { calculate(&BeamTexts::W); }
+void beams::I_KeyPress() { calculate(&BeamTexts::I); }
+void beams::z_KeyPress() { calculate(&BeamTexts::Z); }
+void beams::E_KeyPress() { calculate(&BeamTexts::E); }
 
 void beams::showTorqueRow(bool on) {
     for (QWidget* w : torqueRow()) w->setVisible(on);

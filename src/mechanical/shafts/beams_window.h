@@ -108,15 +108,19 @@ class beams : public KitWindow {
     void wireFields();
     void describeInputSet();
 
-    // The calculation; false when it refused a box (during a load, quietly).
-    bool computeBeam();
+    // The calculation of a user action: a refused box shows its accepted text again and the
+    // action goes on with the boxes as they now show; `entered` names the box whose Enter it is,
+    // and its own entry refused stops it. During a load a refused box stops it quietly: the
+    // calculation that ends the load refuses it.
+    void calculate(QString BeamTexts::*entered = nullptr);
+    // Writes the results of the boxes as they show (which the calc no longer refuses).
+    void writeResults();
     BeamSupport support() const;
     BeamLoad load() const;
     // The torque row: its caption, box and copy button, shown for cantilevers only.
     std::array<QWidget*, 3> torqueRow() const { return {lbl_torque, TORQUE, btn_torque_copy}; }
     void showTorqueRow(bool on);
     void setDeflectionCaption(bool freeEnd);
-    QLabel* labelOf(BeamBox box) const;
     // After a hand-over: the focus moves on from E once the handler in progress has returned.
     void moveOnFromE();
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/input_limits.h"
+
 namespace kvt {
 
 double EndFixity(EndCondition end) {
@@ -17,6 +19,28 @@ double EndFixity(EndCondition end) {
             return 0.25;
     }
     return 1.0;
+}
+
+std::optional<Refusal<ColumnBox>> ColumnRefusal(const ColumnInputs& in, bool si) {
+    struct Box {
+        ColumnBox box;
+        double value;
+        const char* us;
+        const char* metric;
+    };
+    const Box boxes[] = {
+        {ColumnBox::Length, in.length, kColumnLengthCaptionUs, kColumnLengthCaptionMetric},
+        {ColumnBox::Yield, in.yield, kYieldCaptionUs, kYieldCaptionMetric},
+        {ColumnBox::Modulus, in.modulus, kColumnModulusCaptionUs, kColumnModulusCaptionMetric},
+        {ColumnBox::Inertia, in.inertia, kColumnInertiaCaptionUs, kColumnInertiaCaptionMetric},
+        {ColumnBox::Area, in.area, kColumnAreaCaptionUs, kColumnAreaCaptionMetric},
+        {ColumnBox::Radius, in.radius, kGyrationCaptionUs, kGyrationCaptionMetric},
+    };
+    for (const Box& b : boxes)
+        if (const std::optional<QString> message =
+                NotNegative(b.value, QString::fromUtf8(si ? b.metric : b.us)))
+            return Refusal<ColumnBox>{b.box, *message};
+    return std::nullopt;
 }
 
 std::optional<double> SecantStress(double yieldPsi, double modulusPsi, double slendernessLe) {

@@ -14,6 +14,7 @@
 // that stress in MPa times the area in mm2, in newtons.
 #include <optional>
 
+#include "common/refusal.h"
 #include "common/unit_factors.h"
 
 namespace kvt {
@@ -55,7 +56,28 @@ struct ColumnResult {
     double safeLoad = 0;
 };
 
-// The calculation. None when L, Sy, E, r, A or I is zero or negative: nothing is to be written.
+// The boxes a refusal names, in the window's order, and their captions (U.S., metric).
+enum class ColumnBox { Length, Yield, Modulus, Inertia, Area, Radius };
+inline constexpr char kColumnLengthCaptionUs[] = "Column Length (in)";
+inline constexpr char kColumnLengthCaptionMetric[] = "Column Length (mm)";
+inline constexpr char kYieldCaptionUs[] = "Yield Strength of Material (psi)";
+inline constexpr char kYieldCaptionMetric[] = "Yield Strength of Material (MPa)";
+inline constexpr char kColumnModulusCaptionUs[] = "Modulus of Elasticity (psi)";
+inline constexpr char kColumnModulusCaptionMetric[] = "Modulus of Elasticity (MPa)";
+inline constexpr char kColumnInertiaCaptionUs[] = "Least Moment of Inertia (in4)";
+inline constexpr char kColumnInertiaCaptionMetric[] = "Least Moment of Inertia (mm4)";
+inline constexpr char kColumnAreaCaptionUs[] = "Cross Sectional Area (in2)";
+inline constexpr char kColumnAreaCaptionMetric[] = "Cross Sectional Area (mm2)";
+inline constexpr char kGyrationCaptionUs[] = "Least Radius of Gyration (in)";
+inline constexpr char kGyrationCaptionMetric[] = "Least Radius of Gyration (mm)";
+
+// A negative length, yield strength, modulus, moment of inertia, area or radius of gyration is no
+// column: the first in the window's order, named by its caption in the unit system `si` ("Column
+// Length (in) must not be negative."). Nothing when none is negative.
+std::optional<Refusal<ColumnBox>> ColumnRefusal(const ColumnInputs& in, bool si);
+
+// The calculation. None when L, Sy, E, r, A or I is zero or negative (or no number): no result can
+// be computed.
 std::optional<ColumnResult> ColumnStrength(const ColumnInputs& in, EndCondition end, ColumnFormula formula,
                                            bool si);
 

@@ -3,9 +3,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "common/numbers.h"
 #include "common/platform.h"
+#include "common/refusal.h"
 #include "common/window_parts.h"
 #include "shell/general.h"
 
@@ -185,6 +187,8 @@ void columns2::describeInputSet() {
     // After the choices are restored the calculation runs once more. It is called directly rather
     // than after the pending events: those are only the Tabs that earlier calculations of the load
     // queued, which move the focus and change no value the calculation reads.
+    inputSet.beforeApply = [this] { loading_ = true; };
+    inputSet.afterRead = [this](bool) { loading_ = false; };
     inputSet.afterLoad = [this] {
         btn_calc_click();
         return true;
@@ -192,13 +196,13 @@ void columns2::describeInputSet() {
 }
 
 void columns2::Form_Load() {
-    SetCaptions(si(), {{Label1, "Column Length (in)", "Column Length (mm)"},
+    SetCaptions(si(), {{Label1, kColumnLengthCaptionUs, kColumnLengthCaptionMetric},
                        {lbl_offset, "Eccentric Load Offset (in)", "Eccentric Load Offset (mm)"},
-                       {Label12, "Yield Strength of Material (psi)", "Yield Strength of Material (MPa)"},
-                       {Label6, "Modulus of Elasticity (psi)", "Modulus of Elasticity (MPa)"},
-                       {Label3, "Least Moment of Inertia (in4)", "Least Moment of Inertia (mm4)"},
-                       {Label5, "Cross Sectional Area (in2)", "Cross Sectional Area (mm2)"},
-                       {Label7, "Least Radius of Gyration (in)", "Least Radius of Gyration (mm)"},
+                       {Label12, kYieldCaptionUs, kYieldCaptionMetric},
+                       {Label6, kColumnModulusCaptionUs, kColumnModulusCaptionMetric},
+                       {Label3, kColumnInertiaCaptionUs, kColumnInertiaCaptionMetric},
+                       {Label5, kColumnAreaCaptionUs, kColumnAreaCaptionMetric},
+                       {Label7, kGyrationCaptionUs, kGyrationCaptionMetric},
                        {Label14, "Critical Unit Stress (psi)", "Critical Unit Stress (MPa)"},
                        {lbl_deflection, "Critical Load (lb)", "Critical Load (N)"},
                        {Label2, "Maximum Safe Load (lb)", "Maximum Safe Load (N)"}});
@@ -235,7 +239,37 @@ ColumnFormula columns2::formula() const {
     return ColumnFormula::Secant;
 }
 
-void columns2::btn_calc_click() {
+QLineEdit* columns2::boxOf(ColumnBox box) const {
+    switch (box) {
+        case ColumnBox::Length:
+            return txt_length;
+        case ColumnBox::Yield:
+            return txt_yield;
+        case ColumnBox::Modulus:
+            return txt_E;
+        case ColumnBox::Inertia:
+            return txt_I;
+        case ColumnBox::Area:
+            return txt_area;
+        case ColumnBox::Radius:
+            return txt_rad_gyr;
+    }
+    return txt_length;
+}
+
+void columns2::calculate(QLineEdit* entered) {
+    ActionWriter::Scope action(action_);
+    if (loading_) {
+        if (ColumnRefusal(inputs(), si())) return;
+    } else if (!SettleRefusals(
+                   [this]() -> std::optional<EntryRefusal> {
+                       const std::optional<Refusal<ColumnBox>> r = ColumnRefusal(inputs(), si());
+                       if (!r) return std::nullopt;
+                       return EntryRefusal{boxOf(r->box), r->message};
+                   },
+                   entered)) {
+        return;
+    }
     const ColumnInputs in = inputs();
     const ColumnFormula f = formula();
     std::optional<ColumnResult> r;
@@ -246,12 +280,17 @@ void columns2::btn_calc_click() {
     } else {
         r = ColumnStrength(in, endCondition(), f, si());
     }
-    if (!r) return;  // an input is missing or not positive: the results stay as they were
+    ResultWriter& out = action_.writer();
+    if (!r) {
+        // An input missing or 0: no result can be computed, and none is left from an earlier
+        // input. The four boxes are emptied, with one beep.
+        for (QLineEdit* box : {txt_slenderness_ratio, txt_crit_stress, txt_crit_load, txt_max_load})
+            out.write(box, std::numeric_limits<double>::quiet_NaN(), QStringLiteral("0"));
+        return;
+    }
 
     // A value this run did not compute is shown as zero; one with no result (beyond range, or the
     // safe load for a zero safety factor) leaves its box empty, with one beep for the action.
-    ActionWriter::Scope action(action_);
-    ResultWriter& out = action_.writer();
     out.write(txt_slenderness_ratio, r->slenderness, QStringLiteral("0"));
     out.write(txt_crit_stress, r->stress.value_or(0.0), QStringLiteral("0.0"));
     out.write(txt_crit_load, r->load.value_or(0.0), QStringLiteral("0.0"));

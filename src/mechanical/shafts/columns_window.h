@@ -30,17 +30,17 @@ class columns2 : public KitWindow {
     void Form_Load() override;
 
     // The calculation, run by Enter in every input, by every option click and after a load.
-    void btn_calc_click();
+    void btn_calc_click() { calculate(); }
 
     // Enter in the inputs (the key is swallowed; no Tab follows).
-    void txt_length_KeyPress() { btn_calc_click(); }
-    void txt_offset_KeyPress() { btn_calc_click(); }
-    void txt_yield_KeyPress() { btn_calc_click(); }
-    void txt_E_KeyPress() { btn_calc_click(); }
-    void txt_I_KeyPress() { btn_calc_click(); }
-    void txt_area_KeyPress() { btn_calc_click(); }
-    void txt_rad_gyr_KeyPress() { btn_calc_click(); }
-    void txt_safety_factor_KeyPress() { btn_calc_click(); }
+    void txt_length_KeyPress() { calculate(txt_length); }
+    void txt_offset_KeyPress() { calculate(txt_offset); }
+    void txt_yield_KeyPress() { calculate(txt_yield); }
+    void txt_E_KeyPress() { calculate(txt_E); }
+    void txt_I_KeyPress() { calculate(txt_I); }
+    void txt_area_KeyPress() { calculate(txt_area); }
+    void txt_rad_gyr_KeyPress() { calculate(txt_rad_gyr); }
+    void txt_safety_factor_KeyPress() { calculate(txt_safety_factor); }
     // Any change of the safe load's text sends a Tab to the window.
     void txt_max_load_Change();
     // An option that becomes selected, by a click or by a load, calculates.
@@ -121,6 +121,13 @@ class columns2 : public KitWindow {
     void describeInputSet();
 
     ColumnInputs inputs() const;
+    QLineEdit* boxOf(ColumnBox box) const;
+    // The calculation of an action: a refused box shows its accepted text again and the action
+    // goes on with the boxes as they now show; `entered` is the box whose Enter it is, and its own
+    // entry refused stops it. During a load a refused box stops it quietly: the calculation that
+    // ends the load refuses it.
+    void calculate(QLineEdit* entered = nullptr);
+    bool loading_ = false;
     EndCondition endCondition() const;
     ColumnFormula formula() const;
 

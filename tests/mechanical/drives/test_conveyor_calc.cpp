@@ -200,13 +200,85 @@ TEST(ConveyorCalc, DriveCases) {
     EXPECT_EQ(CalculateConveyor(t, {}, true).texts.expansion, "0.000");
 }
 
+// An input no conveyor has is refused before anything is computed, named by its caption in the unit
+// system (a friction of -5 gave a belt tension of -5792).
+TEST(ConveyorCalc, ImpossibleInputsAreRefused) {
+    struct Case {
+        QString ConveyorTexts::*box;
+        const char* text;
+        const char* us;
+        const char* metric;
+    };
+    const Case cases[] = {
+        {&ConveyorTexts::length, "-216", "Conveyor Length (in) must not be negative.",
+         "Conveyor Length (mm) must not be negative."},
+        {&ConveyorTexts::width, "-1", "Conveyor Belt Width (in) must not be negative.",
+         "Conveyor Belt Width (mm) must not be negative."},
+        {&ConveyorTexts::belt_weight, "-2.2", "Belt Weight (lb/ft2) must not be negative.",
+         "Belt Weight (kg/m2) must not be negative."},
+        {&ConveyorTexts::friction, "-5", "Belt Coefficient of Friction must not be negative.",
+         "Belt Coefficient of Friction must not be negative."},
+        {&ConveyorTexts::sprocket_dia, "-6.16", "Conveyor Sprocket Dia (in) must not be negative.",
+         "Conveyor Sprocket Dia (mm) must not be negative."},
+        {&ConveyorTexts::product_weight, "-1000", "Max Total Product Weight (lb) must not be negative.",
+         "Max Total Product Weight (kg) must not be negative."},
+        {&ConveyorTexts::operating_temp, "-500", "Operating Temperature (F) must be above absolute zero.",
+         "Operating Temperature (C) must be above absolute zero."},
+        {&ConveyorTexts::headshaft_teeth, "-36", "Headshaft Sprocket # of Teeth must not be negative.",
+         "Headshaft Sprocket # of Teeth must not be negative."},
+        {&ConveyorTexts::gearbox_teeth, "-12", "Gearbox Sprocket # of Teeth must not be negative.",
+         "Gearbox Sprocket # of Teeth must not be negative."},
+    };
+    for (bool si : {false, true}) {
+        EXPECT_FALSE(ConveyorRefusal(Defaults(si), si));
+        for (const Case& c : cases) {
+            ConveyorTexts t = Defaults(si);
+            t.*c.box = c.text;
+            const auto r = ConveyorRefusal(t, si);
+            ASSERT_TRUE(r) << c.text;
+            EXPECT_EQ(r->box, c.box) << c.text;
+            EXPECT_EQ(r->message, si ? c.metric : c.us) << c.text;
+        }
+    }
+    // Zeros, empty boxes and a falling belt speed or expansion are no refusal.
+    ConveyorTexts t = Defaults(false);
+    t.length = "0";
+    t.friction = "";
+    t.belt_speed = "-60";
+    t.expansion_coef = "-1";
+    t.operating_temp = "-459";
+    EXPECT_FALSE(ConveyorRefusal(t, false));
+}
+
+// The twist and the deflection follow every run: a friction that is no number leaves no twist of
+// 3.77218455311016E+297 (here about 1.7E+300, from a shaft of 1E-75 in), and a diameter too small to have a
+// section empties the deflection with a beep.
+TEST(ConveyorCalc, NoTwistOrDeflectionIsLeftFromAnEarlierInput) {
+    ConveyorTexts t = Defaults(false);
+    t.headshaft_dia = "1e-75";
+    ConveyorResult r = CalculateConveyor(t, StressMode(), false);
+    ASSERT_TRUE(r.texts.twist.contains("E+")) << r.texts.twist.toStdString();
+    t = r.texts;
+    t.friction = "abc";
+    r = CalculateConveyor(t, StressMode(), false);
+    EXPECT_EQ(r.texts.twist, ".");
+    EXPECT_EQ(r.texts.belt_tension, "0");
+
+    t = Defaults(false);
+    t.headshaft_dia = "1e-80";
+    r = CalculateConveyor(t, StressMode(), false);
+    EXPECT_EQ(r.texts.deflection, "");
+    EXPECT_TRUE(r.failed);
+}
+
 TEST(ConveyorCalc, ZeroFrictionAndTheDiameterGuard) {
-    // Stress mode: no torque keeps the twist; no side load gives no deflection and no stress.
+    // Stress mode: no torque, no twist (the 1.711 of an earlier input is not left standing); no side
+    // load gives no deflection and no stress.
     ConveyorTexts t = Defaults(false);
     t.friction = "0";
     t.twist = "1.711";
     ConveyorResult r = CalculateConveyor(t, StressMode(), false);
-    EXPECT_EQ(r.texts.twist, "1.711");
+    EXPECT_EQ(r.texts.twist, ".");
     EXPECT_EQ(r.texts.deflection, "0.0000");
     EXPECT_EQ(r.texts.combined_stress, "");
     // Diameter mode: every pass passes at its first step; no zero diameter is tried.

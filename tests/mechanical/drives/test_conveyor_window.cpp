@@ -257,6 +257,49 @@ TEST(ConveyorWindow, PickingTheSelectedEntryAgainCalculatesAgain) {
     }
 }
 
+// A negative friction is refused with its message: the box shows its accepted .35 again and the
+// results stay (it gave a belt tension of -5792). An option clicked over it then takes effect with
+// the accepted friction.
+TEST(ConveyorWindow, ANegativeFrictionIsRefused) {
+    for (bool si : {false, true}) {
+        SCOPED_TRACE(si ? "metric" : "U.S.");
+        TestRun run(false);
+        CONVEYOR* w = Open(si);
+        const QStringList results = Results(w);
+        run.fake().expectMessage();
+        EnterText(w->txt_friction_coef, "-5");
+        ASSERT_EQ(run.fake().messages.size(), 1u);
+        EXPECT_EQ(run.fake().messages[0].text, "Belt Coefficient of Friction must not be negative.");
+        EXPECT_EQ(w->txt_friction_coef->text(), ".35");
+        EXPECT_EQ(Results(w), results);
+        EXPECT_EQ(QApplication::focusWidget(), w->txt_friction_coef);
+
+        w->txt_friction_coef->selectAll();
+        QTest::keyClicks(w->txt_friction_coef, "-5");
+        run.fake().expectMessage();
+        w->opt_direct_drive->click();
+        Settle();
+        EXPECT_EQ(run.fake().messages.size(), 2u);
+        EXPECT_EQ(w->txt_friction_coef->text(), ".35");
+        EXPECT_EQ(w->txt_belt_tension->text(), si ? "1558" : "405");
+        EXPECT_EQ(w->txt_overhung_load->text(), "0");
+    }
+}
+
+// A negative number of teeth typed into a teeth list is refused in the list (it gave a negative
+// pitch diameter): the list shows its accepted 36 again and the pitch diameters stay.
+TEST(ConveyorWindow, ANegativeNumberOfTeethIsRefused) {
+    TestRun run(false);
+    CONVEYOR* w = Open();
+    const QStringList results = Results(w);
+    run.fake().expectMessage();
+    EnterInList(w->cmb_headshaft_TEETH, "-36");
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(run.fake().messages[0].text, "Headshaft Sprocket # of Teeth must not be negative.");
+    EXPECT_EQ(w->cmb_headshaft_TEETH->currentText(), "36");
+    EXPECT_EQ(Results(w), results);
+}
+
 TEST(ConveyorWindow, SaveWritesTheSixteenLinesAndLoadRestoresThem) {
     TestRun run;
     CONVEYOR* w = Open();

@@ -461,6 +461,37 @@ TEST(DriveLayout, ClearanceColoursByVariant) {
         }
     }
     EXPECT_FALSE(LayoutForTypedCentre("999999999999999", true, 4, 4).refused);
+    // A negative distance is refused too; 0 still writes nothing, silently.
+    for (const char* negative : {"-5", "-0.001", "-1e400"}) {
+        const LayoutTexts t = LayoutForTypedCentre(negative, true, 4, 4);
+        EXPECT_EQ(t.refused.value_or(QString()), "CENTER DISTANCE must not be negative.") << negative;
+        EXPECT_EQ(t.length, "") << negative;
+    }
+    EXPECT_FALSE(LayoutForTypedCentre("0", true, 4, 4).refused);
+}
+
+// A speed of 0 or less, or no number, has no drive: the driver is named first.
+TEST(VBeltLayout, SpeedRefusals) {
+    struct Case {
+        const char* driver;
+        const char* driven;
+        std::optional<Side> refused;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1725", "1000", std::nullopt, ""},
+        {"0", "1000", Side::Driver, "Driver RPM must be more than 0."},
+        {"1725", "-1", Side::Driven, "Driven RPM must be more than 0."},
+        {"1725", "abc", Side::Driven, "Driven RPM must be more than 0."},
+        {"-5", "0", Side::Driver, "Driver RPM must be more than 0."},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Refusal<Side>> r = SpeedRefusal(c.driver, c.driven);
+        ASSERT_EQ(r.has_value(), c.refused.has_value()) << c.driver << " " << c.driven;
+        if (!r) continue;
+        EXPECT_EQ(r->box, *c.refused) << c.driver << " " << c.driven;
+        EXPECT_EQ(r->message, c.message) << c.driver << " " << c.driven;
+    }
 }
 
 // ---- The rating ---------------------------------------------------------------------------------

@@ -275,8 +275,8 @@ TEST(VBeltWindow, ASpeedOfZeroOrLessIsRefusedOnce) {
         EXPECT_EQ(w->driver_row, driverRow);
         EXPECT_EQ(w->driven_row, drivenRow);
     }
-    // Actions that run several selections beside a speed typed without Enter refuse once and
-    // change nothing either.
+    // An action that runs several selections beside a speed typed without Enter refuses it once,
+    // puts the accepted speed back and takes effect with it: Auto Select selects the same pair.
     w->TXT_DRIVEN_RPM->setText(QStringLiteral("0"));
     run.fake().expectMessage();
     w->Command1->click();
@@ -284,12 +284,14 @@ TEST(VBeltWindow, ASpeedOfZeroOrLessIsRefusedOnce) {
     EXPECT_EQ(run.fake().messages.size(), ++shown);
     EXPECT_EQ(w->TXT_DRIVEN_RPM->text(), driven);
     EXPECT_EQ(snapshot(), before);
+    // A shaft picked likewise: the pick stands and its sheaves show (3/4 at the driver).
     w->TXT_DRIVEN_RPM->setText(QStringLiteral("-1"));
     run.fake().expectMessage();
     Pick(w->CMB_DRIVER_SHAFT, QStringLiteral("3/4"));
     EXPECT_EQ(run.fake().messages.size(), ++shown);
     EXPECT_EQ(w->TXT_DRIVEN_RPM->text(), driven);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(w->CMB_DRIVER_SHAFT->currentText(), "3/4");
+    EXPECT_EQ(w->driver_bore, "3/4");
     EXPECT_EQ(run.fake().beeps, 0);
     // A speed above 0 searches again.
     EnterText(w->TXT_DRIVEN_RPM, QStringLiteral("1725"));

@@ -153,31 +153,87 @@ TEST(BeamsCalc, SixCasesInBothUnitSystems) {
     }
 }
 
-TEST(BeamsCalc, ABoxThatIsNotANumberAsAWholeStopsTheRun) {
+// A box the formulas cannot take stops the run before anything is written, named by its caption in
+// the unit system: a box that is not a number as a whole, and a negative span (which turned the
+// simply supported 120 / 1000 / 10 / 5 / 3e7 into a deflection of -0.0449).
+TEST(BeamsCalc, ABoxTheFormulasCannotTakeStopsTheRun) {
+    using F = QString BeamTexts::*;
     struct Case {
         const char* name;
         S support;
         BeamTexts in;
-        BeamBox refused;
+        F refused;
+        const char* us;
+        const char* metric;
     };
     const std::vector<Case> cases = {
-        {"span with its unit", S::Simple, {"120 in", "1000", "10", "5", "30000000"}, BeamBox::L},
-        {"load with a thousands separator", S::Simple, {"120", "1 000", "10", "5", "30000000"}, BeamBox::W},
-        {"I with its unit", S::Simple, {"120", "1000", "10in4", "5", "30000000"}, BeamBox::I},
-        {"Z with its unit, stress runs", S::Simple, {"120", "1000", "10", "5 in3", "30000000"}, BeamBox::Z},
-        {"E with its unit", S::Simple, {"120", "1000", "10", "5", "3e7 psi"}, BeamBox::E},
-        {"the first of two is named", S::Simple, {"120 in", "1000", "10", "5", "3e7 psi"}, BeamBox::L},
+        {"span with its unit",
+         S::Simple,
+         {"120 in", "1000", "10", "5", "30000000"},
+         &BeamTexts::L,
+         "Span Length (in): \"120 in\" is not a number.",
+         "Span Length (mm): \"120 in\" is not a number."},
+        {"load with a thousands separator",
+         S::Simple,
+         {"120", "1 000", "10", "5", "30000000"},
+         &BeamTexts::W,
+         "Total Load (lb): \"1 000\" is not a number.",
+         "Total Load (N): \"1 000\" is not a number."},
+        {"I with its unit",
+         S::Simple,
+         {"120", "1000", "10in4", "5", "30000000"},
+         &BeamTexts::I,
+         "Moment of Inertia (in4): \"10in4\" is not a number.",
+         "Moment of Inertia (mm4): \"10in4\" is not a number."},
+        {"Z with its unit, stress runs",
+         S::Simple,
+         {"120", "1000", "10", "5 in3", "30000000"},
+         &BeamTexts::Z,
+         "Section Modulus (in3): \"5 in3\" is not a number.",
+         "Section Modulus (mm3): \"5 in3\" is not a number."},
+        {"E with its unit",
+         S::Simple,
+         {"120", "1000", "10", "5", "3e7 psi"},
+         &BeamTexts::E,
+         "Modulus of Elasticity (psi): \"3e7 psi\" is not a number.",
+         "Modulus of Elasticity (MPa): \"3e7 psi\" is not a number."},
+        {"the first of two is named",
+         S::Simple,
+         {"120 in", "1000", "10", "5", "3e7 psi"},
+         &BeamTexts::L,
+         "Span Length (in): \"120 in\" is not a number.",
+         "Span Length (mm): \"120 in\" is not a number."},
         {"a cantilever computes no torque either",
          S::Cantilevered,
          {"120in", "1000", "10", "5", "1"},
-         BeamBox::L},
+         &BeamTexts::L,
+         "Span Length (in): \"120in\" is not a number.",
+         "Span Length (mm): \"120in\" is not a number."},
+        {"a negative span",
+         S::Simple,
+         {"-100", "1000", "10", "5", "30000000"},
+         &BeamTexts::L,
+         "Span Length (in) must not be negative.",
+         "Span Length (mm) must not be negative."},
+        {"a negative span with no load",
+         S::Cantilevered,
+         {"-100", "", "", "", ""},
+         &BeamTexts::L,
+         "Span Length (in) must not be negative.",
+         "Span Length (mm) must not be negative."},
     };
     for (const Case& c : cases) {
-        const BeamResult r = CalcBeam(c.in, c.support, BeamLoad::Uniform, false);
-        ASSERT_TRUE(r.refused.has_value()) << c.name;
-        EXPECT_EQ(*r.refused, c.refused) << c.name;
-        EXPECT_TRUE(r.deflection.isEmpty() && r.maxStress.isEmpty() && !r.torque) << c.name;
+        for (bool si : {false, true}) {
+            const BeamResult r = CalcBeam(c.in, c.support, BeamLoad::Uniform, si);
+            ASSERT_TRUE(r.refused.has_value()) << c.name;
+            EXPECT_EQ(r.refused->box, c.refused) << c.name;
+            EXPECT_EQ(r.refused->message, si ? c.metric : c.us) << c.name;
+            EXPECT_TRUE(r.deflection.isEmpty() && r.maxStress.isEmpty() && !r.torque) << c.name;
+        }
     }
+    // A negative load, I or E is no refusal; a span of 0 computes nothing, silently.
+    EXPECT_FALSE(CalcBeam({"120", "-1000", "-10", "5", "-1"}, S::Simple, Ld::Uniform, false).refused);
+    EXPECT_EQ(CalcBeam({"0", "1000", "10", "5", "1"}, S::Simple, Ld::Uniform, false).deflection, "0.0000");
 }
 
 TEST(BeamsCalc, NonFiniteResultsLeaveTheirBoxEmpty) {
@@ -318,6 +374,62 @@ TEST(BeamsWindow, ATextThatIsNotANumberIsNamedOnceAndChangesNothing) {
     EXPECT_EQ(w->max_stress->text(), "12000.000");
     EXPECT_EQ(run.fake().beeps, 1);
     EXPECT_EQ(run.fake().messages.size(), 1u);
+}
+
+// A figure refused when the user picks a support or presses Enter in another box: the span shows its
+// accepted 100 again and the pick takes effect on the boxes as they now show. The simply supported
+// 0.0449 / 2500.000 once stayed beside Cantilevered and its caption (a cantilever gives 0.4310 /
+// 10000.000, torque 50000).
+TEST(BeamsWindow, ARefusalMetByAPickOrAnotherEnterLetsItTakeEffect) {
+    struct Case {
+        const char* typed;
+        const char* message;
+        const char* metric;
+    };
+    const Case cases[] = {
+        {"-100", "Span Length (in) must not be negative.", "Span Length (mm) must not be negative."},
+        {"240 in", "Span Length (in): \"240 in\" is not a number.",
+         "Span Length (mm): \"240 in\" is not a number."},
+    };
+    for (const Case& c : cases) {
+        for (bool si : {false, true}) {
+            SCOPED_TRACE(std::string(c.typed) + (si ? ", metric" : ", U.S."));
+            TestRun run(false);
+            GENERAL().units_si = si;
+            beams* w = OpenBeams();
+            for (auto [box, text] : {std::pair{w->L, "100"}, {w->W, "1000"}, {w->I, "10"}, {w->Z, "5"}})
+                EnterText(box, text);
+            EnterText(w->E, "29000000");
+            ASSERT_EQ(w->deflection->text(), "0.0449");
+            ASSERT_EQ(w->max_stress->text(), "2500.000");
+            w->L->selectAll();
+            QTest::keyClicks(w->L, c.typed);
+            run.fake().expectMessage();
+            w->cantilevered->click();
+            ASSERT_EQ(run.fake().messages.size(), 1u);
+            EXPECT_EQ(run.fake().messages[0].text, si ? c.metric : c.message);
+            EXPECT_EQ(w->L->text(), "100");
+            EXPECT_TRUE(w->cantilevered->isChecked());
+            EXPECT_EQ(w->lbl_deflection->text(),
+                      si ? "Deflection at Free End (mm)" : "Deflection at Free End (in)");
+            EXPECT_EQ(w->deflection->text(), "0.4310");
+            EXPECT_EQ(w->max_stress->text(), "10000.000");
+            EXPECT_EQ(w->TORQUE->text(), si ? "50" : "50000");
+
+            // An Enter in the load over the same figure: the load of 2000 is computed with the span
+            // of 100.
+            w->L->selectAll();
+            QTest::keyClicks(w->L, c.typed);
+            run.fake().expectMessage();
+            EnterText(w->W, "2000");
+            ASSERT_EQ(run.fake().messages.size(), 2u);
+            EXPECT_EQ(w->L->text(), "100");
+            EXPECT_EQ(w->W->text(), "2000");
+            EXPECT_EQ(w->deflection->text(), "0.8621");
+            EXPECT_EQ(w->max_stress->text(), "20000.000");
+            EXPECT_EQ(run.fake().beeps, 0);
+        }
+    }
 }
 
 TEST(BeamsWindow, SaveAndLoadRoundTripWithTheRememberedName) {

@@ -231,12 +231,17 @@ TEST(ColumnsWindow, FailedChecksZeroSafetyFactorAndUncomputedValues) {
     EnterText(w->txt_length, "102");
     const Shown example{"179", "8906.8", "24850.0", "4970.0"};
 
-    // Emptying I, and a zero modulus: the results stay as they were.
+    // Emptying I, and a zero modulus: no result can be computed, and none is left from the column
+    // before: the four boxes are emptied, with one beep each time.
+    const Shown none{"", "", "", ""};
     EnterText(w->txt_I, "");
-    EXPECT_EQ(ShownIn(w), example);
+    EXPECT_EQ(ShownIn(w), none);
+    EXPECT_EQ(run.fake().beeps, 1);
     EnterText(w->txt_I, ".903");
-    EnterText(w->txt_E, "0");
     EXPECT_EQ(ShownIn(w), example);
+    EnterText(w->txt_E, "0");
+    EXPECT_EQ(ShownIn(w), none);
+    EXPECT_EQ(run.fake().beeps, 2);
     EnterText(w->txt_E, "29000000");
     // The offset changes nothing.
     EnterText(w->txt_offset, "2.5");
@@ -244,7 +249,7 @@ TEST(ColumnsWindow, FailedChecksZeroSafetyFactorAndUncomputedValues) {
 
     // A zero, empty or unreadable safety factor has no safe load: no old value stands beside it,
     // the box is emptied with one beep for each calculation, and the other results are written.
-    EXPECT_EQ(run.fake().beeps, 0);
+    run.fake().beeps = 0;
     for (const char* sf : {"0", "", "abc"}) {
         EnterText(w->txt_length, "51");  // new loads
         const int beeps = run.fake().beeps;
@@ -271,6 +276,71 @@ TEST(ColumnsWindow, FailedChecksZeroSafetyFactorAndUncomputedValues) {
     EnterText(w->txt_rad_gyr, "1e-300");
     EXPECT_TRUE(w->txt_slenderness_ratio->text().isEmpty());
     EXPECT_EQ(run.fake().beeps, beeps + 1);
+}
+
+// A slenderness of 1.75746924428823E+300 once stood beside a length of "abc": a length that is no
+// number empties every result, with one beep.
+TEST(ColumnsWindow, NoResultIsLeftFromAnEarlierLength) {
+    TestRun run(false);
+    columns2* w = OpenWindow();
+    EnterText(w->txt_length, "1e300");
+    ASSERT_EQ(w->txt_slenderness_ratio->text(), "1.75746924428823E+300");
+    const int beeps = run.fake().beeps;
+    EnterText(w->txt_length, "abc");
+    EXPECT_EQ(ShownIn(w), (Shown{"", "", "", ""}));
+    EXPECT_EQ(run.fake().beeps, beeps + 1);
+    EXPECT_TRUE(run.fake().messages.empty());
+}
+
+// A negative length, yield strength, modulus, moment of inertia, area or radius is refused, named by
+// its caption in the unit system: its box shows the accepted figure again and the results stay.
+TEST(ColumnsWindow, ANegativeDimensionIsRefused) {
+    struct Case {
+        const char* box;
+        const char* us;
+        const char* metric;
+    };
+    const Case cases[] = {
+        {"txt_length", "Column Length (in) must not be negative.",
+         "Column Length (mm) must not be negative."},
+        {"txt_yield", "Yield Strength of Material (psi) must not be negative.",
+         "Yield Strength of Material (MPa) must not be negative."},
+        {"txt_E", "Modulus of Elasticity (psi) must not be negative.",
+         "Modulus of Elasticity (MPa) must not be negative."},
+        {"txt_I", "Least Moment of Inertia (in4) must not be negative.",
+         "Least Moment of Inertia (mm4) must not be negative."},
+        {"txt_area", "Cross Sectional Area (in2) must not be negative.",
+         "Cross Sectional Area (mm2) must not be negative."},
+        {"txt_rad_gyr", "Least Radius of Gyration (in) must not be negative.",
+         "Least Radius of Gyration (mm) must not be negative."},
+    };
+    for (bool si : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.box) + (si ? ", metric" : ", U.S."));
+            TestRun run(false);
+            GENERAL().units_si = si;
+            columns2* w = OpenWindow();
+            EnterText(w->txt_safety_factor, "5");
+            const Shown before = ShownIn(w);
+            QLineEdit* box = w->findChild<QLineEdit*>(c.box);
+            const QString accepted = box->text();
+            run.fake().expectMessage();
+            EnterText(box, "-1");
+            ASSERT_EQ(run.fake().messages.size(), 1u);
+            EXPECT_EQ(run.fake().messages[0].text, si ? c.metric : c.us);
+            EXPECT_EQ(box->text(), accepted);
+            EXPECT_EQ(ShownIn(w), before);
+            EXPECT_EQ(run.fake().beeps, 0);
+        }
+    }
+    // The calculation names the first negative box in the window's order.
+    ColumnInputs in = kExample;
+    in.radius = -1;
+    in.area = -1;
+    const std::optional<Refusal<ColumnBox>> r = ColumnRefusal(in, false);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->box, ColumnBox::Area);
+    EXPECT_FALSE(ColumnRefusal(kExample, true));
 }
 
 TEST(ColumnsWindow, TabOrderSkipFieldAndSafeLoadChange) {
