@@ -229,6 +229,7 @@ TEST(BlowerWindow, DutyPointsWithoutAResultAreEmptiedWithOneBeep) {
             EXPECT_EQ(run.fake().beeps, 1) << c.name << si;
             EXPECT_EQ(ShownIn(w), (Shown{"", "", {}, {}, 0, 0, "", "", ""})) << c.name << si;
             EXPECT_EQ(w->Graph1->titleText(), si ? kBlowerChartTitleSi : kBlowerChartTitleUs);
+            EXPECT_FALSE(w->Graph1->flowLabelsVisible()) << c.name;
             EXPECT_EQ((w->*c.box)->text(), c.text) << c.name;
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
             EXPECT_TRUE(run.fake().messages.empty()) << c.name;
@@ -238,6 +239,8 @@ TEST(BlowerWindow, DutyPointsWithoutAResultAreEmptiedWithOneBeep) {
             const BlowerRun r = Expected(si ? "Test mm" : "Test", si ? "0.5" : "1000", si ? "500" : "1", si);
             EXPECT_EQ(w->txt_RPM->text(), r.rpmText) << c.name;
             EXPECT_EQ(w->List1->count(), r.display.listLines.size()) << c.name;
+            EXPECT_EQ(w->Graph1->categories().size(), r.display.chartRows.size()) << c.name;
+            EXPECT_TRUE(w->Graph1->flowLabelsVisible()) << c.name;
         }
     }
 }
