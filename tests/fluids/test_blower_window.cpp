@@ -450,6 +450,25 @@ TEST(BlowerWindow, LoadOfAFaultyFile) {
     }
 }
 
+// A load whose static pressure is refused: one message, the box shows what it showed before the
+// load, and the wheel and the flow are the file's, calculated with the boxes as they show.
+TEST(BlowerWindow, ALoadedNegativePressureIsRefused) {
+    FixtureRun run;
+    BLOWERS* w = OpenWindow();
+    run.fake().fileAnswers.push_back(
+        run.writeDataFile("neg.dta", "BLOWERS\r\nCFM,1500\r\nStatic,-1\r\nWheel, 1 \r\n"));
+    run.fake().expectMessage();
+    w->Command3->click();
+    Settle();
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(run.fake().messages[0].text, "Static Pressure (in H2O) must not be negative.");
+    EXPECT_EQ(w->TXT_STATIC->text(), "1");
+    EXPECT_EQ(w->txt_cfm->text(), "1500");
+    EXPECT_EQ(w->CMB_WHEEL->currentText(), "Big");
+    EXPECT_EQ(w->txt_RPM->text(), Expected("Big", "1500", "1").rpmText);
+    EXPECT_EQ(run.fake().beeps, 0);
+}
+
 TEST(BlowerWindow, AUnitSwitchWhileOpenLeavesTheCatalogueAndUnitsAsLoaded) {
     FixtureRun run;
     BLOWERS* w = OpenWindow();
