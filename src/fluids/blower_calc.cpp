@@ -76,14 +76,25 @@ const BlowerWheel* FindWheel(const WheelCatalogue& catalogue, const QString& nam
 
 // ---- The operating point --------------------------------------------------------------------
 
-std::optional<QString> BlowerFlowRefusal(const QString& cfmText, bool si) {
-    if (cfmText.trimmed().isEmpty()) return std::nullopt;  // an emptied box is no refusal
-    return MoreThanZero(ReadNumber(cfmText),
-                        si ? QStringLiteral("Flow Rate (m3/s)") : QStringLiteral("Flow Rate (CFM)"));
+std::optional<double> ReadDutyFlow(const QString& cfmText) { return ReadNumberStrict(cfmText); }
+
+std::optional<Refusal<BlowerInput>> BlowerRefusal(const QString& cfmText, const QString& staticText,
+                                                  bool si) {
+    const auto caption = [si](const char* us, const char* metric) {
+        return QString::fromUtf8(si ? metric : us).simplified();
+    };
+    if (const std::optional<double> flow = ReadDutyFlow(cfmText))
+        if (auto m = MoreThanZero(*flow, caption(kBlowerFlowCaptionUs, kBlowerFlowCaptionMetric)))
+            return Refusal<BlowerInput>{BlowerInput::Flow, *m};
+    // A system curve below the flow axis has no crossing with any wheel.
+    if (auto m =
+            NotNegative(ReadNumber(staticText), caption(kBlowerStaticCaptionUs, kBlowerStaticCaptionMetric)))
+        return Refusal<BlowerInput>{BlowerInput::Static, *m};
+    return std::nullopt;
 }
 
 DutyPoint ReadDuty(const QString& cfmText, const QString& staticText, bool si) {
-    DutyPoint d{ReadNumber(cfmText), ReadNumber(staticText)};
+    DutyPoint d{ReadDutyFlow(cfmText).value_or(0), ReadNumber(staticText)};
     if (si) {
         d.cfm /= kBlowerM3sPerCfm;
         d.inH2O /= kBlowerPaPerInWc;
@@ -248,8 +259,9 @@ BlowerRun CalculateBlower(const QString& cfmText, const QString& staticText, boo
                           const BlowerWheel& wheel) {
     BlowerRun run;
     run.duty = ReadDuty(cfmText, staticText, si);
-    if (!(run.duty.cfm > 0)) {
-        run.failed = true;  // no system curve through a duty point without flow
+    if (!(run.duty.cfm > 0) || run.duty.inH2O < 0) {
+        // No system curve through a duty point without flow (or none typed), nor below the axis.
+        run.failed = true;
         return run;
     }
     const OperatingPoint op = FindOperatingPoint(wheel, run.duty);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/data_records.h"
+#include "common/refusal.h"
 
 namespace kvt {
 
@@ -92,12 +93,29 @@ struct DutyPoint {
     double cfm = 0;    // Q
     double inH2O = 0;  // P
 };
-// A duty flow of 0 or less has no operating point and is refused before anything is computed:
-// "Flow Rate (CFM) must be more than 0." (m3/s in metric units). An empty flow box is no refusal:
-// the run fails with a beep and every result stays.
-std::optional<QString> BlowerFlowRefusal(const QString& cfmText, bool si);
 
-// The duty boxes read leniently; under metric units m3/s / 0.0004719 and Pa / 248.7.
+// The captions of the duty boxes in each unit system, as the window shows them; a refusal names
+// its box by the same caption, its blanks closed up ("Flow Rate (CFM) must be more than 0.").
+inline constexpr char kBlowerFlowCaptionUs[] = "Flow  Rate (CFM)";
+inline constexpr char kBlowerFlowCaptionMetric[] = "Flow  Rate (m3/s)";
+inline constexpr char kBlowerStaticCaptionUs[] = "Static  Pressure (in H2O)";
+inline constexpr char kBlowerStaticCaptionMetric[] = "Static  Pressure (Pa)";
+
+// The duty boxes a refusal names.
+enum class BlowerInput { Flow, Static };
+
+// The duty flow as the flow box holds it: a figure, or nothing where the box is empty or its text
+// is no number as a whole ("abc", "12abc"): an absent flow, which has no operating point.
+std::optional<double> ReadDutyFlow(const QString& cfmText);
+
+// The refusal of a duty point that no wheel can meet, before anything is computed: a duty flow of
+// 0 or less ("Flow Rate (CFM) must be more than 0.") or a negative static pressure ("Static
+// Pressure (in H2O) must not be negative."), in the captions of the unit system `si`. An absent
+// flow is no refusal: the run has no result.
+std::optional<Refusal<BlowerInput>> BlowerRefusal(const QString& cfmText, const QString& staticText, bool si);
+
+// The duty boxes read (the flow as ReadDutyFlow reads it, 0 when absent; the static pressure
+// leniently); under metric units m3/s / 0.0004719 and Pa / 248.7.
 DutyPoint ReadDuty(const QString& cfmText, const QString& staticText, bool si);
 
 struct OperatingPoint {
@@ -163,7 +181,7 @@ BlowerDisplay BuildBlowerDisplay(const BlowerWheel& wheel, double rpm, double fr
                                  bool si);
 
 struct BlowerRun {
-    // No result: the duty flow is 0 or less, or a value the run needs (speed, power, free
+    // No result: the duty flow is absent or 0 or less, or a value the run needs (speed, power, free
     // delivery, a curve point) is not finite, or the free delivery exceeds 1,000,000 cfm. Nothing
     // of the run may be shown.
     bool failed = false;

@@ -51,6 +51,9 @@ void BlowerChart::showRows(const QString& title, const std::vector<BlowerChartRo
     }
     flowAxis_->clear();
     flowAxis_->append(labels);
+    // A chart without rows shows no flows: the axis keeps no labels or grid of an earlier curve.
+    flowAxis_->setLabelsVisible(!labels.isEmpty());
+    flowAxis_->setGridLineVisible(!labels.isEmpty());
     series_->replace(points);
     if (top <= bottom) top = bottom + 1;
     pressureAxis_->setRange(bottom, top * 1.05);
@@ -73,5 +76,7 @@ std::vector<double> BlowerChart::values() const {
 QStringList BlowerChart::categories() const { return flowAxis_->categories(); }
 
 bool BlowerChart::legendVisible() const { return chart()->legend()->isVisible(); }
+
+bool BlowerChart::flowLabelsVisible() const { return flowAxis_->labelsVisible(); }
 
 }  // namespace kvt

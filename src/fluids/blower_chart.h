@@ -20,7 +20,7 @@ class BlowerChart : public QChartView {
     explicit BlowerChart(QWidget* parent = nullptr);
 
     // Draws the rows in order under `title`. Rows whose labels read alike (metric flows rounded to
-    // 0.01 m3/s) keep a category each.
+    // 0.01 m3/s) keep a category each. No rows: an empty chart under the title.
     void showRows(const QString& title, const std::vector<BlowerChartRow>& rows);
 
     // What the chart shows (tests read it): the title, the points' values, the flow axis labels.
@@ -28,6 +28,8 @@ class BlowerChart : public QChartView {
     std::vector<double> values() const;
     QStringList categories() const;
     bool legendVisible() const;
+    // The flow axis shows its labels (a chart with rows).
+    bool flowLabelsVisible() const;
 
   private:
     QLineSeries* series_;

@@ -175,8 +175,8 @@ void BLOWERS::describeInputSet() {
 
 void BLOWERS::Form_Load() {
     SetCaptions(si(),
-                {{LBL_CFM, "Flow  Rate (CFM)", "Flow  Rate (m3/s)"},
-                 {LBL_STATIC, "Static  Pressure (in H2O)", "Static  Pressure (Pa)"},
+                {{LBL_CFM, kBlowerFlowCaptionUs, kBlowerFlowCaptionMetric},
+                 {LBL_STATIC, kBlowerStaticCaptionUs, kBlowerStaticCaptionMetric},
                  {LBL_HP, "System Power (hp)", "System Power (kW)"},
                  {LBL_Wheel, "Dia.  x  Depth (in)", "Dia.  x  Depth (mm)"},
                  {Label5, "CFM             SP                HP", "m3/s            Pa                 kW"}});
@@ -208,29 +208,42 @@ int BLOWERS::selectedWheel() const {
     return index >= 0 && CMB_WHEEL->itemText(index) == CMB_WHEEL->currentText() ? index : -1;
 }
 
-void BLOWERS::BTN_CALCULATE_CLICK() {
+bool BLOWERS::settled(QLineEdit* entered) {
+    return SettleRefusals(
+        [this]() -> std::optional<EntryRefusal> {
+            const auto r = BlowerRefusal(txt_cfm->text(), TXT_STATIC->text(), si());
+            if (!r) return std::nullopt;
+            return EntryRefusal{r->box == BlowerInput::Flow ? txt_cfm : TXT_STATIC, r->message};
+        },
+        entered);
+}
+
+void BLOWERS::calculate(QLineEdit* entered) {
     ActionWriter::Scope action(action_);
-    if (const std::optional<QString> refusal = BlowerFlowRefusal(txt_cfm->text(), si())) {
-        // No flow: every result, the list, the chart and the readouts stay.
-        Refuse(txt_cfm, *refusal);
-        return;
-    }
+    // A refused duty point: its box shows its accepted text again; a pick or an Enter in another
+    // box then calculates with the boxes as they show.
+    if (!settled(entered)) return;
     BusyPointer busy;
     // Each calculation searches the catalogue afresh, that of the units the window shows; a name
     // the file does not hold changes nothing.
     const WheelCatalogue catalogue = LoadWheelCatalogue(DataFilePath(BlowerCatalogueName(si())));
     const BlowerWheel* wheel = FindWheel(catalogue, CMB_WHEEL->currentText());
     if (!wheel) return;
-
-    ResultWriter& out = action_.writer();
     BlowerRun run = CalculateBlower(txt_cfm->text(), TXT_STATIC->text(), si(), *wheel);
+    showRun(run);
+}
+
+void BLOWERS::showRun(BlowerRun& run) {
+    ResultWriter& out = action_.writer();
+    // A duty point without a result (no flow, or one far outside the wheel's range): nothing of an
+    // earlier duty point may stand beside it.
+    out.writeText(txt_RPM, run.failed ? QString() : run.rpmText);
+    out.writeText(txt_hp, run.failed ? QString() : run.hpText);
     if (run.failed) {
-        // A duty point without a result: every result, the list, the chart and the readouts stay.
+        run.display = BlowerDisplay{};
+        run.display.chartTitle = si() ? kBlowerChartTitleSi : kBlowerChartTitleUs;
         out.fail();
-        return;
     }
-    out.writeText(txt_RPM, run.rpmText);
-    out.writeText(txt_hp, run.hpText);
 
     BlowerDisplay& d = run.display;
     curve_ = std::move(d.curve);
@@ -259,9 +272,9 @@ void BLOWERS::writeReadouts() {
 
 void BLOWERS::CMB_WHEEL_Click() { BTN_CALCULATE_CLICK(); }
 
-void BLOWERS::txt_cfm_KeyPress() { BTN_CALCULATE_CLICK(); }
+void BLOWERS::txt_cfm_KeyPress() { calculate(txt_cfm); }
 
-void BLOWERS::TXT_STATIC_KeyPress() { BTN_CALCULATE_CLICK(); }
+void BLOWERS::TXT_STATIC_KeyPress() { calculate(TXT_STATIC); }
 
 void BLOWERS::CMB_WHEEL_KeyPress() {
     // A typed name that is in the list selects its entry, so a save keeps it.

@@ -33,8 +33,8 @@ class BLOWERS : public KitWindow {
     // calculation.
     void Form_Load() override;
 
-    // The calculation (the hidden CALCULATE button's click).
-    void BTN_CALCULATE_CLICK();
+    // The calculation (the hidden CALCULATE button's click), on the boxes as they show.
+    void BTN_CALCULATE_CLICK() { calculate(nullptr); }
     // A pick from the wheel list.
     void CMB_WHEEL_Click();
     // Enter in an input: the calculation, then a Tab.
@@ -98,6 +98,14 @@ class BLOWERS : public KitWindow {
     int selectedWheel() const;
     // Writes the readouts of the scroll position.
     void writeReadouts();
+    // An impossible duty point is named in a message and its box shows its accepted text again;
+    // true when the action goes on with the boxes as they now show (false: the Enter in `entered`
+    // was refused).
+    bool settled(QLineEdit* entered);
+    // The calculation; `entered` names the box whose Enter runs it.
+    void calculate(QLineEdit* entered);
+    // Shows the calculation's results; a run without a result empties them all, with one beep.
+    void showRun(BlowerRun& run);
 
     // One writer per user action: a load that calculates beeps once.
     ActionWriter action_;

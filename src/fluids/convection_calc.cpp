@@ -40,18 +40,30 @@ QString TotalMask(double total) {
 
 std::optional<BoxRefusal<ConvectionTexts>> ConvectionRefusal(const ConvectionTexts& in, bool si) {
     const TempScale scale = si ? TempScale::Celsius : TempScale::Fahrenheit;
-    if (auto m = NotNegative(ReadNumber(in.fpm), si ? QStringLiteral("Air Velocity (m/s)")
-                                                    : QStringLiteral("Air Velocity (fpm)")))
-        return BoxRefusal<ConvectionTexts>{&ConvectionTexts::fpm, *m};
-    if (auto m = AboveAbsoluteZero(
-            ReadNumber(in.surfTemp), scale,
-            si ? QStringLiteral("Surface Temperature (C)") : QStringLiteral("Surface Temperature (F)")))
-        return BoxRefusal<ConvectionTexts>{&ConvectionTexts::surfTemp, *m};
-    if (auto m = AboveAbsoluteZero(
-            ReadNumber(in.ambientTemp), scale,
-            si ? QStringLiteral("Ambient Temperature (C)") : QStringLiteral("Ambient Temperature (F)")))
-        return BoxRefusal<ConvectionTexts>{&ConvectionTexts::ambientTemp, *m};
-    return std::nullopt;
+    const auto caption = [si](const char* us, const char* metric) {
+        return QString::fromUtf8(si ? metric : us);
+    };
+    const auto refused = [](QString ConvectionTexts::*box, const std::optional<QString>& message) {
+        return message ? std::optional(BoxRefusal<ConvectionTexts>{box, *message}) : std::nullopt;
+    };
+    if (auto r = refused(&ConvectionTexts::fpm,
+                         NotNegative(ReadNumber(in.fpm), caption(kConvectionVelocityCaptionUs,
+                                                                 kConvectionVelocityCaptionMetric))))
+        return r;
+    if (auto r =
+            refused(&ConvectionTexts::surfTemp,
+                    AboveAbsoluteZero(ReadNumber(in.surfTemp), scale,
+                                      caption(kConvectionSurfaceCaptionUs, kConvectionSurfaceCaptionMetric))))
+        return r;
+    if (auto r =
+            refused(&ConvectionTexts::ambientTemp,
+                    AboveAbsoluteZero(ReadNumber(in.ambientTemp), scale,
+                                      caption(kConvectionAmbientCaptionUs, kConvectionAmbientCaptionMetric))))
+        return r;
+    // A negative area exchanges no heat: its total would have the wrong sign.
+    return refused(
+        &ConvectionTexts::sqFt,
+        NotNegative(ReadNumber(in.sqFt), caption(kConvectionAreaCaptionUs, kConvectionAreaCaptionMetric)));
 }
 
 ConvectionRun CalcConvection(const ConvectionTexts& in, SurfaceOrientation orientation, bool si) {

@@ -28,6 +28,17 @@ constexpr double kLinearFormLimit = 16.0;
 
 enum class SurfaceOrientation { Vertical, Top, Bottom };
 
+// The captions of the input boxes in each unit system, as the window shows them; a refusal names
+// its box by the same caption.
+inline constexpr char kConvectionVelocityCaptionUs[] = "Air Velocity (fpm)";
+inline constexpr char kConvectionVelocityCaptionMetric[] = "Air Velocity (m/s)";
+inline constexpr char kConvectionSurfaceCaptionUs[] = "Surface Temperature (F)";
+inline constexpr char kConvectionSurfaceCaptionMetric[] = "Surface Temperature (C)";
+inline constexpr char kConvectionAmbientCaptionUs[] = "Ambient Temperature (F)";
+inline constexpr char kConvectionAmbientCaptionMetric[] = "Ambient Temperature (C)";
+inline constexpr char kConvectionAreaCaptionUs[] = "Total Surface Area (ft2)";
+inline constexpr char kConvectionAreaCaptionMetric[] = "Total Surface Area (m2)";
+
 // The window's boxes, as text: four inputs, three results.
 struct ConvectionTexts {
     QString fpm;
@@ -53,9 +64,10 @@ double ConvectionCoefficient(double feetPerSecond, SurfaceOrientation orientatio
 // 1 or less (zero and negative totals included).
 QString TotalMask(double total);
 
-// The refusal of a physically impossible entry, before anything is computed: a negative air
-// velocity, a surface or ambient temperature at or below absolute zero; the message names the box
-// by its caption in the unit system `si`, and the box is refused.
+// The refusal of a physically impossible entry, before anything is computed, in the window's
+// reading order: a negative air velocity, a surface or ambient temperature at or below absolute
+// zero, a negative area ("Total Surface Area (ft2) must not be negative."); the message names the
+// box by its caption in the unit system `si`, and the box is refused.
 std::optional<BoxRefusal<ConvectionTexts>> ConvectionRefusal(const ConvectionTexts& in, bool si);
 
 // The calculation (the hidden calc button's click): CalcConvectionUS, or CalcConvectionSI in

@@ -125,10 +125,10 @@ void convectn::describeInputSet() {
 
 void convectn::Form_Load() {
     // No calculation: the results open empty.
-    SetCaptions(si(), {{Label1, "Air Velocity (fpm)", "Air Velocity (m/s)"},
-                       {Label2, "Surface Temperature (F)", "Surface Temperature (C)"},
-                       {Label3, "Ambient Temperature (F)", "Ambient Temperature (C)"},
-                       {Label4, "Total Surface Area (ft2)", "Total Surface Area (m2)"},
+    SetCaptions(si(), {{Label1, kConvectionVelocityCaptionUs, kConvectionVelocityCaptionMetric},
+                       {Label2, kConvectionSurfaceCaptionUs, kConvectionSurfaceCaptionMetric},
+                       {Label3, kConvectionAmbientCaptionUs, kConvectionAmbientCaptionMetric},
+                       {Label4, kConvectionAreaCaptionUs, kConvectionAreaCaptionMetric},
                        {Label7, "Temperature Differential (F)", "Temperature Differential (C)"},
                        {Label5, "btuh / ft2 / Degree F", "W / m2 / Degree C"},
                        {Label6, "------->   Total btuh", "---------->   Total W"}});
@@ -143,9 +143,10 @@ SurfaceOrientation convectn::orientation() const {
     return SurfaceOrientation::Bottom;
 }
 
-void convectn::btn_calc_click() {
+void convectn::calculate(QString ConvectionTexts::*entered) {
     ActionWriter::Scope action(action_);
-    if (boxes.refuse(ConvectionRefusal(boxes.read(), si()))) return;  // nothing changes
+    if (!boxes.settle([this](const ConvectionTexts& in) { return ConvectionRefusal(in, si()); }, entered))
+        return;  // the Enter's own entry refused: nothing changes
     boxes.write(action_.writer(), CalcConvection(boxes.read(), orientation(), si()));
 }
 

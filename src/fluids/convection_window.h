@@ -28,14 +28,14 @@ class convectn : public KitWindow {
 
     void Form_Load() override;
 
-    // The calculation (the hidden calc button's click).
-    void btn_calc_click();
+    // The calculation (the hidden calc button's click), on the boxes as they show.
+    void btn_calc_click() { calculate(); }
 
     // Enter in an input: the calculation, then a Tab.
-    void txt_fpm_KeyPress() { btn_calc_click(); }
-    void txt_surf_temp_KeyPress() { btn_calc_click(); }
-    void txt_ambient_temp_KeyPress() { btn_calc_click(); }
-    void txt_sq_ft_KeyPress() { btn_calc_click(); }
+    void txt_fpm_KeyPress() { calculate(&ConvectionTexts::fpm); }
+    void txt_surf_temp_KeyPress() { calculate(&ConvectionTexts::surfTemp); }
+    void txt_ambient_temp_KeyPress() { calculate(&ConvectionTexts::ambientTemp); }
+    void txt_sq_ft_KeyPress() { calculate(&ConvectionTexts::sqFt); }
     void opt_vert_Click() { btn_calc_click(); }
     void opt_top_Click() { btn_calc_click(); }
     void opt_bottom_Click() { btn_calc_click(); }
@@ -87,6 +87,10 @@ class convectn : public KitWindow {
     void describeInputSet();
 
     SurfaceOrientation orientation() const;
+    // The calculation. An impossible entry is refused first (its box shows its accepted text
+    // again); an Enter in `entered` refused stops it, any other action goes on with the boxes as
+    // they now show.
+    void calculate(QString ConvectionTexts::*entered = nullptr);
 
     // A load calculates for the orientation it restores and once after: one action, one beep.
     ActionWriter action_;

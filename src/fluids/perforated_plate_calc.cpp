@@ -25,26 +25,26 @@ PerfCoefficients CoefficientsOf(int listPosition) {
 }
 
 std::optional<BoxRefusal<PerfTexts>> PerfRefusal(const PerfTexts& in, bool si) {
+    const auto caption = [si](const char* us, const char* metric) {
+        return QString::fromUtf8(si ? metric : us);
+    };
     const auto refused = [](QString PerfTexts::*box, const std::optional<QString>& message) {
         return message ? std::optional(BoxRefusal<PerfTexts>{box, *message}) : std::nullopt;
     };
     // A negative area, flow or velocity gives a face velocity against the plate's curve.
-    if (auto r = refused(&PerfTexts::sqft,
-                         NotNegative(ReadNumber(in.sqft), si ? QStringLiteral("Air Flow Area (m2)")
-                                                             : QStringLiteral("Air Flow Area (ft2)"))))
+    if (auto r = refused(&PerfTexts::sqft, NotNegative(ReadNumber(in.sqft),
+                                                       caption(kPerfAreaCaptionUs, kPerfAreaCaptionMetric))))
         return r;
-    if (auto r = refused(&PerfTexts::cfm,
-                         NotNegative(ReadNumber(in.cfm), si ? QStringLiteral("Air Flow Rate (m3/s)")
-                                                            : QStringLiteral("Air Flow Rate (cfm)"))))
+    if (auto r = refused(&PerfTexts::cfm, NotNegative(ReadNumber(in.cfm),
+                                                      caption(kPerfFlowCaptionUs, kPerfFlowCaptionMetric))))
         return r;
-    if (auto r = refused(&PerfTexts::fpm,
-                         NotNegative(ReadNumber(in.fpm), si ? QStringLiteral("Air Velocity (m/s)")
-                                                            : QStringLiteral("Air Velocity (fpm)"))))
+    if (auto r = refused(
+            &PerfTexts::fpm,
+            NotNegative(ReadNumber(in.fpm), caption(kPerfVelocityCaptionUs, kPerfVelocityCaptionMetric))))
         return r;
-    return refused(&PerfTexts::temp, si ? AboveAbsoluteZero(ReadNumber(in.temp), TempScale::Celsius,
-                                                            QStringLiteral("Air Temperature (C)"))
-                                        : AboveAbsoluteZero(ReadNumber(in.temp), TempScale::Fahrenheit,
-                                                            QStringLiteral("Air Temperature (F)")));
+    return refused(&PerfTexts::temp,
+                   AboveAbsoluteZero(ReadNumber(in.temp), si ? TempScale::Celsius : TempScale::Fahrenheit,
+                                     caption(kPerfTempCaptionUs, kPerfTempCaptionMetric)));
 }
 
 PerfRun ReconcileFlow(const PerfTexts& in) {
@@ -56,6 +56,7 @@ PerfRun ReconcileFlow(const PerfTexts& in) {
         run.texts.sqft = QStringLiteral("1");
     }
     PutMasked(run.texts.fpm, ReadNumber(in.cfm) / area, QStringLiteral("#.##"), run.failed);
+    if (run.failed) run.texts.pDrop.clear();  // no velocity, no drop
     return run;
 }
 

@@ -49,6 +49,17 @@ struct PerfCoefficients {
 };
 PerfCoefficients CoefficientsOf(int listPosition);
 
+// The captions of the input boxes in each unit system, as the window shows them; a refusal names
+// its box by the same caption.
+inline constexpr char kPerfAreaCaptionUs[] = "Air Flow Area (ft2)";
+inline constexpr char kPerfAreaCaptionMetric[] = "Air Flow Area (m2)";
+inline constexpr char kPerfFlowCaptionUs[] = "Air Flow Rate (cfm)";
+inline constexpr char kPerfFlowCaptionMetric[] = "Air Flow Rate (m3/s)";
+inline constexpr char kPerfVelocityCaptionUs[] = "Air Velocity (fpm)";
+inline constexpr char kPerfVelocityCaptionMetric[] = "Air Velocity (m/s)";
+inline constexpr char kPerfTempCaptionUs[] = "Air Temperature (F)";
+inline constexpr char kPerfTempCaptionMetric[] = "Air Temperature (C)";
+
 // The window's boxes, as text.
 struct PerfTexts {
     QString sqft;
@@ -74,7 +85,8 @@ struct PerfRun {
 std::optional<BoxRefusal<PerfTexts>> PerfRefusal(const PerfTexts& in, bool si);
 
 // Enter in the flow or the area box: an area of 0 becomes 1 (and its box "1"), and the velocity
-// becomes flow / area through "#.##".
+// becomes flow / area through "#.##". A velocity beyond the range of a double has no value: its
+// box and the drop, which it would give, are emptied (failed).
 PerfRun ReconcileFlow(const PerfTexts& in);
 
 // The calculation: ratio, density and drop from the velocity and temperature boxes.

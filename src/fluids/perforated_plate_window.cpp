@@ -83,10 +83,10 @@ void perfloss::wireFields() {
 }
 
 void perfloss::Form_Load() {
-    SetCaptions(si(), {{Label2, "Air Flow Area (ft2)", "Air Flow Area (m2)"},
-                       {Label4, "Air Flow Rate (cfm)", "Air Flow Rate (m3/s)"},
-                       {Label5, "Air Velocity (fpm)", "Air Velocity (m/s)"},
-                       {Label6, "Air Temperature (F)", "Air Temperature (C)"},
+    SetCaptions(si(), {{Label2, kPerfAreaCaptionUs, kPerfAreaCaptionMetric},
+                       {Label4, kPerfFlowCaptionUs, kPerfFlowCaptionMetric},
+                       {Label5, kPerfVelocityCaptionUs, kPerfVelocityCaptionMetric},
+                       {Label6, kPerfTempCaptionUs, kPerfTempCaptionMetric},
                        {Label7, "Air Density (lbs/ft3)", "Air Density (kg/m3)"},
                        {Label9, "Pressure Drop (in WC)", "Pressure Drop (Pa)"}});
     // The metric defaults are the U.S. ones converted: 1 ft2, 1000 cfm, 1000 fpm, 70 F.
@@ -112,7 +112,12 @@ bool perfloss::settled(QString PerfTexts::*entered) {
 void perfloss::CalcPressureDrop(QString PerfTexts::*entered) {
     ActionWriter::Scope action(action_);
     if (!settled(entered)) return;
-    const PerfRun run = kvt::CalcPressureDrop(boxes.read(), coefficients, si());
+    calculate(true);
+}
+
+void perfloss::calculate(bool velocityKnown) {
+    PerfRun run = kvt::CalcPressureDrop(boxes.read(), coefficients, si());
+    if (!velocityKnown) run.texts.pDrop.clear();
     boxes.write(action_.writer(), run.texts, run.failed,
                 {&PerfTexts::atr, &PerfTexts::density, &PerfTexts::pDrop});
 }
@@ -123,23 +128,23 @@ void perfloss::Combo1_Click() {
     CalcPressureDrop();
 }
 
-void perfloss::reconcile() {
-    const PerfRun run = ReconcileFlow(boxes.read());
-    boxes.write(action_.writer(), run.texts, run.failed, {&PerfTexts::sqft, &PerfTexts::fpm});
+void perfloss::reconcileAndCalculate() {
+    const PerfRun flow = ReconcileFlow(boxes.read());
+    boxes.write(action_.writer(), flow.texts, flow.failed, {&PerfTexts::sqft, &PerfTexts::fpm});
+    // A flow and area whose velocity has no value leave no drop beside the emptied velocity.
+    calculate(!flow.failed);
 }
 
 void perfloss::txt_cfm_KeyPress() {
     ActionWriter::Scope action(action_);
     if (!settled(&PerfTexts::cfm)) return;
-    reconcile();
-    CalcPressureDrop();
+    reconcileAndCalculate();
 }
 
 void perfloss::txt_sqft_KeyPress() {
     ActionWriter::Scope action(action_);
     if (!settled(&PerfTexts::sqft)) return;
-    reconcile();
-    CalcPressureDrop();
+    reconcileAndCalculate();
 }
 
 void perfloss::Command1_Click() { unloadSelf(); }

@@ -74,7 +74,11 @@ class perfloss : public KitWindow {
     void layOut();
     void wireFields();
 
-    void reconcile();
+    // Enter in the flow or the area: the velocity from them, then the calculation.
+    void reconcileAndCalculate();
+    // The ratio, density and drop from the boxes as they show; no drop where `velocityKnown` is
+    // false (the velocity box was emptied for a flow and area without a velocity).
+    void calculate(bool velocityKnown);
     // An impossible entry is named in a message and its box shows its accepted text again; true when
     // the action goes on with the boxes as they now show (false: the Enter in `entered` was refused).
     bool settled(QString PerfTexts::*entered = nullptr);

@@ -227,7 +227,7 @@ PipeMaterialTexts PipeMaterialBoxes(const PipeSection& section) {
 
 std::optional<QString> PipeFlowRefusal(const QString& gpmText, bool si) {
     return NotNegative(ReadNumber(gpmText),
-                       si ? QStringLiteral("Flow Rate (l/min)") : QStringLiteral("Flow Rate (gal/min)"));
+                       QString::fromUtf8(si ? kPipeFlowCaptionMetric : kPipeFlowCaptionUs));
 }
 
 QString PipeVelocity(double insideArea, const QString& gpmText, bool si, bool& failed) {

@@ -140,6 +140,11 @@ struct PipePropertyTexts {
 };
 PipePropertyTexts PipeProperties(const PipeRow& row, double density, const QString& gpmText, bool si);
 
+// The captions of the flow box in each unit system, as the window shows them; its refusal names
+// the box by the same caption.
+inline constexpr char kPipeFlowCaptionUs[] = "Flow Rate (gal/min)";
+inline constexpr char kPipeFlowCaptionMetric[] = "Flow Rate (l/min)";
+
 // The refusal of a negative flow ("Flow Rate (gal/min) must not be negative.", litres per minute
 // in metric units): no velocity stands for it.
 std::optional<QString> PipeFlowRefusal(const QString& gpmText, bool si);

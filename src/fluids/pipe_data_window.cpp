@@ -182,7 +182,7 @@ void pipedata::Form_Load() {
                        {Label21, "Moment of Inertia (in4)", "Moment of Inertia (mm4)"},
                        {Label22, "Section Modulus (in3)", "Section Modulus (mm3)"},
                        {Label20, "Radius of Gyration (in)", "Radius of Gyration (mm)"},
-                       {Label18, "Flow Rate (gal/min)", "Flow Rate (l/min)"},
+                       {Label18, kPipeFlowCaptionUs, kPipeFlowCaptionMetric},
                        {Label17, "Fluid Velocity (ft/s)", "Fluid Velocity (m/s)"},
                        {Label5, "O.D. (in)", "O.D. (mm)"},
                        {Label6, "I.D. (in)", "I.D. (mm)"}});
@@ -211,8 +211,20 @@ void pipedata::clearResults() {
         b->clear();
 }
 
+bool pipedata::settled(bool entered) {
+    return SettleRefusals(
+        [this]() -> std::optional<EntryRefusal> {
+            if (const std::optional<QString> refusal = PipeFlowRefusal(txt_gpm->text(), si()))
+                return EntryRefusal{txt_gpm, *refusal};
+            return std::nullopt;
+        },
+        entered ? txt_gpm : nullptr);
+}
+
 void pipedata::Combo1_Click() {
     ActionWriter::Scope action(action_);
+    // A negative flow typed but not entered is refused before the material's sizes show.
+    if (!settled(false)) return;
     const int index = Combo1->currentIndex();
     if (index < 0 || index >= section_keys.size()) return;
     const QString& key = section_keys[index];
@@ -257,8 +269,7 @@ void pipedata::Combo2_Click() {
     if (i < 0 || i >= static_cast<int>(pipe_rows.size())) return;
     // A negative flow typed but not entered is refused; the size's properties then show with the
     // velocity of the flow the box shows again.
-    if (const std::optional<QString> refusal = PipeFlowRefusal(txt_gpm->text(), si()))
-        Refuse(txt_gpm, *refusal);
+    if (!settled(false)) return;
     const PipePropertyTexts t = PipeProperties(pipe_rows[i], material_density, txt_gpm->text(), si());
     inside_area = t.insideArea;
     action_.writer().writeTexts({{txt_wall, t.wall},
@@ -273,11 +284,7 @@ void pipedata::Combo2_Click() {
 }
 
 void pipedata::txt_gpm_KeyPress() {
-    if (const std::optional<QString> refusal = PipeFlowRefusal(txt_gpm->text(), si())) {
-        // A negative flow: nothing changes.
-        Refuse(txt_gpm, *refusal);
-        return;
-    }
+    if (!settled(true)) return;  // a negative flow: nothing changes
     bool failed = false;
     const QString fps = PipeVelocity(inside_area, txt_gpm->text(), si(), failed);
     ResultWriter out;

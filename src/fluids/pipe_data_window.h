@@ -96,6 +96,10 @@ class pipedata : public KitWindow {
     // The column titles stand over the size list's character columns.
     void placeColumnTitles();
     void clearResults();
+    // A negative flow is named in a message and the flow box shows its accepted text again; true
+    // when the action goes on with the flow as it now shows (false: the flow's own Enter was
+    // refused, where `entered`).
+    bool settled(bool entered);
 
     QWidget* titles_ = nullptr;
     // The pipe table was told damaged or missing as the window opened: one message per opening,

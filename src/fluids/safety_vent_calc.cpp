@@ -63,6 +63,14 @@ QString AirPerGallonText(float cuftPerGallon, bool si) {
     return NumberText(static_cast<float>(cuftPerGallon / kFt3PerGalPerM3PerLitre));
 }
 
+std::optional<BoxRefusal<VentTexts>> VentRefusal(const VentTexts& in, bool si) {
+    if (const std::optional<QString> message =
+            AboveAbsoluteZero(ReadNumber(in.temp), si ? TempScale::Celsius : TempScale::Fahrenheit,
+                              QString::fromUtf8(si ? kVentTempCaptionMetric : kVentTempCaptionUs)))
+        return BoxRefusal<VentTexts>{&VentTexts::temp, *message};
+    return std::nullopt;
+}
+
 VentRun SolveVentilation(const VentTexts& in, VentMethod method, LelMonitor monitor, bool si) {
     VentRun run;
     run.texts = in;
@@ -81,13 +89,7 @@ VentRun SolveVentilation(const VentTexts& in, VentMethod method, LelMonitor moni
     const double volumeFt3 = si ? v / kM3PerFt3 : v;
 
     // An oven colder than absolute zero is refused before anything changes.
-    if (const std::optional<QString> refusal =
-            AboveAbsoluteZero(temp, si ? TempScale::Celsius : TempScale::Fahrenheit,
-                              si ? QStringLiteral("Maximum Operating Temperature (C)")
-                                 : QStringLiteral("Maximum Operating Temperature (F)"))) {
-        run.refused = BoxRefusal<VentTexts>{&VentTexts::temp, *refusal};
-        return run;
-    }
+    if ((run.refused = VentRefusal(in, si))) return run;
 
     // 1. Temperature correction (250 F itself gives 1).
     const double k = tempF > kHotOvenLimitF ? kHotOvenFactor : 1.0;

@@ -61,6 +61,15 @@ struct VentTexts {
     bool operator==(const VentTexts&) const = default;
 };
 
+// The captions of the oven temperature's box in each unit system, as the window shows them; its
+// refusal names the box by the same caption.
+inline constexpr char kVentTempCaptionUs[] = "Maximum Operating Temperature (F)";
+inline constexpr char kVentTempCaptionMetric[] = "Maximum Operating Temperature (C)";
+
+// The refusal of a physically impossible entry, before anything is computed: an oven temperature
+// at or below absolute zero ("Maximum Operating Temperature (F) must be above absolute zero.").
+std::optional<BoxRefusal<VentTexts>> VentRefusal(const VentTexts& in, bool si);
+
 // Where a calculation sends the focus: nowhere, or to the entry it lacks.
 enum class VentFocus { Stay, Gpbatch, Gpm, Temp };
 

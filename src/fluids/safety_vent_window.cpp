@@ -215,9 +215,12 @@ void SAFEVENT::describeInputSet() {
         Field(QStringLiteral("Operating temperature"), txt_temp),
         Field(QStringLiteral("Chamber volume"), txt_chamber_volume),
     };
-    inputSet.afterLoad = [this] {
+    // The options and the solvent are applied as clicks, but the load calculates once, with every
+    // line in place: a refusal it meets is then that of the loaded texts.
+    inputSet.beforeApply = [this] { loading_ = true; };
+    inputSet.afterRead = [this](bool) {
+        loading_ = false;
         cmd_solve_click();
-        return true;
     };
 }
 
@@ -228,7 +231,7 @@ void SAFEVENT::Form_Load() {
          {lbl_gpm, "Maximum Evaporation Rate (Gallons/Minute)", "Maximum Evaporation Rate (Liters/Minute)"},
          {Label2, "Cubic Feet of Air Rendered Barely Explosive by One Gallon of Solvent ------->",
           "Cubic Meters of Air Rendered Barely Explosive by One Liter of Solvent ------->"},
-         {Label4, "Maximum Operating Temperature (F)", "Maximum Operating Temperature (C)"},
+         {Label4, kVentTempCaptionUs, kVentTempCaptionMetric},
          {Label3, "Total Oven Liner Volume (cubic feet)", "Total Oven Liner Volume (m3)"},
          {Label7, "Intake Air Requirement (cfm)", "Intake Air Requirement (m3/min)"},
          {Label8, "Exhaust Air Requirement (cfm)", "Exhaust Air Requirement (m3/min)"}});
@@ -288,10 +291,13 @@ LelMonitor SAFEVENT::monitor() const {
     return LelMonitor::Percent100;
 }
 
-void SAFEVENT::cmd_solve_click() {
+void SAFEVENT::solve(QString VentTexts::*entered) {
+    if (loading_) return;  // the load calculates when it has applied every line
     ActionWriter::Scope action(action_);
+    if (!boxes.settle([this](const VentTexts& in) { return VentRefusal(in, si()); }, entered))
+        return;  // the Enter's own entry refused: nothing changes
     const VentRun run = SolveVentilation(boxes.read(), method(), monitor(), si());
-    if (boxes.refuse(run.refused)) return;  // nothing changes
+    if (boxes.refuse(run.refused)) return;
     // The temperature and the volume are the user's: the calculation never writes them.
     boxes.write(
         action_.writer(), run.texts, run.failed,

@@ -32,16 +32,17 @@ class SAFEVENT : public KitWindow {
 
     void Form_Load() override;
 
-    // The calculation: the hidden SOLVE button's click, run by every entry, option and pick.
-    void cmd_solve_click();
+    // The calculation: the hidden SOLVE button's click, run by every entry, option and pick, on the
+    // boxes as they show.
+    void cmd_solve_click() { solve(); }
 
     void Combo1_Click();
-    void Combo1_KeyPress() { cmd_solve_click(); }
-    void txt_gpbatch_KeyPress() { cmd_solve_click(); }
-    void txt_gpm_KeyPress() { cmd_solve_click(); }
-    void txt_cuft_KeyPress() { cmd_solve_click(); }
-    void txt_temp_KeyPress() { cmd_solve_click(); }
-    void txt_chamber_volume_KeyPress() { cmd_solve_click(); }
+    void Combo1_KeyPress() { solve(); }
+    void txt_gpbatch_KeyPress() { solve(&VentTexts::gpbatch); }
+    void txt_gpm_KeyPress() { solve(&VentTexts::gpm); }
+    void txt_cuft_KeyPress() { solve(&VentTexts::cuft); }
+    void txt_temp_KeyPress() { solve(&VentTexts::temp); }
+    void txt_chamber_volume_KeyPress() { solve(&VentTexts::volume); }
     void opt_per_batch_click();
     void opt_per_minute_click();
     void opt_monitor_yes_Click() { cmd_solve_click(); }
@@ -112,6 +113,10 @@ class SAFEVENT : public KitWindow {
     void wireFields();
     void describeInputSet();
 
+    // The calculation. An impossible entry is refused first (its box shows its accepted text
+    // again); an Enter in `entered` refused stops it, any other action goes on with the boxes as
+    // they now show.
+    void solve(QString VentTexts::*entered = nullptr);
     VentMethod method() const;
     LelMonitor monitor() const;
     // Reads solvents.dat into the tables and the list; warns when it cannot.
@@ -126,6 +131,8 @@ class SAFEVENT : public KitWindow {
 
     // One beep per user action, however many calculations a load or a pick runs.
     ActionWriter action_;
+    // A load is applying its lines: the clicks it makes do not calculate.
+    bool loading_ = false;
 };
 
 }  // namespace kvt

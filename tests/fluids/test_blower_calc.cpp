@@ -275,6 +275,9 @@ TEST(BlowerOperatingPoint, DutyPointsWithoutAResult) {
         {"no flow", "0", "1", false},
         {"negative flow", "-1", "1", false},
         {"no number", "abc", "1", false},
+        {"no figure as a whole", "12abc", "1", false},
+        {"empty", "", "1", false},
+        {"a negative pressure", "1000", "-1", false},
         {"no flow, metric", "0", "500", true},
         // The speed beyond any double.
         {"flow 1e308", "1e308", "1", false},
@@ -296,6 +299,38 @@ TEST(BlowerOperatingPoint, DutyPointsWithoutAResult) {
     // 999,990 cfm is shown.
     EXPECT_TRUE(CalculateBlower("1000000", "0.01", false, Wheel("Flat")).failed);
     EXPECT_FALSE(CalculateBlower("999990", "0.01", false, Wheel("Flat")).failed);
+}
+
+// A duty point no wheel can meet is refused, naming the box by the caption the window shows (its
+// blanks closed up); an absent flow (empty, or no number as a whole) is no refusal.
+TEST(BlowerOperatingPoint, ImpossibleDutyPointsAreRefused) {
+    struct Case {
+        const char* cfm;
+        const char* inH2O;
+        bool si;
+        std::optional<BlowerInput> box;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"0", "1", false, BlowerInput::Flow, "Flow Rate (CFM) must be more than 0."},
+        {"-0.5", "500", true, BlowerInput::Flow, "Flow Rate (m3/s) must be more than 0."},
+        {"1000", "-1", false, BlowerInput::Static, "Static Pressure (in H2O) must not be negative."},
+        {"0.5", "-248.7", true, BlowerInput::Static, "Static Pressure (Pa) must not be negative."},
+        // The flow first, in the window's reading order.
+        {"-1", "-1", false, BlowerInput::Flow, "Flow Rate (CFM) must be more than 0."},
+        {"1000", "0", false, std::nullopt, ""},
+        {"abc", "1", false, std::nullopt, ""},
+        {"", "1", true, std::nullopt, ""},
+        {"abc", "-1", false, BlowerInput::Static, "Static Pressure (in H2O) must not be negative."},
+    };
+    for (const Case& c : cases) {
+        const auto r = BlowerRefusal(c.cfm, c.inH2O, c.si);
+        EXPECT_EQ(r ? std::optional(r->box) : std::nullopt, c.box) << c.cfm << " " << c.inH2O;
+        EXPECT_EQ(r ? r->message : QString(), c.message) << c.cfm << " " << c.inH2O;
+    }
+    // The message names the box by the caption the window shows.
+    EXPECT_EQ(QString::fromUtf8(kBlowerFlowCaptionUs).simplified() + " must be more than 0.",
+              BlowerRefusal("0", "1", false)->message);
 }
 
 // ---- The curve at system speed ------------------------------------------------------------------

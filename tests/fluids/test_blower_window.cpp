@@ -204,60 +204,83 @@ TEST(BlowerWindow, AnUnknownNameChangesNothing) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(BlowerWindow, DutyPointsWithoutAResultBeepOnceAndChangeNothing) {
+// A duty point without a result (an emptied flow, a flow that is no number, a speed or a free
+// delivery beyond any figure) leaves nothing of the last duty point: the speed, the power, the
+// list, the chart and the readouts are emptied, with one beep and no message.
+TEST(BlowerWindow, DutyPointsWithoutAResultAreEmptiedWithOneBeep) {
     struct Case {
         const char* name;
         QLineEdit* BLOWERS::*box;
         QString text;
     };
     const std::vector<Case> cases = {
-        {"flow 1e308", &BLOWERS::txt_cfm, "1e308"},
-        {"pressure 1e308", &BLOWERS::TXT_STATIC, "1e308"},
+        {"flow emptied", &BLOWERS::txt_cfm, ""},    {"flow abc", &BLOWERS::txt_cfm, "abc"},
+        {"flow 12abc", &BLOWERS::txt_cfm, "12abc"}, {"flow 1e300", &BLOWERS::txt_cfm, "1e300"},
+        {"flow 1e308", &BLOWERS::txt_cfm, "1e308"}, {"pressure 1e308", &BLOWERS::TXT_STATIC, "1e308"},
     };
     for (bool si : {false, true}) {
         for (const Case& c : cases) {
             FixtureRun run(si);
             BLOWERS* w = OpenWindow();
-            const Shown before = ShownIn(w);
             QElapsedTimer clock;
             clock.start();
             EnterText(w->*c.box, c.text);
             EXPECT_LT(clock.elapsed(), 2000) << c.name;
             EXPECT_EQ(run.fake().beeps, 1) << c.name << si;
-            EXPECT_EQ(ShownIn(w), before) << c.name << si;
+            EXPECT_EQ(ShownIn(w), (Shown{"", "", {}, {}, 0, 0, "", "", ""})) << c.name << si;
+            EXPECT_EQ(w->Graph1->titleText(), si ? kBlowerChartTitleSi : kBlowerChartTitleUs);
+            EXPECT_FALSE(w->Graph1->flowLabelsVisible()) << c.name;
+            EXPECT_EQ((w->*c.box)->text(), c.text) << c.name;
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
             EXPECT_TRUE(run.fake().messages.empty()) << c.name;
+
+            // The next duty point with a result shows it whole.
+            EnterText(w->*c.box, (w->*c.box == w->txt_cfm) ? (si ? "0.5" : "1000") : (si ? "500" : "1"));
+            const BlowerRun r = Expected(si ? "Test mm" : "Test", si ? "0.5" : "1000", si ? "500" : "1", si);
+            EXPECT_EQ(w->txt_RPM->text(), r.rpmText) << c.name;
+            EXPECT_EQ(w->List1->count(), r.display.listLines.size()) << c.name;
+            EXPECT_EQ(w->Graph1->categories().size(), r.display.chartRows.size()) << c.name;
+            EXPECT_TRUE(w->Graph1->flowLabelsVisible()) << c.name;
         }
     }
 }
 
-// A flow of 0 or less has no operating point: one message names the box, which shows its accepted
-// flow again, and nothing else changes. An emptied box keeps the window's beep.
-TEST(BlowerWindow, AFlowOfZeroOrLessIsRefused) {
+// A flow of 0 or less, or a negative static pressure (-1 in H2O gave 1723 rpm), has no operating
+// point: one message names the box, which shows its accepted text again, and nothing else changes.
+TEST(BlowerWindow, AnImpossibleDutyPointIsRefused) {
+    struct Case {
+        QLineEdit* BLOWERS::*box;
+        const char* typed;
+        const char* us;
+        const char* si;
+    };
+    const std::vector<Case> cases = {
+        {&BLOWERS::txt_cfm, "-1000", "Flow Rate (CFM) must be more than 0.",
+         "Flow Rate (m3/s) must be more than 0."},
+        {&BLOWERS::txt_cfm, "0", "Flow Rate (CFM) must be more than 0.",
+         "Flow Rate (m3/s) must be more than 0."},
+        {&BLOWERS::TXT_STATIC, "-1", "Static Pressure (in H2O) must not be negative.",
+         "Static Pressure (Pa) must not be negative."},
+    };
     for (bool si : {false, true}) {
         FixtureRun run(si);
         BLOWERS* w = OpenWindow();
         const Shown before = ShownIn(w);
-        const QString flow = w->txt_cfm->text();
-        for (const char* typed : {si ? "-0.5" : "-1000", "0"}) {
+        for (const Case& c : cases) {
+            const QString accepted = (w->*c.box)->text();
             run.fake().expectMessage();
-            EnterText(w->txt_cfm, typed);
-            EXPECT_EQ(w->txt_cfm->text(), flow) << typed;
-            EXPECT_EQ(ShownIn(w), before) << si << " " << typed;
-        }
-        ASSERT_EQ(run.fake().messages.size(), 2u) << si;
-        for (const auto& m : run.fake().messages) {
-            EXPECT_EQ(m.text,
-                      si ? "Flow Rate (m3/s) must be more than 0." : "Flow Rate (CFM) must be more than 0.");
+            EnterText(w->*c.box, c.typed);
+            EXPECT_EQ((w->*c.box)->text(), accepted) << c.typed;
+            EXPECT_EQ(ShownIn(w), before) << si << " " << c.typed;
+            ASSERT_FALSE(run.fake().messages.empty());
+            const auto& m = run.fake().messages.back();
+            EXPECT_EQ(m.text, si ? c.si : c.us);
             EXPECT_EQ(m.style, Msg::OkOnly + Msg::Exclamation);
             EXPECT_EQ(m.title, kProductTitle);
         }
+        EXPECT_EQ(run.fake().messages.size(), cases.size()) << si;
         EXPECT_EQ(run.fake().beeps, 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-
-        EnterText(w->txt_cfm, "");
-        EXPECT_EQ(run.fake().messages.size(), 2u);
-        EXPECT_EQ(run.fake().beeps, 1);
     }
 }
 
@@ -429,6 +452,25 @@ TEST(BlowerWindow, LoadOfAFaultyFile) {
             EXPECT_EQ(ShownIn(w), before) << c.name;
         }
     }
+}
+
+// A load whose static pressure is refused: one message, the box shows what it showed before the
+// load, and the wheel and the flow are the file's, calculated with the boxes as they show.
+TEST(BlowerWindow, ALoadedNegativePressureIsRefused) {
+    FixtureRun run;
+    BLOWERS* w = OpenWindow();
+    run.fake().fileAnswers.push_back(
+        run.writeDataFile("neg.dta", "BLOWERS\r\nCFM,1500\r\nStatic,-1\r\nWheel, 1 \r\n"));
+    run.fake().expectMessage();
+    w->Command3->click();
+    Settle();
+    ASSERT_EQ(run.fake().messages.size(), 1u);
+    EXPECT_EQ(run.fake().messages[0].text, "Static Pressure (in H2O) must not be negative.");
+    EXPECT_EQ(w->TXT_STATIC->text(), "1");
+    EXPECT_EQ(w->txt_cfm->text(), "1500");
+    EXPECT_EQ(w->CMB_WHEEL->currentText(), "Big");
+    EXPECT_EQ(w->txt_RPM->text(), Expected("Big", "1500", "1").rpmText);
+    EXPECT_EQ(run.fake().beeps, 0);
 }
 
 TEST(BlowerWindow, AUnitSwitchWhileOpenLeavesTheCatalogueAndUnitsAsLoaded) {

@@ -134,6 +134,14 @@ TEST(ConvectionCalc, ImpossibleInputsAreRefused) {
         {Inputs("0", "-273.1", "-273.1", ""), "", ""},
         {Inputs("0", "-459.66", "70", ""), "", "Surface Temperature (C) must be above absolute zero."},
         {Inputs("", "", "", ""), "", ""},
+        // A negative area (today's total of -219.700 for 300 fpm, 150 over 70 and -1 ft2); none
+        // exchanges nothing.
+        {Inputs("300", "150", "70", "-1"), "Total Surface Area (ft2) must not be negative.",
+         "Total Surface Area (m2) must not be negative."},
+        {Inputs("300", "150", "70", "0"), "", ""},
+        // The boxes in reading order: the velocity before the area.
+        {Inputs("-1", "150", "70", "-1"), "Air Velocity (fpm) must not be negative.",
+         "Air Velocity (m/s) must not be negative."},
     };
     for (const Case& c : cases)
         for (bool si : {false, true})
@@ -313,6 +321,37 @@ TEST(ConvectionWindow, SaveAndLoad) {
 }
 
 // A switch of units while the window is open reaches it when it next loads.
+// A load whose area is refused, over an area typed negative: one message; the area shows what it
+// showed before, the orientation and the other texts are the file's, and the results follow the
+// boxes as they show.
+TEST(ConvectionWindow, ALoadedNegativeAreaIsRefusedOnce) {
+    for (bool si : {false, true}) {
+        TestRun run(false);
+        GENERAL().units_si = si;
+        convectn* w = OpenWindow();
+        EnterText(w->txt_fpm, "3");
+        EnterText(w->txt_surf_temp, "60");
+        EnterText(w->txt_sq_ft, "10");
+        w->txt_sq_ft->selectAll();
+        QTest::keyClicks(w->txt_sq_ft, "-1");
+        const QString path =
+            run.writeDataFile("neg.dta",
+                              "CONVECTION\r\nVelocity,2\r\nSurface temp,50\r\nAmbient temp,20\r\n"
+                              "Surface area,-2\r\nOrientation,Top\r\n");
+        run.fake().fileAnswers.push_back(path);
+        run.fake().expectMessage();
+        w->Command3->click();
+        Settle();
+        ASSERT_EQ(run.fake().messages.size(), 1u) << si;
+        EXPECT_EQ(run.fake().messages[0].text, si ? "Total Surface Area (m2) must not be negative."
+                                                  : "Total Surface Area (ft2) must not be negative.");
+        EXPECT_TRUE(w->opt_top->isChecked());
+        EXPECT_EQ(w->boxes.read(),
+                  CalcConvection(Inputs("2", "50", "20", "10"), SurfaceOrientation::Top, si).texts)
+            << si;
+    }
+}
+
 TEST(ConvectionWindow, KeepsTheUnitSystemItOpenedIn) {
     TestRun run(false);
     convectn* w = OpenWindow();

@@ -152,13 +152,31 @@ TEST(PerforatedPlateCalc, FlowAndAreaGiveTheVelocity) {
         {"an area with no number becomes 1", {"none", "750", "7", "70", "", "", ""}, "1", "750."},
         {"2 ft2", {"2", "1000", "7", "70", "", "", ""}, "2", "500."},
         {"the metric defaults", {"0.0929", "0.472", "", "21", "", "", ""}, "0.0929", "5.08"},
+        // A velocity beyond any figure: no velocity, and no drop beside it.
+        {"flow / area beyond a double", {"1e-10", "1e300", "1000", "70", "", "", "14.371"}, "1e-10", ""},
     };
     for (const Case& c : cases) {
         const PerfRun r = ReconcileFlow(c.in);
         EXPECT_EQ(r.texts.sqft, c.area) << c.name;
         EXPECT_EQ(r.texts.fpm, c.velocity) << c.name;
         EXPECT_EQ(r.texts.cfm, c.in.cfm) << c.name;
+        EXPECT_EQ(r.failed, c.velocity.isEmpty()) << c.name;
+        EXPECT_EQ(r.texts.pDrop, c.velocity.isEmpty() ? QString() : c.in.pDrop) << c.name;
     }
+}
+
+// Enter in the flow with a velocity that has no value: the velocity and the drop are emptied with
+// one beep, never the drop of an earlier velocity (or of the emptied one read as 0).
+TEST(PerforatedPlateWindow, AFlowWithoutAVelocityLeavesNoDrop) {
+    TestRun run(false);
+    GENERAL().units_si = false;
+    perfloss* w = OpenWindow();
+    EnterText(w->txt_sqft, "1e-10");
+    EnterText(w->txt_cfm, "1e300");
+    EXPECT_EQ(w->txt_fpm->text(), "");
+    EXPECT_EQ(Shown(w), QStringList({"1.000", "0.075", ""}));
+    EXPECT_EQ(run.fake().beeps, 1);
+    EXPECT_TRUE(run.fake().messages.empty());
 }
 
 TEST(PerforatedPlateWindow, OpensComputedForTheFirstPattern) {

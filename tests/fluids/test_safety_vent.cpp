@@ -537,6 +537,43 @@ TEST(SafetyVentWindow, LoadWithASolventTheListDoesNotHave) {
     }
 }
 
+// A load whose temperature is refused, over a temperature typed below absolute zero: one message;
+// the temperature shows what it showed before, the options, the solvent and the other texts are
+// the file's, and the results follow the boxes as they show.
+TEST(SafetyVentWindow, ALoadedTemperatureBelowAbsoluteZeroIsRefusedOnce) {
+    for (bool si : {false, true}) {
+        TestRun run(false);
+        GENERAL().units_si = si;
+        SAFEVENT* w = OpenWindow(run);
+        EnterText(w->txt_gpbatch, "1");
+        EnterText(w->txt_temp, "300");
+        w->txt_temp->selectAll();
+        QTest::keyClicks(w->txt_temp, "-500");
+        const QString path = run.writeDataFile(
+            "cold.dta",
+            "SAFETY VENTILATION\r\nMethod,Per minute\r\nMonitor,Option 2\r\nGallons per batch,2\r\n"
+            "Gallons per minute,0.5\r\nSolvent, 1 \r\nCubic feet per gallon,3000\r\n"
+            "Operating temperature,-600\r\nChamber volume,50\r\n");
+        run.fake().fileAnswers.push_back(path);
+        run.fake().expectMessage();
+        w->Command2->click();
+        Settle();
+        ASSERT_EQ(run.fake().messages.size(), 1u) << si;
+        EXPECT_EQ(run.fake().messages[0].text,
+                  si ? "Maximum Operating Temperature (C) must be above absolute zero."
+                     : "Maximum Operating Temperature (F) must be above absolute zero.");
+        EXPECT_EQ(w->txt_temp->text(), "300") << si;
+        EXPECT_TRUE(w->opt_per_minute->isChecked());
+        EXPECT_TRUE(w->opt_monitor_no_25->isChecked());
+        EXPECT_EQ(w->Combo1->currentIndex(), 1);
+        EXPECT_EQ(w->txt_cuft->text(), "3000");
+        const VentRun expected =
+            SolveVentilation(w->boxes.read(), VentMethod::PerMinute, LelMonitor::Percent25, si);
+        EXPECT_EQ(w->boxes.read(), expected.texts) << si;
+        EXPECT_FALSE(w->txt_intake->text().isEmpty()) << si;
+    }
+}
+
 TEST(SafetyVentWindow, LoadRefusesAnotherWindowsFile) {
     TestRun run(false);
     SAFEVENT* w = OpenWindow(run);
