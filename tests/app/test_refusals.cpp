@@ -22,6 +22,7 @@
 #include "fluids/blower_window.h"
 #include "fluids/convection_window.h"
 #include "fluids/fan_law_window.h"
+#include "fluids/fluid_flow_window.h"
 #include "fluids/orifice_window.h"
 #include "fluids/perforated_plate_window.h"
 #include "fluids/pipe_data_window.h"
@@ -146,14 +147,6 @@ const std::vector<Row>& Rows() {
          "txt_rpm2",
          false,
          {Enter{"txt_degf2", "100"}}},
-        {"fan laws: a base speed of 0 met by an adjusted speed",
-         FanLawCalc::kName,
-         {},
-         {"txt_rpm2", "2000"},
-         "rpm1",
-         false,
-         {Enter{"txt_rpm2", "2000"}},
-         Type{"rpm1", "0"}},
         {"psychrometrics: a Celsius dew point above the dry bulb",
          Psychro::kName,
          {},
@@ -262,6 +255,48 @@ const std::vector<Row>& Rows() {
         // Perforated plate, convection, blowers, safety ventilation, pipe data.
 
         // Orifice, fluid flow, fan laws, psychrometrics.
+        {"orifice: a negative diameter",
+         FlowCalc::kName,
+         {},
+         {"dia", "-1"},
+         "dia",
+         false,
+         {Enter{"pressure", "1"}}},
+        {"fluid flow: a density of 0",
+         flow_2::kName,
+         {Enter{"txt_diameter", "50"}},
+         {"txt_density", "0"},
+         "txt_density",
+         false,
+         {Enter{"txt_gpm", "50"}}},
+        {"fluid flow: a negative flow",
+         flow_2::kName,
+         {Enter{"txt_diameter", "50"}},
+         {"txt_gpm", "-10"},
+         "txt_gpm",
+         false,
+         {Enter{"txt_gpm", "50"}}},
+        {"psychrometrics: a Celsius dew point below the range of its formula",
+         Psychro::kName,
+         {},
+         {"DewPointC", "-260"},
+         "DewPointC",
+         false,
+         {Enter{"DryBulbF", "95"}}},
+        {"psychrometrics: a Fahrenheit dew point below the range of its formula",
+         Psychro::kName,
+         {},
+         {"DewPointF", "-240"},
+         "DewPointF",
+         false,
+         {Enter{"DryBulbF", "95"}}},
+        {"psychrometrics: a dew point that shows as its limit",
+         Psychro::kName,
+         {Enter{"rh", "10"}, Enter{"DryBulbC", "120"}},
+         {"DewPointC", "99.79"},
+         "DewPointC",
+         false,
+         {Enter{"DewPointC", "99.7"}}},
 
         // Beams, V-belts, belt conveyor, columns, areas, temperature conversion.
     };
@@ -329,6 +364,46 @@ const std::vector<MetRow>& MetRows() {
         // Convection, blowers, safety ventilation, pipe data.
 
         // Orifice, fluid flow, fan laws, psychrometrics.
+        {"orifice: an edge option over an area that is no number",
+         FlowCalc::kName,
+         {Enter{"pressure", "1"}, Enter{"dia", "1"}},
+         {"area", "abc"},
+         {Click{"RoundEdge"}}},
+        {"orifice: an Enter in the pressure over a negative area",
+         FlowCalc::kName,
+         {Enter{"dia", "1"}},
+         {"area", "-1"},
+         {Enter{"pressure", "1"}}},
+        {"fluid flow: an Enter in the flow over a density of 0",
+         flow_2::kName,
+         {Enter{"txt_diameter", "50"}},
+         {"txt_density", "0"},
+         {Enter{"txt_gpm", "50"}}},
+        {"fluid flow: an Enter in the length over a negative flow",
+         flow_2::kName,
+         {Enter{"txt_diameter", "50"}, Enter{"txt_gpm", "50"}},
+         {"txt_gpm", "-10"},
+         {Enter{"txt_length", "200"}}},
+        {"fan laws: an adjusted speed over a base speed of 0",
+         FanLawCalc::kName,
+         {},
+         {"rpm1", "0"},
+         {Enter{"txt_rpm2", "2000"}}},
+        {"fan laws: an adjusted temperature over a negative base flow",
+         FanLawCalc::kName,
+         {},
+         {"cfm1", "-5"},
+         {Enter{"txt_degf2", "100"}}},
+        {"psychrometrics: a dry bulb over a dew point below the range of its formula",
+         Psychro::kName,
+         {},
+         {"DewPointC", "-260"},
+         {Enter{"DryBulbF", "95"}}},
+        {"psychrometrics: a Celsius dry bulb over a dew point that is no number",
+         Psychro::kName,
+         {},
+         {"DewPointF", "abc"},
+         {Enter{"DryBulbC", "30"}}},
 
         // Beams, V-belts, belt conveyor, columns, areas, temperature conversion.
     };
