@@ -245,8 +245,7 @@ FanLawResult EnterInBaseFlow(const FanLawTexts& in, bool si) {
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     if (!Positive(in.cfm1)) return r;
-    const Qty q1 = Read(in.cfm1);
-    if (!q1) return r;
+    const Qty q1 = Entered(in.cfm1, r);
     PutMasked(r.texts.massflow1, MassFlow(q1, Read(in.degf1), si), "#", r.failed);
     return r;
 }

@@ -93,7 +93,8 @@ TEST(FanLawCalc, BaseMassFlow) {
         {"below 0.5 the mask leaves it empty", false, "0.0001", "70.0", ""},
         {"zero flow writes nothing", false, "0", "200", "4500"},
         {"empty flow writes nothing", false, "", "200", "4500"},
-        {"a leading number is no number", false, "12abc", "200", "4500"},
+        // A figure above zero read leniently that is no number: no mass flow, with the beep.
+        {"a leading number is no number", false, "12abc", "200", ""},
         {"no base temperature: no mass flow", false, "1000", "x", ""},
     };
     for (const Case& c : cases) {
@@ -105,7 +106,7 @@ TEST(FanLawCalc, BaseMassFlow) {
         in.cfm1 = QString::fromLatin1(c.cfm1);
         in.massflow1 = r.texts.massflow1;
         EXPECT_EQ(r.texts, in) << c.name << ": nothing else changes";
-        EXPECT_FALSE(r.failed) << c.name;
+        EXPECT_EQ(r.failed, c.cfm1 == std::string("12abc")) << c.name;
         EXPECT_FALSE(r.refused) << c.name;
     }
 }
