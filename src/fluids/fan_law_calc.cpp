@@ -214,6 +214,10 @@ QString InColumn(const QString& caption, bool base) {
     return caption + QStringLiteral(" (") + FanColumnHeading(base) + QLatin1Char(')');
 }
 
+std::optional<BoxRefusal<FanLawTexts>> FanLawRefusal(const FanLawTexts& in, bool si) {
+    return FirstBeyond(in, si, {kRpm1, kCfm1, kHz1, kDegF1, kDegC1, kRpm2, kCfm2, kHz2, kDegF2, kDegC2});
+}
+
 const char* FanFlowMask(bool si) { return si ? "#.###" : "#"; }
 
 FanLawTexts FanLawDefaults(bool si) {

@@ -59,6 +59,10 @@ QString FanColumnHeading(bool base);
 // A box named in a message: its caption and its column ("RPM (Adjusted Conditions)").
 QString InColumn(const QString& caption, bool base);
 
+// The first box, in the order of the columns, that holds an impossible quantity: what an Enter
+// settles besides the boxes it reads, so that no box keeps an impossible figure.
+std::optional<BoxRefusal<FanLawTexts>> FanLawRefusal(const FanLawTexts& in, bool si);
+
 // The mask of a volume flow: whole cfm, or m3/s to three decimals.
 const char* FanFlowMask(bool si);
 

@@ -166,10 +166,13 @@ void FanLawCalc::Form_Load() {
 }
 
 void FanLawCalc::run(FanLawResult (*handler)(const FanLawTexts&, bool), QString FanLawTexts::*entered) {
-    // A refusal in another box the Enter reads puts that box back and the Enter goes on; the
-    // entered box's own refusal stops it.
-    if (!boxes.settle([this, handler](const FanLawTexts& in) { return handler(in, si()).refused; }, entered))
-        return;
+    // The Enter's own refusals first (the entered box's stops it), then any other box's: a refused
+    // box shows its accepted text again and the Enter goes on.
+    const auto check = [this, handler](const FanLawTexts& in) {
+        const std::optional<BoxRefusal<FanLawTexts>> r = handler(in, si()).refused;
+        return r ? r : FanLawRefusal(in, si());
+    };
+    if (!boxes.settle(check, entered)) return;
     boxes.write(handler(boxes.read(), si()));
 }
 

@@ -203,7 +203,7 @@ OrificeResult SelectEdge(const OrificeTexts& in, EdgeType edge, bool si) {
     return r;
 }
 
-std::optional<OrificeRefusal> OrificeLoadRefusal(const OrificeTexts& in, bool si) {
+std::optional<OrificeRefusal> OrificeBoxRefusal(const OrificeTexts& in, bool si) {
     return FirstRefused(
         in, {OrificeBox::Dia, OrificeBox::Area, OrificeBox::Pressure, OrificeBox::Flow, OrificeBox::Dc}, si);
 }

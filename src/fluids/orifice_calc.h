@@ -83,7 +83,8 @@ OrificeResult EnterInDc(const OrificeTexts& in, bool si);
 // An edge option becomes selected: its coefficient into `dc`, then the flow as EnterInDc.
 OrificeResult SelectEdge(const OrificeTexts& in, EdgeType edge, bool si);
 
-// A loaded set: the first of the five boxes, in order, that a handler would refuse.
-std::optional<OrificeRefusal> OrificeLoadRefusal(const OrificeTexts& in, bool si);
+// The first of the five boxes, in order, that a handler would refuse: what a load, or an action that
+// does not read the box, settles before it goes on, so that no box keeps an impossible figure.
+std::optional<OrificeRefusal> OrificeBoxRefusal(const OrificeTexts& in, bool si);
 
 }  // namespace kvt

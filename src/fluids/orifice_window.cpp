@@ -136,7 +136,7 @@ void FlowCalc::describeInputSet() {
     // and the flow follows the boxes as they now show. A flow with no real result (its box
     // emptied) is reported as the load's read error.
     inputSet.afterLoad = [this] {
-        if (!boxes.settle([this](const OrificeTexts& in) { return OrificeLoadRefusal(in, si()); }))
+        if (!boxes.settle([this](const OrificeTexts& in) { return OrificeBoxRefusal(in, si()); }))
             return true;
         const OrificeResult r = EnterInDc(boxes.read(), si());
         if (r.refused) return true;
@@ -155,9 +155,13 @@ void FlowCalc::Form_Load() {
 
 void FlowCalc::run(OrificeResult (*handler)(const OrificeTexts&, bool), QString OrificeTexts::*entered) {
     ActionWriter::Scope action(action_);
-    // A refusal in another box the handler reads puts that box back; the Enter then goes on.
-    if (!boxes.settle([this, handler](const OrificeTexts& in) { return handler(in, si()).refused; }, entered))
-        return;
+    // The handler's own refusals first (the entered box's stops the Enter), then any other box's: a
+    // refused box shows its accepted text again and the Enter goes on.
+    const auto check = [this, handler](const OrificeTexts& in) {
+        const std::optional<OrificeRefusal> r = handler(in, si()).refused;
+        return r ? r : OrificeBoxRefusal(in, si());
+    };
+    if (!boxes.settle(check, entered)) return;
     boxes.write(action_.writer(), handler(boxes.read(), si()));
 }
 
@@ -176,7 +180,10 @@ void FlowCalc::selectEdge(EdgeType edge) {
     }
     // The option's coefficient goes into its box whatever else is refused; the flow follows the
     // area and pressure as they show once their refusals are settled.
-    const auto check = [this, edge](const OrificeTexts& in) { return SelectEdge(in, edge, si()).refused; };
+    const auto check = [this, edge](const OrificeTexts& in) {
+        const OrificeResult r = SelectEdge(in, edge, si());
+        return r.refused ? r.refused : OrificeBoxRefusal(r.texts, si());
+    };
     const bool settled = boxes.settle(check);
     const OrificeResult r = SelectEdge(boxes.read(), edge, si());
     if (!settled || r.refused) {

@@ -440,10 +440,14 @@ TEST(OrificeWindow, AnEnterInAnotherBoxPutsARefusedBoxBackAndGoesOn) {
     FlowCalc* w = OpenWindow();
     EnterText(w->area, "0.01");
     EnterText(w->dc, "0.6");
+    EnterText(w->pressure, "100");
+    // A box the Enter does not read is settled all the same: no box keeps an impossible figure.
     w->dia->selectAll();
     QTest::keyClicks(w->dia, "-1");
+    run.fake().expectMessage();
     EnterText(w->pressure, "100");
-    EXPECT_TRUE(run.fake().messages.empty()) << "the pressure's Enter reads no diameter";
+    EXPECT_EQ(run.fake().lastMessage(), "Diameter (m) must not be negative.");
+    EXPECT_EQ(w->dia->text(), ".112838") << "the diameter the area Enter wrote";
     w->area->selectAll();
     QTest::keyClicks(w->area, "-0.01");
     run.fake().expectMessage();
