@@ -81,24 +81,23 @@ struct Limited {
     QString FanLawTexts::*field;
     Kind kind;
     bool base;
-    const char* caption = nullptr;  // a speed or frequency's caption
+    FanQuantity quantity = FanQuantity::Flow;  // whose caption names the box
     TempScale scale = TempScale::Fahrenheit;
 };
-constexpr Limited kRpm1{&FanLawTexts::rpm1, Limited::Positive, true, "RPM"};
-constexpr Limited kRpm2{&FanLawTexts::rpm2, Limited::Positive, false, "RPM"};
-constexpr Limited kHz1{&FanLawTexts::hz1, Limited::Positive, true, "Hz"};
-constexpr Limited kHz2{&FanLawTexts::hz2, Limited::Positive, false, "Hz"};
+constexpr Limited kRpm1{&FanLawTexts::rpm1, Limited::Positive, true, FanQuantity::Speed};
+constexpr Limited kRpm2{&FanLawTexts::rpm2, Limited::Positive, false, FanQuantity::Speed};
+constexpr Limited kHz1{&FanLawTexts::hz1, Limited::Positive, true, FanQuantity::Frequency};
+constexpr Limited kHz2{&FanLawTexts::hz2, Limited::Positive, false, FanQuantity::Frequency};
 constexpr Limited kCfm1{&FanLawTexts::cfm1, Limited::Flow, true};
 constexpr Limited kCfm2{&FanLawTexts::cfm2, Limited::Flow, false};
-constexpr Limited kDegF1{&FanLawTexts::degf1, Limited::Temperature, true, nullptr, TempScale::Fahrenheit};
-constexpr Limited kDegC1{&FanLawTexts::degc1, Limited::Temperature, true, nullptr, TempScale::Celsius};
-constexpr Limited kDegF2{&FanLawTexts::degf2, Limited::Temperature, false, nullptr, TempScale::Fahrenheit};
-constexpr Limited kDegC2{&FanLawTexts::degc2, Limited::Temperature, false, nullptr, TempScale::Celsius};
-
-QString InColumn(const QString& caption, bool base) {
-    return caption +
-           (base ? QStringLiteral(" (Initial Conditions)") : QStringLiteral(" (Adjusted Conditions)"));
-}
+constexpr Limited kDegF1{&FanLawTexts::degf1, Limited::Temperature, true, FanQuantity::DegF,
+                         TempScale::Fahrenheit};
+constexpr Limited kDegC1{&FanLawTexts::degc1, Limited::Temperature, true, FanQuantity::DegC,
+                         TempScale::Celsius};
+constexpr Limited kDegF2{&FanLawTexts::degf2, Limited::Temperature, false, FanQuantity::DegF,
+                         TempScale::Fahrenheit};
+constexpr Limited kDegC2{&FanLawTexts::degc2, Limited::Temperature, false, FanQuantity::DegC,
+                         TempScale::Celsius};
 
 using FanRefusal = BoxRefusal<FanLawTexts>;
 
@@ -107,19 +106,16 @@ std::optional<FanRefusal> Beyond(const FanLawTexts& in, bool si, const Limited& 
     const Qty q = Read(in.*box.field);
     if (!q) return std::nullopt;
     std::optional<QString> message;
+    const QString name = InColumn(FanCaption(box.quantity, si), box.base);
     switch (box.kind) {
         case Limited::Positive:
-            message = MoreThanZero(*q, InColumn(QString::fromLatin1(box.caption), box.base));
+            message = MoreThanZero(*q, name);
             break;
         case Limited::Flow:
-            message =
-                NotNegative(*q, InColumn(si ? QStringLiteral("m3/s") : QStringLiteral("cfm"), box.base));
+            message = NotNegative(*q, name);
             break;
         case Limited::Temperature:
-            message = AboveAbsoluteZero(*q, box.scale,
-                                        InColumn(box.scale == TempScale::Fahrenheit ? QStringLiteral("Deg.F")
-                                                                                    : QStringLiteral("Deg.C"),
-                                                 box.base));
+            message = AboveAbsoluteZero(*q, box.scale, name);
             break;
     }
     if (!message) return std::nullopt;
@@ -133,6 +129,14 @@ std::optional<FanRefusal> FirstBeyond(const FanLawTexts& in, bool si, std::initi
     for (const Limited& box : boxes)
         if (std::optional<FanRefusal> refused = Beyond(in, si, box)) return refused;
     return std::nullopt;
+}
+
+// The quantity of the box the Enter was in. One that is no number gives no result: every result
+// it gives is emptied, and the run fails (one beep).
+Qty Entered(const QString& text, FanLawResult& r) {
+    const Qty q = Read(text);
+    if (!q) r.failed = true;
+    return q;
 }
 
 // A refused Enter: the texts as they were and the refusal.
@@ -178,6 +182,42 @@ FanLawResult AdjustedTemperature(FanLawResult r, const FanLawTexts& in, const Qt
 
 }  // namespace
 
+QString FanCaption(FanQuantity q, bool si) {
+    switch (q) {
+        case FanQuantity::Speed:
+            return QStringLiteral("RPM");
+        case FanQuantity::Flow:
+            return si ? QStringLiteral("m3/s") : QStringLiteral("cfm");
+        case FanQuantity::MassFlow:
+            return si ? QStringLiteral("kg/h") : QStringLiteral("lb/h");
+        case FanQuantity::Pressure:
+            return si ? QStringLiteral("Pa") : QStringLiteral("in H2O");
+        case FanQuantity::Power:
+            return si ? QStringLiteral("kW") : QStringLiteral("hp");
+        case FanQuantity::Frequency:
+            return QStringLiteral("Hz");
+        case FanQuantity::DegF:
+            return QStringLiteral("Deg.F");
+        case FanQuantity::DegC:
+            return QStringLiteral("Deg.C");
+        case FanQuantity::Ratio:
+            break;
+    }
+    return QStringLiteral("ATR");
+}
+
+QString FanColumnHeading(bool base) {
+    return base ? QStringLiteral("Initial Conditions") : QStringLiteral("Adjusted Conditions");
+}
+
+QString InColumn(const QString& caption, bool base) {
+    return caption + QStringLiteral(" (") + FanColumnHeading(base) + QLatin1Char(')');
+}
+
+std::optional<BoxRefusal<FanLawTexts>> FanLawRefusal(const FanLawTexts& in, bool si) {
+    return FirstBeyond(in, si, {kRpm1, kCfm1, kHz1, kDegF1, kDegC1, kRpm2, kCfm2, kHz2, kDegF2, kDegC2});
+}
+
 const char* FanFlowMask(bool si) { return si ? "#.###" : "#"; }
 
 FanLawTexts FanLawDefaults(bool si) {
@@ -209,8 +249,7 @@ FanLawResult EnterInBaseFlow(const FanLawTexts& in, bool si) {
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
     if (!Positive(in.cfm1)) return r;
-    const Qty q1 = Read(in.cfm1);
-    if (!q1) return r;
+    const Qty q1 = Entered(in.cfm1, r);
     PutMasked(r.texts.massflow1, MassFlow(q1, Read(in.degf1), si), "#", r.failed);
     return r;
 }
@@ -219,8 +258,7 @@ FanLawResult EnterInSpeed2(const FanLawTexts& in, bool si) {
     if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kRpm2, kRpm1, kHz1, kCfm1, kDegF2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
-    const Qty n2 = Read(in.rpm2);
-    if (!n2) return r;
+    const Qty n2 = Entered(in.rpm2, r);
     const Qty n1 = Read(in.rpm1);
     const Qty a = Read(in.atr);
     const Qty ratio = Of([](double n2, double n1) { return n2 / n1; }, n2, n1);
@@ -237,8 +275,7 @@ FanLawResult EnterInFlow2(const FanLawTexts& in, bool si) {
     if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kCfm2, kCfm1, kRpm1, kHz1, kDegF2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
-    const Qty q2 = Read(in.cfm2);
-    if (!q2) return r;
+    const Qty q2 = Entered(in.cfm2, r);
     const Qty q1 = Read(in.cfm1);
     const Qty a = Read(in.atr);
     const Qty ratio = Of([](double q2, double q1) { return q2 / q1; }, q2, q1);
@@ -255,8 +292,7 @@ FanLawResult EnterInPressure2(const FanLawTexts& in, bool si) {
     if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kCfm1, kRpm1, kHz1, kDegF2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
-    const Qty p2 = Read(in.sp2);
-    if (!p2) return r;
+    const Qty p2 = Entered(in.sp2, r);
     const Qty a = Read(in.atr);
     // The speed ratio is the square root of the pressure ratio as entered.
     const Qty s = Of([](double p2, double p1) { return p2 / p1; }, p2, Read(in.sp1));
@@ -277,8 +313,7 @@ FanLawResult EnterInPower2(const FanLawTexts& in, bool si) {
     if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kCfm1, kRpm1, kHz1, kDegF2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
-    const Qty w2 = Read(in.hp2);
-    if (!w2) return r;
+    const Qty w2 = Entered(in.hp2, r);
     const Qty a = Read(in.atr);
     // The speed ratio is the cube root of the power ratio as entered.
     const Qty w = Of([](double w2, double w1) { return w2 / w1; }, w2, Read(in.hp1));
@@ -299,8 +334,7 @@ FanLawResult EnterInFrequency2(const FanLawTexts& in, bool si) {
     if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kHz2, kHz1, kRpm1, kCfm1, kDegF2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
-    const Qty f2 = Read(in.hz2);
-    if (!f2) return r;
+    const Qty f2 = Entered(in.hz2, r);
     const Qty f1 = Read(in.hz1);
     const Qty a = Read(in.atr);
     const Qty ratio = Of([](double f2, double f1) { return f2 / f1; }, f2, f1);
@@ -318,8 +352,7 @@ FanLawResult EnterInDegF1(const FanLawTexts& in, bool si) {
     if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kDegF1, kDegF2, kCfm1, kCfm2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
-    const Qty t1 = Read(in.degf1);
-    if (!t1) return r;
+    const Qty t1 = Entered(in.degf1, r);
     r = BaseTemperature(r, in, t1, si);
     PutMasked(r.texts.degc1, Celsius(t1), "#.#", r.failed);
     return r;
@@ -329,8 +362,7 @@ FanLawResult EnterInDegC1(const FanLawTexts& in, bool si) {
     if (const std::optional<FanRefusal> refusal = FirstBeyond(in, si, {kDegC1, kDegF2, kCfm1, kCfm2}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
-    const Qty c1 = Read(in.degc1);
-    if (!c1) return r;
+    const Qty c1 = Entered(in.degc1, r);
     const Qty t1 = Fahrenheit(c1);
     r = BaseTemperature(r, in, t1, si);
     PutMasked(r.texts.degf1, t1, "#.#", r.failed);
@@ -342,8 +374,7 @@ FanLawResult EnterInDegF2(const FanLawTexts& in, bool si) {
             FirstBeyond(in, si, {kDegF2, kDegF1, kCfm1, kCfm2, kRpm2, kRpm1}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
-    const Qty t2 = Read(in.degf2);
-    if (!t2) return r;
+    const Qty t2 = Entered(in.degf2, r);
     PutMasked(r.texts.degc2, Celsius(t2), "#.#", r.failed);
     return AdjustedTemperature(r, in, t2, si);
 }
@@ -353,8 +384,7 @@ FanLawResult EnterInDegC2(const FanLawTexts& in, bool si) {
             FirstBeyond(in, si, {kDegC2, kDegF1, kCfm1, kCfm2, kRpm2, kRpm1}))
         return Refused(in, *refusal);
     FanLawResult r = Start(in);
-    const Qty c2 = Read(in.degc2);
-    if (!c2) return r;
+    const Qty c2 = Entered(in.degc2, r);
     const Qty t2 = Fahrenheit(c2);
     PutMasked(r.texts.degf2, t2, "#.#", r.failed);
     return AdjustedTemperature(r, in, t2, si);

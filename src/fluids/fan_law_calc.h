@@ -11,9 +11,9 @@
 // texts. A quantity is read strictly from its box as shown (rounded by its mask): a box that holds
 // no number is an absent quantity. A result that needs an absent quantity is written empty, a
 // result with no finite value too (and the run is marked failed); the Enter in a box that itself
-// holds no number computes nothing. A physically impossible quantity that an Enter reads (a speed
-// or frequency of 0 or less, a negative volume flow, a temperature at or below absolute zero)
-// refuses the whole Enter.
+// holds no number empties the results it gives, and fails the run (one beep). A physically impossible
+// quantity that an Enter reads (a speed or frequency of 0 or less, a negative volume flow, a temperature at
+// or below absolute zero) refuses the whole Enter.
 #include <QString>
 #include <optional>
 
@@ -47,6 +47,21 @@ struct FanLawResult {
     // the box, with the message naming it.
     std::optional<BoxRefusal<FanLawTexts>> refused = std::nullopt;
 };
+
+// The quantities of a column, each with its unit caption beside its boxes.
+enum class FanQuantity { Speed, Flow, MassFlow, Pressure, Power, Frequency, DegF, DegC, Ratio };
+
+// The unit caption of a quantity in the unit system (`si`): "RPM", "cfm" or "m3/s", "lb/h" or
+// "kg/h", "in H2O" or "Pa", "hp" or "kW", "Hz", "Deg.F", "Deg.C", "ATR".
+QString FanCaption(FanQuantity q, bool si);
+// The heading of a column: "Initial Conditions" (`base`) or "Adjusted Conditions".
+QString FanColumnHeading(bool base);
+// A box named in a message: its caption and its column ("RPM (Adjusted Conditions)").
+QString InColumn(const QString& caption, bool base);
+
+// The first box, in the order of the columns, that holds an impossible quantity: what an Enter
+// settles besides the boxes it reads, so that no box keeps an impossible figure.
+std::optional<BoxRefusal<FanLawTexts>> FanLawRefusal(const FanLawTexts& in, bool si);
 
 // The mask of a volume flow: whole cfm, or m3/s to three decimals.
 const char* FanFlowMask(bool si);

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "common/fields.h"
 #include "common/platform.h"
@@ -44,16 +45,16 @@ void FanLawCalc::createControls() {
     txt_atr = NewBox(this, "txt_atr", kHelpId, kBoxWidth);
 
     // The columns' headings, bold and centred over their columns.
-    Label1 = NewLabel(this, "Label1", QStringLiteral("Initial Conditions"));
-    Label6 = NewLabel(this, "Label6", QStringLiteral("Adjusted Conditions"));
+    Label1 = NewLabel(this, "Label1", FanColumnHeading(true));
+    Label6 = NewLabel(this, "Label6", FanColumnHeading(false));
     QFont bold = Label1->font();
     bold.setBold(true);
     for (QLabel* heading : {Label1, Label6}) {
         heading->setAlignment(Qt::AlignHCenter);
         heading->setFont(bold);
     }
-    Label2 = NewCaption(this, "Label2", QStringLiteral("RPM"));
-    Label7 = NewCaption(this, "Label7", QStringLiteral("RPM"));
+    Label2 = NewCaption(this, "Label2");
+    Label7 = NewCaption(this, "Label7");
     Label3 = NewCaption(this, "Label3");
     Label8 = NewCaption(this, "Label8");
     Label18 = NewCaption(this, "Label18");
@@ -62,13 +63,13 @@ void FanLawCalc::createControls() {
     Label9 = NewCaption(this, "Label9");
     Label5 = NewCaption(this, "Label5");
     Label10 = NewCaption(this, "Label10");
-    Label14 = NewCaption(this, "Label14", QStringLiteral("Hz"));
-    Label12 = NewCaption(this, "Label12", QStringLiteral("Hz"));
-    Label13 = NewCaption(this, "Label13", QStringLiteral("Deg.F"));
-    Label11 = NewCaption(this, "Label11", QStringLiteral("Deg.F"));
-    Label16 = NewCaption(this, "Label16", QStringLiteral("Deg.C"));
-    Label15 = NewCaption(this, "Label15", QStringLiteral("Deg.C"));
-    Label19 = NewCaption(this, "Label19", QStringLiteral("ATR"));
+    Label14 = NewCaption(this, "Label14");
+    Label12 = NewCaption(this, "Label12");
+    Label13 = NewCaption(this, "Label13");
+    Label11 = NewCaption(this, "Label11");
+    Label16 = NewCaption(this, "Label16");
+    Label15 = NewCaption(this, "Label15");
+    Label19 = NewCaption(this, "Label19");
 
     Command4 = NewButton(this, "Command4", QStringLiteral("Clear"), kHelpId, &FanLawCalc::Command4_Click);
     Command3 = NewButton(this, "Command3", QStringLiteral("Help"), kHelpId, &FanLawCalc::Command3_Click);
@@ -149,30 +150,42 @@ void FanLawCalc::wireFields() {
 }
 
 void FanLawCalc::Form_Load() {
-    SetCaptions(si(), {{Label3, "cfm", "m3/s"},
-                       {Label8, "cfm", "m3/s"},
-                       {Label18, "lb/h", "kg/h"},
-                       {Label17, "lb/h", "kg/h"},
-                       {Label4, "in H2O", "Pa"},
-                       {Label9, "in H2O", "Pa"},
-                       {Label5, "hp", "kW"},
-                       {Label10, "hp", "kW"}});
+    // The captions name the boxes in the calculation's messages too.
+    const std::pair<FanQuantity, std::pair<QLabel*, QLabel*>> captions[] = {
+        {FanQuantity::Speed, {Label2, Label7}},      {FanQuantity::Flow, {Label3, Label8}},
+        {FanQuantity::MassFlow, {Label18, Label17}}, {FanQuantity::Pressure, {Label4, Label9}},
+        {FanQuantity::Power, {Label5, Label10}},     {FanQuantity::Frequency, {Label14, Label12}},
+        {FanQuantity::DegF, {Label13, Label11}},     {FanQuantity::DegC, {Label16, Label15}}};
+    for (const auto& [quantity, labels] : captions) {
+        labels.first->setText(FanCaption(quantity, si()));
+        labels.second->setText(FanCaption(quantity, si()));
+    }
+    Label19->setText(FanCaption(FanQuantity::Ratio, si()));
     boxes.write(FanLawDefaults(si()), false);
     rpm1->setFocus(Qt::OtherFocusReason);
 }
 
-void FanLawCalc::writeBack(const FanLawResult& r) { boxes.write(r); }
+void FanLawCalc::run(FanLawResult (*handler)(const FanLawTexts&, bool), QString FanLawTexts::*entered) {
+    // The Enter's own refusals first (the entered box's stops it), then any other box's: a refused
+    // box shows its accepted text again and the Enter goes on.
+    const auto check = [this, handler](const FanLawTexts& in) {
+        const std::optional<BoxRefusal<FanLawTexts>> r = handler(in, si()).refused;
+        return r ? r : FanLawRefusal(in, si());
+    };
+    if (!boxes.settle(check, entered)) return;
+    boxes.write(handler(boxes.read(), si()));
+}
 
-void FanLawCalc::cfm1_KeyPress() { writeBack(EnterInBaseFlow(boxes.read(), si())); }
-void FanLawCalc::txt_DegF1_KeyPress() { writeBack(EnterInDegF1(boxes.read(), si())); }
-void FanLawCalc::txt_DegC1_KeyPress() { writeBack(EnterInDegC1(boxes.read(), si())); }
-void FanLawCalc::txt_rpm2_KeyPress() { writeBack(EnterInSpeed2(boxes.read(), si())); }
-void FanLawCalc::txt_cfm2_KeyPress() { writeBack(EnterInFlow2(boxes.read(), si())); }
-void FanLawCalc::txt_sp2_KeyPress() { writeBack(EnterInPressure2(boxes.read(), si())); }
-void FanLawCalc::txt_hp2_KeyPress() { writeBack(EnterInPower2(boxes.read(), si())); }
-void FanLawCalc::txt_Hz2_KeyPress() { writeBack(EnterInFrequency2(boxes.read(), si())); }
-void FanLawCalc::txt_DegF2_KeyPress() { writeBack(EnterInDegF2(boxes.read(), si())); }
-void FanLawCalc::txt_DegC2_KeyPress() { writeBack(EnterInDegC2(boxes.read(), si())); }
+void FanLawCalc::cfm1_KeyPress() { run(EnterInBaseFlow, &FanLawTexts::cfm1); }
+void FanLawCalc::txt_DegF1_KeyPress() { run(EnterInDegF1, &FanLawTexts::degf1); }
+void FanLawCalc::txt_DegC1_KeyPress() { run(EnterInDegC1, &FanLawTexts::degc1); }
+void FanLawCalc::txt_rpm2_KeyPress() { run(EnterInSpeed2, &FanLawTexts::rpm2); }
+void FanLawCalc::txt_cfm2_KeyPress() { run(EnterInFlow2, &FanLawTexts::cfm2); }
+void FanLawCalc::txt_sp2_KeyPress() { run(EnterInPressure2, &FanLawTexts::sp2); }
+void FanLawCalc::txt_hp2_KeyPress() { run(EnterInPower2, &FanLawTexts::hp2); }
+void FanLawCalc::txt_Hz2_KeyPress() { run(EnterInFrequency2, &FanLawTexts::hz2); }
+void FanLawCalc::txt_DegF2_KeyPress() { run(EnterInDegF2, &FanLawTexts::degf2); }
+void FanLawCalc::txt_DegC2_KeyPress() { run(EnterInDegC2, &FanLawTexts::degc2); }
 
 void FanLawCalc::Command1_Click() { unloadSelf(); }
 
@@ -180,6 +193,6 @@ void FanLawCalc::Command2_Click() { PrintSelf(); }
 
 void FanLawCalc::Command3_Click() { SendHelpKey(); }
 
-void FanLawCalc::Command4_Click() { writeBack({FanLawCleared(), false, std::nullopt}); }
+void FanLawCalc::Command4_Click() { boxes.write(FanLawCleared(), false); }
 
 }  // namespace kvt

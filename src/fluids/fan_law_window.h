@@ -98,8 +98,8 @@ class FanLawCalc : public KitWindow {
     void layOut();
     void wireFields();
 
-    // Writes a result back, or shows why the Enter was refused.
-    void writeBack(const FanLawResult& r);
+    // An Enter: the refusals of the boxes `handler` reads settled, then its new texts written.
+    void run(FanLawResult (*handler)(const FanLawTexts&, bool), QString FanLawTexts::*entered);
 };
 
 }  // namespace kvt

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/input_limits.h"
 #include "common/numbers.h"
 #include "common/results.h"
 #include "common/unit_factors.h"
@@ -31,6 +32,52 @@ const std::array<float, kFittingCount> kFittingLengthRatios = {
 };
 
 namespace {
+
+// The captions of the 34 boxes in U.S. units and metric (nullptr: the same in both).
+struct Caption {
+    const char* us;
+    const char* metric;
+};
+const Caption kCaptions[kFlowBoxCount] = {
+    {"Inside Diameter (in)", "Inside Diameter (mm)"},
+    {"Total Straight Length (ft)", "Total Straight Length (m)"},
+    {"Flow Rate (gal/min)", "Flow Rate (l/min)"},
+    // The metric box holds m3/h: it converts with 1.699 m3/h per ft3/min.
+    {"Flow Rate (ft3/min)", "Flow Rate (m3/h)"},
+    {"Change in Elevation (ft)", "Change in Elevation (m)"},
+    {"Fluid Density (lb/ft3)", "Fluid Density (kg/m3)"},
+    {"Viscosity (centipoise)", nullptr},
+    {"Viscosity (centistokes)", nullptr},
+    {"Viscosity (SSU)", nullptr},
+    {"Dynamic Viscosity (lbf-sec/ft2)", nullptr},
+    {"Kinematic Viscosity (ft2/sec)", nullptr},
+    {"Roughness Factor (e/d)", nullptr},
+    {"90 Deg Long Radius Elbows", nullptr},
+    {"90 Deg Standard Elbows", nullptr},
+    {"90 Deg Street Elbows", nullptr},
+    {"45 Deg Standard Elbows", nullptr},
+    {"45 Deg Street Elbows", nullptr},
+    {"Gate Valves - Wide Open", nullptr},
+    {"Gate Valves - 3/4  Open", nullptr},
+    {"Gate Valves - 1/2  Open", nullptr},
+    {"Gate Valves - 1/4  Open", nullptr},
+    {"Globe Valves - Wide Open", nullptr},
+    {"Angle Valves - Wide  Open", nullptr},
+    {"Butterfly Valves - Wide Open", nullptr},
+    {"Swing Checks - Wide Open", nullptr},
+    {"Ball Checks - Wide Open", nullptr},
+    {"Tees - Flow Through Run", nullptr},
+    {"Tees - Flow Through Branch", nullptr},
+    {"Pressure Drop (ft H20)", "Pressure Drop (mm H20)"},
+    {"Pressure Drop (psi)", "Pressure Drop (MPa)"},
+    {"Reynolds Number", nullptr},
+    {"Fluid Velocity (ft/sec)", "Fluid Velocity (m/sec)"},
+    {"Friction Factor (f)", nullptr},
+    {"Pumping Power (hp)", "Pumping Power (kW)"},
+};
+
+// Litres in a cubic metre: a flow in m3/h is m3/h x 1000 / 60 l/min.
+constexpr double kLitresPerM3 = 1000.0;
 
 const QString kMaskViscosity = QStringLiteral("0.########");
 const QString kMaskCentipoise = QStringLiteral("#.####");
@@ -238,6 +285,19 @@ double FrictionFactor(double reynolds, double roughness) {
     return f;
 }
 
+QString FlowCaption(FlowBox box, bool si) {
+    const Caption& c = kCaptions[box];
+    return QString::fromLatin1(si && c.metric ? c.metric : c.us);
+}
+
+std::optional<Refusal<FlowBox>> FlowRefusal(const FlowTexts& in, const QString& calcMode, bool si) {
+    if (!(DensityOf(in, si) > 0)) return Refusal<FlowBox>{kDensity, kNoDensity};
+    const FlowBox flow = calcMode == QLatin1String("CFM") ? kCfm : kGpm;
+    if (std::optional<QString> message = NotNegative(ReadNumber(in[flow]), FlowCaption(flow, si)))
+        return Refusal<FlowBox>{flow, *message};
+    return std::nullopt;
+}
+
 bool ReconcileViscosity(FlowTexts& t, FlowBox box, float& lastSsu, bool si) {
     bool failed = false;
     const double value = ReadNumber(t[box]);
@@ -346,7 +406,9 @@ float ReadFlow(FlowTexts& t, const QString& calcMode, bool si, bool& failed) {
     const float flow_cfm = ToSingle(si ? ReadNumber(t[kCfm]) / kFlowM3hPerCfm : ReadNumber(t[kCfm]));
     // In metric units the twin of a typed flow is the same flow in the other metric unit, exactly.
     if (calcMode == QLatin1String("CFM")) {
-        flow_gpm = ToSingle(flow_cfm / kCfmPerGpm);
+        // A metric flow is the same flow whichever metric box holds it: m3/h to l/min first.
+        flow_gpm = si ? ToSingle(ReadNumber(t[kCfm]) * kLitresPerM3 / kMinutesPerHour / kFlowLitresPerGallon)
+                      : ToSingle(flow_cfm / kCfmPerGpm);
         if (si)
             PutMasked(t[kGpm], ReadNumber(t[kCfm]) / kM3hPerLitrePerMinute, "#.###", failed);
         else

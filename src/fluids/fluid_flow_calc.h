@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/refusal.h"
 #include "common/unit_factors.h"
 
 namespace kvt {
@@ -99,6 +100,9 @@ inline const QString kNoDensity = QStringLiteral("Enter a fluid density.");
 inline const QString kNoFlowUs = QStringLiteral("No flow between 1 and 1000 gal/min gives this value.");
 inline const QString kNoFlowSi = QStringLiteral("No flow between 3.785 and 3785 l/min gives this value.");
 
+// The caption beside a box in the unit system (`si`): the name a message gives the box.
+QString FlowCaption(FlowBox box, bool si);
+
 // ---- The friction factor ------------------------------------------------------------------------
 
 // Darcy friction factor from the Reynolds number and the relative roughness e/D. Laminar (64/Re)
@@ -158,6 +162,13 @@ struct FlowRun {
 // given (what the user typed in the box, which now shows the value reached), else the box's text.
 FlowRun SolveFlow(const FlowTexts& in, const QString& calcMode, float lastSsu, bool si,
                   const std::optional<QString>& goal = std::nullopt);
+
+// The refusal of a box the calculation in `calcMode` reads, before anything is computed: a density
+// of zero or less, or none ("Enter a fluid density.": no mass flow, pressure or power without
+// one), and a negative flow in the flow box the mode reads (the second one for "CFM", else the
+// first). The diameter and roughness limits are no refusals: the calculation writes the limit into
+// the box and goes on, with its message (SolveFlow).
+std::optional<Refusal<FlowBox>> FlowRefusal(const FlowTexts& in, const QString& calcMode, bool si);
 
 // The box whose value a calculation mode searches for (kFeet, kPsi or kHp), or nullopt.
 std::optional<FlowBox> SearchedBoxOf(const QString& calcMode);

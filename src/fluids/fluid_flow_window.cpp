@@ -6,6 +6,7 @@
 
 #include "common/fields.h"
 #include "common/platform.h"
+#include "common/refusal.h"
 #include "common/window_parts.h"
 #include "shell/general.h"
 
@@ -13,82 +14,56 @@ namespace kvt {
 
 namespace {
 
-// One box of the window: its control, its caption (named where the caption follows the unit
-// system), its text when the window opens, and the word Enter in it stores in `calc_mode`.
+// One box of the window: its control, its caption's name, its text when the window opens, and the
+// word Enter in it stores in `calc_mode`. The captions come from the calculation (FlowCaption), which
+// names the boxes by them in its messages.
 struct BoxRow {
     FlowBox box;
     QLineEdit* flow_2::*member;
     const char* name;
     const char* captionName;
-    const char* us;
-    const char* metric;   // nullptr: the same caption in both unit systems
     const char* opening;  // the text the box opens with
     const char* word;     // nullptr: Enter does nothing
 };
 
 // The 34 boxes in tab order.
 const BoxRow kBoxes[kFlowBoxCount] = {
-    {kDiameter, &flow_2::txt_diameter, "txt_diameter", "Label3", "Inside Diameter (in)",
-     "Inside Diameter (mm)", "", "DIAMETER"},
-    {kLength, &flow_2::txt_length, "txt_length", "Label2", "Total Straight Length (ft)",
-     "Total Straight Length (m)", "100", "LENGTH"},
-    {kGpm, &flow_2::txt_gpm, "txt_gpm", "Label13", "Flow Rate (gal/min)", "Flow Rate (l/min)", "", "GPM"},
-    // The metric box holds m3/h: it converts with 1.699 m3/h per ft3/min.
-    {kCfm, &flow_2::txt_cfm, "txt_cfm", "Label4", "Flow Rate (ft3/min)", "Flow Rate (m3/h)", "", "CFM"},
-    {kZ, &flow_2::txt_z, "txt_z", "Label19", "Change in Elevation (ft)", "Change in Elevation (m)", "0", "Z"},
-    {kDensity, &flow_2::txt_density, "txt_density", "Label6", "Fluid Density (lb/ft3)",
-     "Fluid Density (kg/m3)", "62.42", "DENSITY"},
-    {kCentipoise, &flow_2::txt_centipoise, "txt_centipoise", "lbl_centipoise", "Viscosity (centipoise)",
-     nullptr, "1", "CENTIPOISE"},
-    {kCentistokes, &flow_2::txt_centistokes, "txt_centistokes", "lbl_centistokes", "Viscosity (centistokes)",
-     nullptr, "", "CENTISTOKES"},
-    {kSsu, &flow_2::txt_SSU, "txt_SSU", "lbl_SSU", "Viscosity (SSU)", nullptr, "", "SSU"},
-    {kDynamicViscosity, &flow_2::txt_dynamic_viscosity, "txt_dynamic_viscosity", "lbl_dynamic_viscosity",
-     "Dynamic Viscosity (lbf-sec/ft2)", nullptr, "", "mu"},
+    {kDiameter, &flow_2::txt_diameter, "txt_diameter", "Label3", "", "DIAMETER"},
+    {kLength, &flow_2::txt_length, "txt_length", "Label2", "100", "LENGTH"},
+    {kGpm, &flow_2::txt_gpm, "txt_gpm", "Label13", "", "GPM"},
+    {kCfm, &flow_2::txt_cfm, "txt_cfm", "Label4", "", "CFM"},
+    {kZ, &flow_2::txt_z, "txt_z", "Label19", "0", "Z"},
+    {kDensity, &flow_2::txt_density, "txt_density", "Label6", "62.42", "DENSITY"},
+    {kCentipoise, &flow_2::txt_centipoise, "txt_centipoise", "lbl_centipoise", "1", "CENTIPOISE"},
+    {kCentistokes, &flow_2::txt_centistokes, "txt_centistokes", "lbl_centistokes", "", "CENTISTOKES"},
+    {kSsu, &flow_2::txt_SSU, "txt_SSU", "lbl_SSU", "", "SSU"},
+    {kDynamicViscosity, &flow_2::txt_dynamic_viscosity, "txt_dynamic_viscosity", "lbl_dynamic_viscosity", "",
+     "mu"},
     {kKinematicViscosity, &flow_2::txt_kinematic_viscosity, "txt_kinematic_viscosity",
-     "lbl_kinematic_viscosity", "Kinematic Viscosity (ft2/sec)", nullptr, "", "nu"},
-    {kRoughness, &flow_2::txt_roughness, "txt_roughness", "lbl_roughness", "Roughness Factor (e/d)", nullptr,
-     ".0005", "ROUGHNESS"},
-    {kElbows90L, &flow_2::txt_elbows90L, "txt_elbows90L", "lbl_elbows90L", "90 Deg Long Radius Elbows",
-     nullptr, "0", "X"},
-    {kElbows90, &flow_2::txt_elbows90, "txt_elbows90", "lbl_elbows90", "90 Deg Standard Elbows", nullptr, "0",
-     "ELBOWS90"},
-    {kElbows90st, &flow_2::txt_elbows90st, "txt_elbows90st", "lbl_elbows90st", "90 Deg Street Elbows",
-     nullptr, "0", "X"},
-    {kElbows45, &flow_2::txt_elbows45, "txt_elbows45", "lbl_elbows45", "45 Deg Standard Elbows", nullptr, "0",
-     "ELBOWS45"},
-    {kElbows45st, &flow_2::txt_elbows45st, "txt_elbows45st", "lbl_elbows45st", "45 Deg Street Elbows",
-     nullptr, "0", "X"},
-    {kGvalves, &flow_2::txt_gvalves, "txt_gvalves", "lbl_gvalves", "Gate Valves - Wide Open", nullptr, "0",
-     "GATEVALVES"},
-    {kGvalves75, &flow_2::txt_gvalves75, "txt_gvalves75", "lbl_gvalves75", "Gate Valves - 3/4  Open", nullptr,
-     "0", "X"},
-    {kGvalves50, &flow_2::txt_gvalves50, "txt_gvalves50", "lbl_gvalves50", "Gate Valves - 1/2  Open", nullptr,
-     "0", "X"},
-    {kGvalves25, &flow_2::txt_gvalves25, "txt_gvalves25", "lbl_gvalves25", "Gate Valves - 1/4  Open", nullptr,
-     "0", "X"},
-    {kGlobes, &flow_2::txt_globes, "txt_globes", "lbl_globes", "Globe Valves - Wide Open", nullptr, "0", "X"},
-    {kAngles, &flow_2::txt_angles, "txt_angles", "asdf", "Angle Valves - Wide  Open", nullptr, "0", "X"},
-    {kBvalves, &flow_2::txt_bvalves, "txt_bvalves", "lbl_bvalves", "Butterfly Valves - Wide Open", nullptr,
-     "0", "BUTTERFLYVALVES"},
-    {kSwingChecks, &flow_2::txt_swing_checks, "txt_swing_checks", "lbl_swing_checks",
-     "Swing Checks - Wide Open", nullptr, "0", "X"},
-    {kBallChecks, &flow_2::txt_ball_checks, "txt_ball_checks", "lbl_ball_checks", "Ball Checks - Wide Open",
-     nullptr, "0", "X"},
-    {kTeeRun, &flow_2::txt_tee_run, "txt_tee_run", "lbl_tee_run", "Tees - Flow Through Run", nullptr, "0",
-     "X"},
-    {kTeeBranch, &flow_2::txt_tee_branch, "txt_tee_branch", "lbl_tee_branch", "Tees - Flow Through Branch",
-     nullptr, "0", "X"},
-    {kFeet, &flow_2::txt_feet, "txt_feet", "Label12", "Pressure Drop (ft H20)", "Pressure Drop (mm H20)", "",
-     "HEAD"},
-    {kPsi, &flow_2::txt_psi, "txt_psi", "Label9", "Pressure Drop (psi)", "Pressure Drop (MPa)", "", "PSI"},
-    {kReynolds, &flow_2::txt_reynolds, "txt_reynolds", "lbl_reynolds", "Reynolds Number", nullptr, "",
-     "REYNOLDS"},
-    {kVelocity, &flow_2::txt_velocity, "txt_velocity", "Label7", "Fluid Velocity (ft/sec)",
-     "Fluid Velocity (m/sec)", "", "VELOCITY"},
-    {kFriction, &flow_2::txt_friction, "txt_friction", "lbl_friction", "Friction Factor (f)", nullptr, "",
-     nullptr},
-    {kHp, &flow_2::txt_hp, "txt_hp", "Label20", "Pumping Power (hp)", "Pumping Power (kW)", "", "HP"},
+     "lbl_kinematic_viscosity", "", "nu"},
+    {kRoughness, &flow_2::txt_roughness, "txt_roughness", "lbl_roughness", ".0005", "ROUGHNESS"},
+    {kElbows90L, &flow_2::txt_elbows90L, "txt_elbows90L", "lbl_elbows90L", "0", "X"},
+    {kElbows90, &flow_2::txt_elbows90, "txt_elbows90", "lbl_elbows90", "0", "ELBOWS90"},
+    {kElbows90st, &flow_2::txt_elbows90st, "txt_elbows90st", "lbl_elbows90st", "0", "X"},
+    {kElbows45, &flow_2::txt_elbows45, "txt_elbows45", "lbl_elbows45", "0", "ELBOWS45"},
+    {kElbows45st, &flow_2::txt_elbows45st, "txt_elbows45st", "lbl_elbows45st", "0", "X"},
+    {kGvalves, &flow_2::txt_gvalves, "txt_gvalves", "lbl_gvalves", "0", "GATEVALVES"},
+    {kGvalves75, &flow_2::txt_gvalves75, "txt_gvalves75", "lbl_gvalves75", "0", "X"},
+    {kGvalves50, &flow_2::txt_gvalves50, "txt_gvalves50", "lbl_gvalves50", "0", "X"},
+    {kGvalves25, &flow_2::txt_gvalves25, "txt_gvalves25", "lbl_gvalves25", "0", "X"},
+    {kGlobes, &flow_2::txt_globes, "txt_globes", "lbl_globes", "0", "X"},
+    {kAngles, &flow_2::txt_angles, "txt_angles", "asdf", "0", "X"},
+    {kBvalves, &flow_2::txt_bvalves, "txt_bvalves", "lbl_bvalves", "0", "BUTTERFLYVALVES"},
+    {kSwingChecks, &flow_2::txt_swing_checks, "txt_swing_checks", "lbl_swing_checks", "0", "X"},
+    {kBallChecks, &flow_2::txt_ball_checks, "txt_ball_checks", "lbl_ball_checks", "0", "X"},
+    {kTeeRun, &flow_2::txt_tee_run, "txt_tee_run", "lbl_tee_run", "0", "X"},
+    {kTeeBranch, &flow_2::txt_tee_branch, "txt_tee_branch", "lbl_tee_branch", "0", "X"},
+    {kFeet, &flow_2::txt_feet, "txt_feet", "Label12", "", "HEAD"},
+    {kPsi, &flow_2::txt_psi, "txt_psi", "Label9", "", "PSI"},
+    {kReynolds, &flow_2::txt_reynolds, "txt_reynolds", "lbl_reynolds", "", "REYNOLDS"},
+    {kVelocity, &flow_2::txt_velocity, "txt_velocity", "Label7", "", "VELOCITY"},
+    {kFriction, &flow_2::txt_friction, "txt_friction", "lbl_friction", "", nullptr},
+    {kHp, &flow_2::txt_hp, "txt_hp", "Label20", "", "HP"},
 };
 
 // Where Enter in an input sends the focus instead of the next box in tab order.
@@ -212,7 +187,7 @@ void flow_2::describeInputSet() {
 }
 
 void flow_2::Form_Load() {
-    for (const BoxRow& s : kBoxes) captions[s.box]->setText(UnitText(si(), s.us, s.metric));
+    for (const BoxRow& s : kBoxes) captions[s.box]->setText(FlowCaption(s.box, si()));
     // The same pipe and fluid in either unit system: 100 ft (30 m) of water.
     txt_length->setText(UnitText(si(), "100", "30"));
     txt_density->setText(si() ? QStringLiteral("1000") : QStringLiteral("62.42"));
@@ -230,8 +205,20 @@ FlowTexts flow_2::texts() const {
     return t;
 }
 
+bool flow_2::settled(const QString& mode, FlowBox entered) {
+    return SettleRefusals(
+        [this, &mode]() -> std::optional<EntryRefusal> {
+            const std::optional<Refusal<FlowBox>> r = FlowRefusal(texts(), mode, si());
+            if (!r) return std::nullopt;
+            return EntryRefusal{boxes[r->box], r->message};
+        },
+        entered == kFlowBoxCount ? nullptr : boxes[entered]);
+}
+
 bool flow_2::btn_calc_click() {
     ActionWriter::Scope action(action_);
+    // A refusal stops the calculation with its message: no read error.
+    if (!settled(calc_mode)) return true;
     ResultWriter& out = action_.writer();
     // A search box that still shows what the last search wrote there: its goal is what was typed.
     const FlowTexts before = texts();
@@ -253,19 +240,28 @@ bool flow_2::btn_calc_click() {
 
 void flow_2::Input_KeyPress(FlowBox box) {
     ActionWriter::Scope action(action_);
+    // A refusal in another box puts it back and the Enter goes on; the box's own refusal stops it,
+    // the focus staying there.
+    const QString mode = QString::fromLatin1(kBoxes[box].word);
+    const int refusals = RefusalCount(this);
+    if (!settled(mode, box)) return;
     if (IsViscosityBox(box)) {
         FlowTexts t = texts();
         const bool failed = ReconcileViscosity(t, box, last_ssu, si());
         for (int i = kCentipoise; i <= kKinematicViscosity; ++i) action_.writer().writeText(boxes[i], t[i]);
         if (failed) action_.writer().fail();  // a form beyond range is left empty
     }
-    calc_mode = QString::fromLatin1(kBoxes[box].word);
+    calc_mode = mode;
     btn_calc_click();
-    if (QLineEdit* flow_2::*target = JumpTarget(box)) (this->*target)->setFocus(Qt::TabFocusReason);
+    if (QLineEdit* flow_2::*target = JumpTarget(box); target && RefusalCount(this) == refusals)
+        (this->*target)->setFocus(Qt::TabFocusReason);
 }
 
 void flow_2::Result_KeyPress(FlowBox box) {
-    calc_mode = QString::fromLatin1(kBoxes[box].word);
+    ActionWriter::Scope action(action_);
+    const QString mode = QString::fromLatin1(kBoxes[box].word);
+    if (!settled(mode, box)) return;
+    calc_mode = mode;
     btn_calc_click();
 }
 

@@ -109,6 +109,9 @@ class flow_2 : public KitWindow {
 
     FlowTexts texts() const;
     void forgetSearches();
+    // The refusals the calculation in `mode` meets, settled (common/refusal.h): true when it may go
+    // on; false when the box `entered` was refused, or a refused box cannot be put back.
+    bool settled(const QString& mode, FlowBox entered = kFlowBoxCount);
 
     // The goals typed into the head, pressure-drop and power boxes.
     std::array<TypedEntry, kFlowBoxCount> searched_;

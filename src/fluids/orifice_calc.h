@@ -6,11 +6,14 @@
 // into inches of water and the flow constant into cubic metres per second.
 //
 // Each Enter of the window works on its five box texts and returns the new texts. Every box a
-// handler reads must hold a number in the strict sense (the whole text, blanks around it allowed);
-// a box that does not stops the handler before it writes anything, and the result names the box.
+// handler reads must hold a number in the strict sense (the whole text, blanks around it allowed),
+// or "." (the zero its masks write); a diameter, area, flow or coefficient must not be negative. A
+// box that breaks either rule refuses the handler before it writes anything, the message naming
+// the box by its caption.
 #include <QString>
 #include <optional>
 
+#include "common/refusal.h"
 #include "common/unit_factors.h"
 
 namespace kvt {
@@ -34,6 +37,10 @@ enum class EdgeType { Sharp, ReEntrant, Square, Round, Ideal };
 // The coefficient text an edge type writes into its box ("0.6", "0.72", "0.82", "0.97", "1").
 QString EdgeCoefficientText(EdgeType edge);
 
+// The caption that names a box, beside it and in its messages ("Pressure (in WC)"); the
+// coefficient's is the title of its frame, "Discharge Coefficient".
+QString OrificeCaption(OrificeBox box, bool si);
+
 struct OrificeTexts {
     QString dia;
     QString area;
@@ -43,11 +50,14 @@ struct OrificeTexts {
     bool operator==(const OrificeTexts&) const = default;
 };
 
+using OrificeRefusal = BoxRefusal<OrificeTexts>;
+
 struct OrificeResult {
     OrificeTexts texts;
-    // The first box read that holds no number. From a key handler nothing was written; from an
-    // edge option only the coefficient was.
-    std::optional<OrificeBox> notNumber;
+    // The first box read that holds no number, or a negative size, flow or coefficient
+    // ("Area (in2) must be a number."): nothing was written but, from an edge option, the
+    // coefficient.
+    std::optional<OrificeRefusal> refused;
     // A value had no finite real result: its box was emptied (the window beeps once).
     bool failed = false;
 };
@@ -72,5 +82,9 @@ OrificeResult EnterInFlow(const OrificeTexts& in, bool si);
 OrificeResult EnterInDc(const OrificeTexts& in, bool si);
 // An edge option becomes selected: its coefficient into `dc`, then the flow as EnterInDc.
 OrificeResult SelectEdge(const OrificeTexts& in, EdgeType edge, bool si);
+
+// The first of the five boxes, in order, that a handler would refuse: what a load, or an action that
+// does not read the box, settles before it goes on, so that no box keeps an impossible figure.
+std::optional<OrificeRefusal> OrificeBoxRefusal(const OrificeTexts& in, bool si);
 
 }  // namespace kvt

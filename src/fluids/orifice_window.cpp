@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "common/platform.h"
 #include "common/refusal.h"
@@ -30,7 +31,7 @@ void FlowCalc::createControls() {
     Label2 = NewCaption(this, "Label2");
     Label3 = NewCaption(this, "Label3");
 
-    DischCoef = NewGroupBox(this, "DischCoef", QStringLiteral("Discharge Coefficient"));
+    DischCoef = NewGroupBox(this, "DischCoef", OrificeCaption(OrificeBox::Dc, false));
     SharpEdge = NewOption(DischCoef, "SharpEdge", QStringLiteral("Sharp Edge"), kHelpId);
     ReEntrant = NewOption(DischCoef, "ReEntrant", QStringLiteral("Re-entrant"), kHelpId);
     SquareEdge = NewOption(DischCoef, "SquareEdge", QStringLiteral("Square Edge"), kHelpId);
@@ -130,74 +131,67 @@ void FlowCalc::describeInputSet() {
     };
     inputSet.beforeApply = [this] { loading_ = true; };
     inputSet.afterRead = [this](bool) { loading_ = false; };
-    // The flow from the loaded coefficient, area and pressure. A box that holds no number, or a
-    // flow with no real result (its box emptied), is reported as the load's read error.
+    // The flow from the loaded coefficient, area and pressure. A loaded text that is no figure, or a
+    // negative size, flow or coefficient, is refused: its box shows what it showed before the load
+    // and the flow follows the boxes as they now show. A flow with no real result (its box
+    // emptied) is reported as the load's read error.
     inputSet.afterLoad = [this] {
+        if (!boxes.settle([this](const OrificeTexts& in) { return OrificeBoxRefusal(in, si()); }))
+            return true;
         const OrificeResult r = EnterInDc(boxes.read(), si());
-        if (r.notNumber) return false;
+        if (r.refused) return true;
         action_.writer().writeText(flow, r.texts.flow);
         return !r.failed;
     };
 }
 
 void FlowCalc::Form_Load() {
-    SetCaptions(si(), {{Diameter, "Diameter (in)", "Diameter (m)"},
-                       {Label1, "Area (in2)", "Area (m2)"},
-                       {Label2, "Pressure (in WC)", "Pressure (Pa)"},
-                       {Label3, "Flow Rate (CFM)", "Flow Rate (m3/s)"}});
+    for (const auto& [label, box] :
+         {std::pair{Diameter, OrificeBox::Dia}, std::pair{Label1, OrificeBox::Area},
+          std::pair{Label2, OrificeBox::Pressure}, std::pair{Label3, OrificeBox::Flow}})
+        label->setText(OrificeCaption(box, si()));
     dia->setFocus(Qt::OtherFocusReason);
 }
 
-QLineEdit* FlowCalc::boxOf(OrificeBox box) const {
-    switch (box) {
-        case OrificeBox::Dia:
-            return dia;
-        case OrificeBox::Area:
-            return area;
-        case OrificeBox::Pressure:
-            return pressure;
-        case OrificeBox::Flow:
-            return flow;
-        case OrificeBox::Dc:
-            break;
-    }
-    return dc;
+void FlowCalc::run(OrificeResult (*handler)(const OrificeTexts&, bool), QString OrificeTexts::*entered) {
+    ActionWriter::Scope action(action_);
+    // The handler's own refusals first (the entered box's stops the Enter), then any other box's: a
+    // refused box shows its accepted text again and the Enter goes on.
+    const auto check = [this, handler](const OrificeTexts& in) {
+        const std::optional<OrificeRefusal> r = handler(in, si()).refused;
+        return r ? r : OrificeBoxRefusal(in, si());
+    };
+    if (!boxes.settle(check, entered)) return;
+    boxes.write(action_.writer(), handler(boxes.read(), si()));
 }
 
-void FlowCalc::writeBack(const OrificeResult& r) {
+void FlowCalc::dia_KeyPress() { run(EnterInDia, &OrificeTexts::dia); }
+void FlowCalc::area_KeyPress() { run(EnterInArea, &OrificeTexts::area); }
+void FlowCalc::pressure_KeyPress() { run(EnterInPressure, &OrificeTexts::pressure); }
+void FlowCalc::flow_KeyPress() { run(EnterInFlow, &OrificeTexts::flow); }
+void FlowCalc::dc_KeyPress() { run(EnterInDc, &OrificeTexts::dc); }
+
+void FlowCalc::selectEdge(EdgeType edge) {
     ActionWriter::Scope action(action_);
-    // During a load the load's own message reports what cannot be computed.
-    if (r.notNumber) {
-        if (!loading_)
-            Refuse(boxOf(*r.notNumber), nameOf(*r.notNumber) + QStringLiteral(" must be a number."));
+    // A load writes the file's coefficient next and computes the flow once at its end.
+    if (loading_) {
+        dc->setText(EdgeCoefficientText(edge));
         return;
     }
-    boxes.write(action_.writer(), r.texts, r.failed && !loading_);
-}
-
-QString FlowCalc::nameOf(OrificeBox box) const {
-    switch (box) {
-        case OrificeBox::Dia:
-            return Diameter->text();
-        case OrificeBox::Area:
-            return Label1->text();
-        case OrificeBox::Pressure:
-            return Label2->text();
-        case OrificeBox::Flow:
-            return Label3->text();
-        case OrificeBox::Dc:
-            break;
+    // The option's coefficient goes into its box whatever else is refused; the flow follows the
+    // area and pressure as they show once their refusals are settled.
+    const auto check = [this, edge](const OrificeTexts& in) {
+        const OrificeResult r = SelectEdge(in, edge, si());
+        return r.refused ? r.refused : OrificeBoxRefusal(r.texts, si());
+    };
+    const bool settled = boxes.settle(check);
+    const OrificeResult r = SelectEdge(boxes.read(), edge, si());
+    if (!settled || r.refused) {
+        action_.writer().writeText(dc, r.texts.dc);
+        return;
     }
-    return DischCoef->title();
+    boxes.write(action_.writer(), r);
 }
-
-void FlowCalc::dia_KeyPress() { writeBack(EnterInDia(boxes.read(), si())); }
-void FlowCalc::area_KeyPress() { writeBack(EnterInArea(boxes.read(), si())); }
-void FlowCalc::pressure_KeyPress() { writeBack(EnterInPressure(boxes.read(), si())); }
-void FlowCalc::flow_KeyPress() { writeBack(EnterInFlow(boxes.read(), si())); }
-void FlowCalc::dc_KeyPress() { writeBack(EnterInDc(boxes.read(), si())); }
-
-void FlowCalc::selectEdge(EdgeType edge) { writeBack(SelectEdge(boxes.read(), edge, si())); }
 
 void FlowCalc::Command1_Click() { PrintSelf(); }
 

@@ -88,16 +88,14 @@ class FlowCalc : public KitWindow {
     void wireFields();
     void describeInputSet();
 
-    QLineEdit* boxOf(OrificeBox box) const;
-    // The box's name in a message: its unit caption, or the frame's title for the coefficient.
-    QString nameOf(OrificeBox box) const;
-    // Writes a handler's new texts; a box that holds no number gets its message and the focus.
-    void writeBack(const OrificeResult& r);
+    // An Enter: the refusals of the boxes `handler` reads settled (the entered box's own refusal
+    // stops it), then its new texts written.
+    void run(OrificeResult (*handler)(const OrificeTexts&, bool), QString OrificeTexts::*entered);
     void selectEdge(EdgeType edge);
 
-    // Load selects an option, whose handler computes, then computes once more: one action.
+    // Load selects an option, whose handler writes its coefficient, then computes once: one action.
     ActionWriter action_;
-    // While a load applies its values, its own failure handling reports a flow it cannot compute.
+    // While a load applies its values the options only write their coefficients.
     bool loading_ = false;
 };
 

@@ -25,9 +25,17 @@ constexpr double kDryBulbHighC = 200.0;
 constexpr double kDryBulbLowF = -148.0;
 constexpr double kDryBulbHighF = 392.0;
 // A dew point whose vapour pressure reaches the total pressure has no humidity ratio: the Magnus
-// pressure reaches 1000 mbar at 99.82 C, so a dew point must stay below 99.8 C (211.6 F).
+// pressure reaches 1000 mbar at 99.82 C, so a dew point must stay below 99.8 C (211.6 F). Below
+// -100 C (-148 F), as for the dry bulb, the pressure formula no longer holds.
 constexpr double kDewPointLimitC = 99.8;
 constexpr double kDewPointLimitF = 211.6;
+
+// What a conversion between the scales may add to a limit's figure (-148 F is -100.00000000000001 C).
+constexpr double kConversionSlack = 1e-9;
+
+// A temperature or humidity as its box shows it, to a tenth: a limit is tested on that figure, so
+// the window never shows a figure that a later Enter refuses.
+double AsShown(double v) { return ReadNumber(FormatWithMask(v, QStringLiteral("####.0"))); }
 
 }  // namespace
 
@@ -95,11 +103,14 @@ class Run {
         const std::optional<double> v = strict(text, box);
         if (!v || !check(AboveAbsoluteZero(*v, ScaleOf(box), PsychroCaption(box)), box)) return std::nullopt;
         const bool celsius = ScaleOf(box) == TempScale::Celsius;
+        const double low = celsius ? kDryBulbLowC : kDryBulbLowF;
         if (box == PsychroInput::DryBulbF || box == PsychroInput::DryBulbC) {
-            if (!check(Between(*v, celsius ? kDryBulbLowC : kDryBulbLowF,
-                               celsius ? kDryBulbHighC : kDryBulbHighF, PsychroCaption(box)),
-                       box))
+            if (!check(Between(*v, low, celsius ? kDryBulbHighC : kDryBulbHighF, PsychroCaption(box)), box))
                 return std::nullopt;
+        } else if (*v < low - kConversionSlack) {
+            // A dew point given: its top limit is tested against the dry bulb (saturated()).
+            check(Between(*v, low, celsius ? kDewPointLimitC : kDewPointLimitF, PsychroCaption(box)), box);
+            return std::nullopt;
         }
         return v;
     }
@@ -117,7 +128,8 @@ class Run {
             check(PsychroCaption(dew) + QStringLiteral(" must not be above the dry bulb."), entry_);
             return false;
         }
-        if (!check(Below(dewShown, celsius ? kDewPointLimitC : kDewPointLimitF, PsychroCaption(dew)), entry_))
+        if (!check(Below(AsShown(dewShown), celsius ? kDewPointLimitC : kDewPointLimitF, PsychroCaption(dew)),
+                   entry_))
             return false;
         return above > 0 || dewC > dryC;
     }
@@ -205,8 +217,8 @@ void Solve(Run& r, bool si) {
     // above 100 % would put the dew point above the dry bulb.
     if (r.source == kHumidityGiven) {
         const std::optional<double> rh = r.strict(t.rh, PsychroInput::Rh);
-        if (!rh ||
-            !r.check(MoreThanAtMost(*rh, 0.0, 100.0, PsychroCaption(PsychroInput::Rh)), PsychroInput::Rh))
+        if (!rh || !r.check(MoreThanAtMost(AsShown(*rh), 0.0, 100.0, PsychroCaption(PsychroInput::Rh)),
+                            PsychroInput::Rh))
             return;
         const double x = std::log(*rh / 100.0);
         const std::optional<double> tdb = r.strict(t.dryBulbC, PsychroInput::DryBulbC);

@@ -71,9 +71,10 @@ struct PsychroRun {
     QString humiditySource;
     // A box that must hold a number does not ("Dry Bulb Temp (F) must be a number."), or an input
     // is physically impossible: a temperature at or below absolute zero, a dry bulb outside -100
-    // to 200 C (-148 to 392 F), a relative humidity of 0 or less or above 100 %, a dew point above
-    // the dry bulb by more than the rounding of its box, or at or above 99.8 C (211.6 F), where its
-    // vapour pressure reaches the total pressure. Nothing changes; the window refuses the box.
+    // to 200 C (-148 to 392 F), a relative humidity that shows 0 or less or above 100 %, a dew
+    // point given below -100 C (-148 F), above the dry bulb by more than the rounding of its box,
+    // or showing 99.8 C (211.6 F) or more, where its vapour pressure reaches the total pressure.
+    // Nothing changes; the window refuses the box.
     std::optional<BoxRefusal<PsychroTexts>> refused = std::nullopt;
     // A step had no finite value: nothing changes; the window beeps.
     bool failed = false;

@@ -124,7 +124,15 @@ void Psychro::Form_Load() {
     DryBulbF->setFocus(Qt::OtherFocusReason);
 }
 
-void Psychro::apply(const PsychroRun& run) {
+void Psychro::apply(PsychroRun (*enter)(const PsychroTexts&, const QString&, bool),
+                    QString PsychroTexts::*entered) {
+    // A refusal in another box the run reads puts that box back and the Enter goes on; the entered
+    // box's own refusal stops it.
+    const auto check = [this, enter](const PsychroTexts& in) {
+        return enter(in, humidity_source, si()).refused;
+    };
+    if (!boxes.settle(check, entered)) return;
+    const PsychroRun run = enter(boxes.read(), humidity_source, si());
     if (boxes.refuse(run.refused)) return;
     ResultWriter out;
     if (run.failed) {
@@ -135,13 +143,13 @@ void Psychro::apply(const PsychroRun& run) {
     boxes.write(out, run.texts, false);
 }
 
-void Psychro::SolvePsychrometrics() { apply(kvt::SolvePsychrometrics(boxes.read(), humidity_source, si())); }
+void Psychro::SolvePsychrometrics() { apply(kvt::SolvePsychrometrics, nullptr); }
 
-void Psychro::DryBulbF_KeyPress() { apply(EnterInDryBulbF(boxes.read(), humidity_source, si())); }
-void Psychro::DryBulbC_KeyPress() { apply(EnterInDryBulbC(boxes.read(), humidity_source, si())); }
-void Psychro::rh_KeyPress() { apply(EnterInRh(boxes.read(), humidity_source, si())); }
-void Psychro::DewPointF_KeyPress() { apply(EnterInDewPointF(boxes.read(), humidity_source, si())); }
-void Psychro::DewPointC_KeyPress() { apply(EnterInDewPointC(boxes.read(), humidity_source, si())); }
+void Psychro::DryBulbF_KeyPress() { apply(EnterInDryBulbF, &PsychroTexts::dryBulbF); }
+void Psychro::DryBulbC_KeyPress() { apply(EnterInDryBulbC, &PsychroTexts::dryBulbC); }
+void Psychro::rh_KeyPress() { apply(EnterInRh, &PsychroTexts::rh); }
+void Psychro::DewPointF_KeyPress() { apply(EnterInDewPointF, &PsychroTexts::dewPointF); }
+void Psychro::DewPointC_KeyPress() { apply(EnterInDewPointC, &PsychroTexts::dewPointC); }
 
 void Psychro::Command1_Click() { PrintSelf(); }
 

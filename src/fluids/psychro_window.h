@@ -84,8 +84,11 @@ class Psychro : public KitWindow {
     void layOut();
     void wireFields();
 
-    // Writes a run's texts, or refuses the box that holds no number or an impossible value, or beeps.
-    void apply(const PsychroRun& run);
+    // Runs `enter` on the boxes once the refusals it meets elsewhere are settled (`entered`: the box
+    // of the Enter, whose own refusal stops it), then writes its texts, or refuses the box that holds
+    // no number or an impossible value, or beeps.
+    void apply(PsychroRun (*enter)(const PsychroTexts&, const QString&, bool),
+               QString PsychroTexts::*entered);
 };
 
 }  // namespace kvt

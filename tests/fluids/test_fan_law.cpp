@@ -93,7 +93,8 @@ TEST(FanLawCalc, BaseMassFlow) {
         {"below 0.5 the mask leaves it empty", false, "0.0001", "70.0", ""},
         {"zero flow writes nothing", false, "0", "200", "4500"},
         {"empty flow writes nothing", false, "", "200", "4500"},
-        {"a leading number is no number", false, "12abc", "200", "4500"},
+        // A figure above zero read leniently that is no number: no mass flow, with the beep.
+        {"a leading number is no number", false, "12abc", "200", ""},
         {"no base temperature: no mass flow", false, "1000", "x", ""},
     };
     for (const Case& c : cases) {
@@ -105,7 +106,7 @@ TEST(FanLawCalc, BaseMassFlow) {
         in.cfm1 = QString::fromLatin1(c.cfm1);
         in.massflow1 = r.texts.massflow1;
         EXPECT_EQ(r.texts, in) << c.name << ": nothing else changes";
-        EXPECT_FALSE(r.failed) << c.name;
+        EXPECT_EQ(r.failed, c.cfm1 == std::string("12abc")) << c.name;
         EXPECT_FALSE(r.refused) << c.name;
     }
 }
@@ -298,19 +299,66 @@ TEST(FanLawCalc, AbsentQuantitiesEmptyTheirResults) {
     ExpectShown(Enter(noTemperature, kHz2, "45", EnterInFrequency2).texts,
                 {{kRpm2, "1294"}, {kCfm2, "750"}, {kSp2, ".6"}, {kMass2, ""}}, "no adjusted temperature");
 
-    // The box entered holds no number: nothing is computed.
-    const std::pair<Box, Handler> entries[] = {
-        {kRpm2, EnterInSpeed2}, {kCfm2, EnterInFlow2},     {kSp2, EnterInPressure2},
-        {kHp2, EnterInPower2},  {kHz2, EnterInFrequency2}, {kDegF1, EnterInDegF1},
-        {kDegC1, EnterInDegC1}, {kDegF2, EnterInDegF2},    {kDegC2, EnterInDegC2}};
+    // The box entered holds no number: the results it gives are emptied, with one beep, never left
+    // from an earlier entry; no other box changes. (A temperature's Enter also writes the other
+    // column's mass flow, from that column's own figures.)
+    const std::pair<Box, Handler> entries[] = {{kRpm2, EnterInSpeed2},
+                                               {kCfm2, EnterInFlow2},
+                                               {kSp2, EnterInPressure2},
+                                               {kHp2, EnterInPower2},
+                                               {kHz2, EnterInFrequency2}};
+    const Box all[] = {kRpm1,
+                       kCfm1,
+                       kMass1,
+                       &FanLawTexts::sp1,
+                       &FanLawTexts::hp1,
+                       kHz1,
+                       kDegF1,
+                       kDegC1,
+                       kRpm2,
+                       kCfm2,
+                       kMass2,
+                       kSp2,
+                       kHp2,
+                       kHz2,
+                       kDegF2,
+                       kDegC2,
+                       kAtr};
+    FanLawTexts computed = kUs;  // every adjusted result and the ratio shown
+    computed = EnterInSpeed2(Enter(computed, kRpm2, "2000", EnterInSpeed2).texts, false).texts;
     for (size_t i = 0; i < std::size(entries); ++i)
         for (const char* text : {"", "abc", "12x", "."}) {
-            FanLawTexts in = kUs;
+            FanLawTexts in = computed;
             in.*entries[i].first = QString::fromLatin1(text);
             const FanLawResult r = entries[i].second(in, false);
-            EXPECT_EQ(r.texts, in) << "entry " << i + 1 << " '" << text << "'";
-            EXPECT_FALSE(r.failed);
+            EXPECT_TRUE(r.failed) << "entry " << i + 1 << " '" << text << "'";
+            int emptied = 0;
+            for (Box b : all) {
+                if (r.texts.*b == in.*b) continue;
+                EXPECT_EQ(r.texts.*b, "") << "entry " << i + 1 << ": a box written";
+                ++emptied;
+            }
+            EXPECT_GT(emptied, 0) << "entry " << i + 1;
         }
+    const std::pair<Box, Handler> temperatures[] = {
+        {kDegF1, EnterInDegF1}, {kDegC1, EnterInDegC1}, {kDegF2, EnterInDegF2}, {kDegC2, EnterInDegC2}};
+    for (const auto& [box, handler] : temperatures) {
+        FanLawTexts in = computed;
+        in.*box = "abc";
+        const FanLawResult r = handler(in, false);
+        EXPECT_TRUE(r.failed);
+        EXPECT_EQ(r.texts.atr, "");
+        EXPECT_EQ(r.texts.*(box == kDegF1   ? kDegC1
+                            : box == kDegC1 ? kDegF1
+                            : box == kDegF2 ? kDegC2
+                                            : kDegF2),
+                  "");
+    }
+    FanLawTexts noSpeed = computed;
+    noSpeed.rpm2 = "abc";
+    ExpectShown(EnterInSpeed2(noSpeed, false).texts,
+                {{kHz2, ""}, {kCfm2, ""}, {kSp2, ""}, {kHp2, ""}, {kMass2, ""}, {kAtr, "1.000"}},
+                "an adjusted speed that is no number");
 }
 
 TEST(FanLawCalc, ResultsWithNoFiniteValueAreEmptied) {
@@ -502,13 +550,59 @@ TEST(FanLawWindow, EnterComputesAndMovesTheFocusAsEachColumnDoes) {
     EnterText(w->txt_hz2, "45");
     EXPECT_NE(w->txt_massflow2->text(), "123");
 
-    // Letters in the box entered: nothing computed, the focus stays.
-    const QString sp2 = w->txt_sp2->text();
+    // Letters in the box entered: the results it gives are emptied with one beep, the focus stays.
     EnterText(w->txt_hp2, "abc");
-    EXPECT_EQ(w->txt_sp2->text(), sp2);
+    EXPECT_TRUE(w->txt_sp2->text().isEmpty());
+    EXPECT_TRUE(w->txt_rpm2->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), w->txt_hp2);
-    EXPECT_EQ(run.fake().beeps, 0);
+    EXPECT_EQ(run.fake().beeps, 1);
     EXPECT_TRUE(run.fake().messages.empty());
+}
+
+// A typed text that is no number is never accepted: a later refusal puts back the last figure.
+TEST(FanLawWindow, ALaterRefusalNeverPutsBackATextThatIsNoNumber) {
+    for (bool si : {false, true}) {
+        TestRun run(false);
+        GENERAL().units_si = si;
+        FanLawCalc* w = OpenWindow();
+        EnterText(w->txt_rpm2, "2000");
+        EnterText(w->txt_rpm2, "12abc");
+        EXPECT_TRUE(w->txt_cfm2->text().isEmpty());
+        EXPECT_EQ(run.fake().beeps, 1);
+        const FanLawTexts emptied = w->boxes.read();
+        run.fake().expectMessage();
+        EnterText(w->txt_rpm2, "-5");
+        FanLawTexts expected = emptied;
+        expected.rpm2 = "2000";
+        EXPECT_EQ(w->boxes.read(), expected);
+        EXPECT_EQ(run.fake().messages.size(), 1u);
+    }
+}
+
+// The unit captions and column headings are the ones the calc's messages name the boxes by.
+TEST(FanLawWindow, CaptionsAndMessagesNameTheBoxesAlike) {
+    for (bool si : {false, true}) {
+        TestRun run(false);
+        GENERAL().units_si = si;
+        FanLawCalc* w = OpenWindow();
+        const std::pair<FanQuantity, std::pair<QLabel*, QLabel*>> captions[] = {
+            {FanQuantity::Speed, {w->Label2, w->Label7}},
+            {FanQuantity::Flow, {w->Label3, w->Label8}},
+            {FanQuantity::MassFlow, {w->Label18, w->Label17}},
+            {FanQuantity::Pressure, {w->Label4, w->Label9}},
+            {FanQuantity::Power, {w->Label5, w->Label10}},
+            {FanQuantity::Frequency, {w->Label14, w->Label12}},
+            {FanQuantity::DegF, {w->Label13, w->Label11}},
+            {FanQuantity::DegC, {w->Label16, w->Label15}}};
+        for (const auto& [quantity, labels] : captions) {
+            EXPECT_EQ(labels.first->text(), FanCaption(quantity, si));
+            EXPECT_EQ(labels.second->text(), FanCaption(quantity, si));
+        }
+        run.fake().expectMessage();
+        EnterText(w->txt_cfm2, "-1");
+        EXPECT_EQ(run.fake().lastMessage(),
+                  w->Label8->text() + " (" + w->Label6->text() + ") must not be negative.");
+    }
 }
 
 TEST(FanLawWindow, EmptyBasePressureZeroSpeedAndMetric) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "common/numbers.h"
@@ -32,6 +33,12 @@ QStringList Results(const flow_2* w) { return TextsOf(w, kFeet, kHp); }
 // The worked example's pipe typed in: 2 in, 50 gal/min (the other boxes as the window opens).
 void TypeTwoInchPipe(flow_2* w) {
     w->txt_diameter->setText("2");
+    EnterText(w->txt_gpm, "50");
+}
+
+// A pipe in the unit system the window opened in: 2 in or 50 mm, 50 gal/min or 50 l/min.
+void TypePipe(flow_2* w, bool si) {
+    w->txt_diameter->setText(si ? "50" : "2");
     EnterText(w->txt_gpm, "50");
 }
 
@@ -174,7 +181,7 @@ TEST(FluidFlowWindow, FocusRoad) {
     EXPECT_EQ(w->txt_length->selectedText(), "100");
 }
 
-TEST(FluidFlowWindow, MissingViscosityOrDensityStopsTheRun) {
+TEST(FluidFlowWindow, MissingViscosityStopsTheRun) {
     struct Case {
         const char* name;
         bool noViscosity;  // every viscosity form emptied before the Enter
@@ -189,9 +196,6 @@ TEST(FluidFlowWindow, MissingViscosityOrDensityStopsTheRun) {
         {"no viscosity, Enter in a viscosity box", true, "62.42", kSsu, kCentistokes, kNoViscosity},
         {"no viscosity, Enter in the roughness", true, "62.42", kRoughness, kElbows90L, kNoViscosity},
         {"no viscosity, Enter in the last fitting", true, "62.42", kTeeBranch, kDiameter, kNoViscosity},
-        {"no density, Enter in an input", false, "0", kLength, kCentipoise, kNoDensity},
-        {"no density, Enter in a result", false, "", kHp, kDensity, kNoDensity},
-        {"no density, Enter in centipoise", false, "-5", kCentipoise, kCentipoise, kNoDensity},
     };
     for (const Case& c : cases) {
         TestRun run(false);
@@ -211,6 +215,89 @@ TEST(FluidFlowWindow, MissingViscosityOrDensityStopsTheRun) {
         EXPECT_EQ(run.fake().messages[0].title, kProductTitle) << c.name;
         EXPECT_EQ(AllTexts(w), before) << c.name;
         EXPECT_EQ(QApplication::focusWidget(), w->boxes[c.focus]) << c.name;
+    }
+}
+
+// A density of zero or less is refused as every impossible entry is: "Enter a fluid density." with
+// the exclamation icon, the accepted density back in its box, so the next calculation goes on.
+TEST(FluidFlowWindow, ADensityOfZeroIsRefusedAndTheAcceptedDensityPutBack) {
+    for (bool si : {false, true}) {
+        TestRun run(false);
+        GENERAL().units_si = si;
+        flow_2* w = OpenWindow();
+        TypePipe(w, si);
+        const QString density = w->txt_density->text();
+        QStringList before = AllTexts(w);
+        run.fake().expectMessage();
+        EnterText(w->txt_density, "0");
+        ASSERT_EQ(run.fake().messages.size(), 1u);
+        EXPECT_EQ(run.fake().messages[0].text, kNoDensity);
+        EXPECT_EQ(run.fake().messages[0].style, kExclamation);
+        EXPECT_EQ(run.fake().messages[0].title, kProductTitle);
+        EXPECT_EQ(AllTexts(w), before);
+        EXPECT_EQ(QApplication::focusWidget(), w->txt_density);
+
+        // Met by an Enter in another box: the density back, and the calculation goes on.
+        w->txt_density->selectAll();
+        QTest::keyClicks(w->txt_density, "-5");
+        run.fake().expectMessage();
+        EnterText(w->txt_gpm, "60");
+        EXPECT_EQ(run.fake().messages.size(), 2u);
+        EXPECT_EQ(w->txt_density->text(), density);
+        EXPECT_NE(w->txt_feet->text(), before[kFeet]);
+
+        // An emptied density cannot be put back: the message, and the calculation stops there.
+        w->txt_density->clear();
+        before = AllTexts(w);
+        run.fake().expectMessage();
+        EnterText(w->txt_hp, w->txt_hp->text());
+        EXPECT_EQ(run.fake().messages.size(), 3u);
+        EXPECT_EQ(AllTexts(w), before);
+        EXPECT_EQ(QApplication::focusWidget(), w->txt_density);
+        EXPECT_EQ(run.fake().beeps, 0);
+    }
+}
+
+// A negative flow is refused, whichever flow box the calculation reads; a loaded one too, the box
+// showing what it showed before the load.
+TEST(FluidFlowWindow, ANegativeFlowIsRefused) {
+    for (bool si : {false, true}) {
+        TestRun run(false);
+        GENERAL().units_si = si;
+        flow_2* w = OpenWindow();
+        TypePipe(w, si);
+        const QStringList before = AllTexts(w);
+        run.fake().expectMessage();
+        EnterText(w->txt_gpm, "-10");
+        EXPECT_EQ(run.fake().lastMessage(), si ? "Flow Rate (l/min) must not be negative."
+                                               : "Flow Rate (gal/min) must not be negative.");
+        EXPECT_EQ(AllTexts(w), before);
+        run.fake().expectMessage();
+        EnterText(w->txt_cfm, "-1");
+        EXPECT_EQ(run.fake().lastMessage(), si ? "Flow Rate (m3/h) must not be negative."
+                                               : "Flow Rate (ft3/min) must not be negative.");
+        EXPECT_EQ(AllTexts(w), before);
+
+        // The set saved, then loaded as saved: the texts a load of it shows.
+        const QString path = run.dataFolder() + "pipe.dta";
+        run.fake().fileAnswers.push_back(path);
+        w->Command1->click();
+        run.fake().fileAnswers.push_back(path);
+        w->Command2->click();
+        Settle();
+        const QStringList loaded = AllTexts(w);
+        QString bytes = ReadAll(path);
+        bytes.replace(QRegularExpression("Flow gpm,[^\r]*"), "Flow gpm,-10")
+            .replace(QRegularExpression("Density,[^\r]*"), "Density,0");
+        run.writeDataFile("negative.dta", bytes.toLatin1());
+        run.fake().fileAnswers.push_back(run.dataFolder() + "negative.dta");
+        run.fake().expectMessages(2);
+        w->Command2->click();
+        Settle();
+        ASSERT_EQ(run.fake().messages.size(), 4u);
+        EXPECT_EQ(run.fake().messages[2].text, kNoDensity);
+        EXPECT_EQ(run.fake().messages[3].text, run.fake().messages[0].text);
+        EXPECT_EQ(AllTexts(w), loaded) << "each refused box as before the load, the results from them";
     }
 }
 
@@ -405,6 +492,15 @@ TEST(FluidFlowWindow, MetricSecondFlowBoxHoldsCubicMetresPerHour) {
     EXPECT_EQ(QApplication::focusWidget(), w->txt_z);
     EnterText(w->txt_gpm, "200");
     EXPECT_EQ(w->txt_cfm->text(), "12.");
+    // One flow, one result, whichever metric box it is typed in (27 mm: .361951 MPa, Re 156910).
+    w->txt_diameter->setText("27");
+    EnterText(w->txt_gpm, "200");
+    const QStringList fromLitres = AllTexts(w);
+    w->txt_diameter->setText("27");
+    EnterText(w->txt_cfm, "12");
+    EXPECT_EQ(AllTexts(w), fromLitres);
+    EXPECT_EQ(w->txt_psi->text(), ".361951");
+    EXPECT_EQ(w->txt_reynolds->text(), "156910");
 }
 
 TEST(FluidFlowWindow, UnreachableTargetsLeaveTheResults) {

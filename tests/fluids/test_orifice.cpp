@@ -116,7 +116,7 @@ TEST(OrificeCalc, WorkedValuesInBothUnitSystems) {
         const OrificeResult r = Enter(c.key, c.in, c.si);
         EXPECT_EQ(r.texts, c.out) << c.name << ": got " << Show(r.texts);
         EXPECT_FALSE(r.failed) << c.name;
-        EXPECT_FALSE(r.notNumber) << c.name;
+        EXPECT_FALSE(r.refused) << c.name;
     }
 }
 
@@ -173,36 +173,91 @@ TEST(OrificeCalc, RelationsAgreeWithStandardAirAndAcrossUnitSystems) {
     EXPECT_NEAR(OrificeDiameterFromArea(OrificeAreaFromDiameter(3.25)), 3.25, 1e-12);
 }
 
-TEST(OrificeCalc, ABoxWithNoNumberStopsTheHandlerAndIsNamed) {
+TEST(OrificeCalc, ABoxWithNoFigureOrANegativeSizeRefusesTheHandlerNamingIt) {
     struct Case {
         const char* name;
         Key key;
         OrificeTexts in;
-        OrificeBox first;
+        QString OrificeTexts::*first;
+        const char* message;  // U.S. units
     };
     const std::vector<Case> cases = {
-        {"the entered box first", Key::Area, {"", "abc", "", "", ""}, OrificeBox::Area},
-        {"then dia, area, pressure, flow, dc", Key::Flow, {"", "", "", "1", ""}, OrificeBox::Pressure},
-        {"the coefficient last", Key::Flow, {"x", "x", "1", "1", "x"}, OrificeBox::Dc},
-        {"a point alone is no number", Key::Dia, {".", "", "1", "", "1"}, OrificeBox::Dia},
+        {"the entered box first",
+         Key::Area,
+         {"", "abc", "", "", ""},
+         &OrificeTexts::area,
+         "Area (in2) must be a number."},
+        {"then dia, area, pressure, flow, dc",
+         Key::Flow,
+         {"", "", "", "1", ""},
+         &OrificeTexts::pressure,
+         "Pressure (in WC) must be a number."},
+        {"the coefficient last",
+         Key::Flow,
+         {"x", "x", "1", "1", "x"},
+         &OrificeTexts::dc,
+         "Discharge Coefficient must be a number."},
+        {"a point alone is the zero the masks write",
+         Key::Dia,
+         {".", "", "1", "", "x"},
+         &OrificeTexts::dc,
+         "Discharge Coefficient must be a number."},
         {"the area the diameter entry writes is not checked",
          Key::Dia,
          {"1", "x", "1", "", "1,5"},
-         OrificeBox::Dc},
-        {"coefficient entry reads area before pressure", Key::Dc, {"", "1 2", "", "", "1"}, OrificeBox::Area},
-        {"pressure entry", Key::Pressure, {"", "1", "", "", "1"}, OrificeBox::Pressure},
+         &OrificeTexts::dc,
+         "Discharge Coefficient must be a number."},
+        {"coefficient entry reads area before pressure",
+         Key::Dc,
+         {"", "1 2", "", "", "1"},
+         &OrificeTexts::area,
+         "Area (in2) must be a number."},
+        {"pressure entry",
+         Key::Pressure,
+         {"", "1", "", "", "1"},
+         &OrificeTexts::pressure,
+         "Pressure (in WC) must be a number."},
+        // A negative size, flow or coefficient is impossible (a diameter of -1 gave a positive flow).
+        {"a negative diameter",
+         Key::Dia,
+         {"-1", "", "1", "", "1"},
+         &OrificeTexts::dia,
+         "Diameter (in) must not be negative."},
+        {"a negative area",
+         Key::Area,
+         {"", "-1", "1", "", "1"},
+         &OrificeTexts::area,
+         "Area (in2) must not be negative."},
+        {"a negative flow",
+         Key::Flow,
+         {"", "", "1", "-1", "1"},
+         &OrificeTexts::flow,
+         "Flow Rate (CFM) must not be negative."},
+        {"a negative coefficient",
+         Key::Pressure,
+         {"", "1", "1", "", "-0.6"},
+         &OrificeTexts::dc,
+         "Discharge Coefficient must not be negative."},
     };
     for (const Case& c : cases) {
         const OrificeResult r = Enter(c.key, c.in, false);
-        ASSERT_TRUE(r.notNumber) << c.name;
-        EXPECT_EQ(*r.notNumber, c.first) << c.name;
+        ASSERT_TRUE(r.refused) << c.name;
+        EXPECT_EQ(r.refused->box, c.first) << c.name;
+        EXPECT_EQ(r.refused->message, c.message) << c.name;
         EXPECT_EQ(r.texts, c.in) << c.name << ": nothing is written";
         EXPECT_FALSE(r.failed) << c.name;
     }
+    // Metric captions name the metric units.
+    const OrificeResult metric = EnterInDia({"-0.1", "", "100", "", "1"}, true);
+    ASSERT_TRUE(metric.refused);
+    EXPECT_EQ(metric.refused->message, "Diameter (m) must not be negative.");
     // An edge option writes its coefficient all the same; the flow stays.
     const OrificeResult r = SelectEdge({"1", ".785398", "", "9", "1"}, EdgeType::Round, false);
-    EXPECT_EQ(r.notNumber, OrificeBox::Pressure);
+    ASSERT_TRUE(r.refused);
+    EXPECT_EQ(r.refused->box, &OrificeTexts::pressure);
     EXPECT_EQ(r.texts, (OrificeTexts{"1", ".785398", "", "9", "0.97"}));
+    // A "." the masks wrote reads as zero: the flow of a zero area is zero.
+    EXPECT_EQ(EnterInArea({"", ".", "1", "5", "1"}, false).texts, (OrificeTexts{".", ".", "1", ".", "1"}));
 }
 
 TEST(OrificeCalc, AValueWithNoFiniteResultEmptiesItsBox) {
@@ -230,16 +285,6 @@ TEST(OrificeCalc, AValueWithNoFiniteResultEmptiesItsBox) {
          Key::Dc,
          {"1", "1", "-1", "5", "1"},
          {"1", "1", "-1", "", "1"}},
-        {"negative area: no diameter, the flow stands",
-         false,
-         Key::Area,
-         {"1", "-1", "1", "5", "1"},
-         {"", "-1", "1", "-27.8125", "1"}},
-        {"negative flow: a negative area, no diameter",
-         false,
-         Key::Flow,
-         {"1", "1", "1", "-1", "1"},
-         {"", "-.035955", "1", "-1", "1"}},
         {"a diameter too large: no area, so no flow",
          false,
          Key::Dia,
@@ -255,7 +300,7 @@ TEST(OrificeCalc, AValueWithNoFiniteResultEmptiesItsBox) {
     const OrificeResult zero = EnterInDia({"0", "5", "1", "5", "1"}, false);
     EXPECT_EQ(zero.texts, (OrificeTexts{"0", ".", "1", ".", "1"}));
     EXPECT_FALSE(zero.failed);
-    EXPECT_FALSE(zero.notNumber);
+    EXPECT_FALSE(zero.refused);
 }
 
 // ---- Window -----------------------------------------------------------------------------------
@@ -364,6 +409,54 @@ TEST(OrificeWindow, ABoxWithNoNumberIsNamedAndTakesTheFocus) {
     EXPECT_EQ(run.fake().beeps, 0);
 }
 
+TEST(OrificeWindow, AnEdgeOptionWritesItsCoefficientWhateverElseIsRefused) {
+    TestRun run(false);
+    FlowCalc* w = OpenWindow();
+    EnterText(w->dia, "1");
+    EnterText(w->pressure, "1");
+    w->area->selectAll();
+    QTest::keyClicks(w->area, "abc");
+    run.fake().expectMessage();
+    w->RoundEdge->click();
+    EXPECT_EQ(run.fake().lastMessage(), "Area (in2) must be a number.");
+    // The area shows its accepted figure again; the option's coefficient and the flow from them.
+    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"1", ".785398", "1", "21.19", "0.97"}));
+    const QString path = run.dataFolder() + "orifice.dta";
+    run.fake().fileAnswers.push_back(path);
+    w->Command5->click();
+    EXPECT_TRUE(ReadAll(path).endsWith("Edge Type,Round\r\nDischarge Coefficient,.97\r\n"));
+
+    // An area emptied cannot be put back: the option still writes its coefficient, the flow stays.
+    w->area->clear();
+    run.fake().expectMessage();
+    w->SharpEdge->click();
+    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"1", "", "1", "21.19", "0.6"}));
+    EXPECT_EQ(run.fake().messages.size(), 2u);
+}
+
+TEST(OrificeWindow, AnEnterInAnotherBoxPutsARefusedBoxBackAndGoesOn) {
+    TestRun run(false);
+    GENERAL().units_si = true;
+    FlowCalc* w = OpenWindow();
+    EnterText(w->area, "0.01");
+    EnterText(w->dc, "0.6");
+    EnterText(w->pressure, "100");
+    // A box the Enter does not read is settled all the same: no box keeps an impossible figure.
+    w->dia->selectAll();
+    QTest::keyClicks(w->dia, "-1");
+    run.fake().expectMessage();
+    EnterText(w->pressure, "100");
+    EXPECT_EQ(run.fake().lastMessage(), "Diameter (m) must not be negative.");
+    EXPECT_EQ(w->dia->text(), ".112838") << "the diameter the area Enter wrote";
+    w->area->selectAll();
+    QTest::keyClicks(w->area, "-0.01");
+    run.fake().expectMessage();
+    EnterText(w->pressure, "100");
+    EXPECT_EQ(run.fake().lastMessage(), "Area (m2) must not be negative.");
+    EXPECT_EQ(w->area->text(), "0.01");
+    EXPECT_EQ(w->flow->text(), ".077409");
+}
+
 TEST(OrificeWindow, ZeroDiameterAndZeroPressure) {
     TestRun run(false);
     FlowCalc* w = OpenWindow();
@@ -453,18 +546,29 @@ TEST(OrificeWindow, LoadsTheInputSet) {
     EXPECT_EQ(run.fake().lastMessage(), "Invalid data file.");
     EXPECT_EQ(w->boxes.read(), (OrificeTexts{"2", "3", "4", "133.5", ".8"}));
 
-    // A loaded "." in the area: the load's own message, the loaded texts kept.
+    // A loaded pressure that is no number is refused: the pressure shows what it showed before
+    // the load, the rest of the file stays, and the flow follows the boxes as they now show.
+    run.writeDataFile("abc.dta",
+                      "ORIFICE FLOW\r\nDia,0\r\nArea,2\r\nPressure,abc\r\nFlow,7\r\nEdge Type,Sharp\r\n"
+                      "Discharge Coefficient,.6\r\n");
+    run.fake().fileAnswers.push_back(run.dataFolder() + "abc.dta");
+    run.fake().expectMessage();
+    w->Command4->click();
+    Settle();
+    EXPECT_EQ(run.fake().lastMessage(), "Pressure (in WC) must be a number.");
+    EXPECT_EQ(run.fake().messages.size(), 3u);
+    EXPECT_TRUE(w->SharpEdge->isChecked());
+    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"0", "2", "4", "66.75", ".6"}));
+
+    // A loaded "." is the zero the masks write: a zero flow, no message.
     run.writeDataFile("dot.dta",
                       "ORIFICE FLOW\r\nDia,0\r\nArea,.\r\nPressure,1\r\nFlow,7\r\nEdge Type,Sharp\r\n"
                       "Discharge Coefficient,.6\r\n");
     run.fake().fileAnswers.push_back(run.dataFolder() + "dot.dta");
-    run.fake().expectMessage();
     w->Command4->click();
     Settle();
-    EXPECT_EQ(run.fake().lastMessage(), "Error reading data file.");
     EXPECT_EQ(run.fake().messages.size(), 3u);
-    EXPECT_TRUE(w->SharpEdge->isChecked());
-    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"0", ".", "1", "7", ".6"}));
+    EXPECT_EQ(w->boxes.read(), (OrificeTexts{"0", ".", "1", ".", ".6"}));
 
     // A loaded negative pressure: no flow, reported the same way.
     run.writeDataFile("neg.dta",

@@ -192,30 +192,6 @@ TEST(PsychroCalc, ABoxThatMustHoldANumberStopsTheEnter) {
 }
 
 // A step with no finite value changes nothing at all, the humidity source included.
-TEST(PsychroCalc, AStepWithNoValueChangesNothing) {
-    struct Case {
-        const char* name;
-        Enter box;
-        PsychroTexts in;
-        QString source;
-    };
-    // A dew point at the pole of the saturation pressure.
-    PsychroTexts dewAtPole = kLoadedUs;
-    dewAtPole.dewPointC = "-238.3";
-    const std::vector<Case> cases = {
-        {"dew point of -238.3 C", Enter::DewPointC, dewAtPole, "R"},
-    };
-    for (const Case& c : cases) {
-        const PsychroRun r = RunEnter(c.box, c.in, c.source, false);
-        EXPECT_TRUE(r.failed) << c.name;
-        EXPECT_FALSE(r.refused.has_value()) << c.name;
-        EXPECT_EQ(Show(r.texts), Show(c.in)) << c.name;
-        EXPECT_EQ(r.humiditySource, c.source) << c.name;
-    }
-}
-
-// Physically impossible inputs are refused in both unit systems: nothing changes, the humidity
-// source included, and the message names the box and what it may hold.
 TEST(PsychroCalc, ImpossibleInputsAreRefused) {
     struct Case {
         const char* name;
@@ -230,7 +206,10 @@ TEST(PsychroCalc, ImpossibleInputsAreRefused) {
         {"a humidity of 0", Enter::Rh, [](PsychroTexts& t) { t.rh = "0"; }, "D", PsychroInput::Rh, kRh},
         {"a negative humidity", Enter::Rh, [](PsychroTexts& t) { t.rh = "-5"; }, "D", PsychroInput::Rh, kRh},
         {"150 %", Enter::Rh, [](PsychroTexts& t) { t.rh = "150"; }, "R", PsychroInput::Rh, kRh},
-        {"just above 100 %", Enter::Rh, [](PsychroTexts& t) { t.rh = "100.01"; }, "R", PsychroInput::Rh, kRh},
+        // A humidity is tested as its box shows it, to a tenth.
+        {"100.05 %, shown 100.1", Enter::Rh, [](PsychroTexts& t) { t.rh = "100.05"; }, "R", PsychroInput::Rh,
+         kRh},
+        {"0.04 %, shown .0", Enter::Rh, [](PsychroTexts& t) { t.rh = "0.04"; }, "R", PsychroInput::Rh, kRh},
         // A dry-bulb Enter reads the humidity when no dew point is shown.
         {"150 % met by a dry-bulb Enter", Enter::DryBulbF,
          [](PsychroTexts& t) {
@@ -289,6 +268,41 @@ TEST(PsychroCalc, ImpossibleInputsAreRefused) {
              t.dewPointF = "211.6";
          },
          "R", PsychroInput::DewPointF, "Dew Point (F) must be below 211.6."},
+        // A dew point as its box shows it: 99.79 C shows 99.8, 211.55 F shows 211.6.
+        {"a dew point of 99.79 C", Enter::DewPointC,
+         [](PsychroTexts& t) {
+             t.dryBulbF = "300";
+             t.dewPointC = "99.79";
+         },
+         "R", PsychroInput::DewPointC, "Dew Point (C) must be below 99.8."},
+        {"a dew point of 211.55 F", Enter::DewPointF,
+         [](PsychroTexts& t) {
+             t.dryBulbF = "300";
+             t.dewPointF = "211.55";
+         },
+         "R", PsychroInput::DewPointF, "Dew Point (F) must be below 211.6."},
+        // Below -100 C (-148 F) the vapour-pressure formula no longer holds (-260 C gave an RH of
+        // 1.78E+91 %), as for the dry bulb.
+        {"a dew point of -260 C", Enter::DewPointC, [](PsychroTexts& t) { t.dewPointC = "-260"; }, "R",
+         PsychroInput::DewPointC, "Dew Point (C) must be between -100 and 99.8."},
+        {"a dew point at the pole of the formula, -238.3 C", Enter::DewPointC,
+         [](PsychroTexts& t) { t.dewPointC = "-238.3"; }, "R", PsychroInput::DewPointC,
+         "Dew Point (C) must be between -100 and 99.8."},
+        {"a dew point of -240 C", Enter::DewPointC, [](PsychroTexts& t) { t.dewPointC = "-240"; }, "R",
+         PsychroInput::DewPointC, "Dew Point (C) must be between -100 and 99.8."},
+        {"a dew point of -148.1 F", Enter::DewPointF, [](PsychroTexts& t) { t.dewPointF = "-148.1"; }, "R",
+         PsychroInput::DewPointF, "Dew Point (F) must be between -148 and 211.6."},
+        {"a dew point of -260 C met by a dry-bulb Enter", Enter::DryBulbF,
+         [](PsychroTexts& t) { t.dewPointC = "-260"; }, "R", PsychroInput::DewPointC,
+         "Dew Point (C) must be between -100 and 99.8."},
+        // The dry bulb unrounded: 70.1 F is 21.167 C, which shows 21.2; 21.22 C is above it by
+        // more than half a tenth.
+        {"a dew point of 21.22 C at 70.1 F", Enter::DewPointC,
+         [](PsychroTexts& t) {
+             t.dryBulbF = "70.1";
+             t.dewPointC = "21.22";
+         },
+         "R", PsychroInput::DewPointC, "Dew Point (C) must not be above the dry bulb."},
         {"saturated air at 250 F met by a humidity Enter", Enter::Rh,
          [](PsychroTexts& t) {
              t.dryBulbF = "250";
@@ -324,6 +338,8 @@ TEST(PsychroCalc, ADewPointWithinTheRoundingAboveTheDryBulbIsSaturation) {
         {Enter::DewPointC, [](PsychroTexts& t) { t.dewPointC = "21.15"; }},
         // 70.0 F is 21.111 C: 21.16 C is above it by less than half a tenth.
         {Enter::DewPointC, [](PsychroTexts& t) { t.dewPointC = "21.16"; }},
+        // A humidity above 100 % that shows 100.0.
+        {Enter::Rh, [](PsychroTexts& t) { t.rh = "100.01"; }},
     };
     for (bool si : {false, true})
         for (const Case& c : cases) {
@@ -378,8 +394,9 @@ TEST(PsychroCalc, AgreesWithTheHandbookTables) {
     EXPECT_NEAR(ReadNumber(r.texts.enthalpy), 25.4, 0.2);
 
     // Metric enthalpies on the 0 C datum of the handbook's Table 2 (kJ/kg of dry air): saturated
-    // air at 20 C (57.555) and at 30 C (100.030), and dry air at 20 C (20.117). The humidity ratio
-    // at 1000 mbar runs about 1 % above the handbook's at 1013.25 mbar.
+    // air at 20 C (57.555) and at 30 C (100.030), and dry air at 20 C (20.117), here the driest
+    // air the humidity box shows (.1 %). The humidity ratio at 1000 mbar runs about 1 % above the
+    // handbook's at 1013.25 mbar.
     struct Enthalpy {
         const char* dryBulbF;
         const char* rh;
@@ -387,7 +404,7 @@ TEST(PsychroCalc, AgreesWithTheHandbookTables) {
         double tolerance;
     };
     for (const Enthalpy& e : {Enthalpy{"68", "100", 57.555, 0.6}, Enthalpy{"86", "100", 100.030, 1.5},
-                              Enthalpy{"68", "0.0001", 20.117, 0.01}}) {
+                              Enthalpy{"68", "0.1", 20.117, 0.05}}) {
         PsychroTexts t = Fresh();
         t.dryBulbF = e.dryBulbF;
         t.rh = e.rh;
