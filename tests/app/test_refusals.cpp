@@ -659,12 +659,138 @@ TEST(Refusals, ARefusalMetByAnotherActionLetsTheActionTakeEffect) {
     }
 }
 
+// A load whose recalculation refuses a loaded figure: the set is the one the window saved, with
+// `label`'s line holding `bad`; the user changed `box` after saving it. The refused box shows what
+// it showed before the load, and the rest of the window is what loading the same set with that
+// text in the line gives in a fresh window.
+struct LoadRow {
+    const char* name;
+    const char* window;
+    const char* save;              // the Save button
+    const char* load;              // the Load button
+    const char* label;             // the line of the set that holds the refused figure ...
+    const char* bad;               // ... the figure
+    Enter change;                  // typed after saving, in the box the line fills
+    std::vector<Step> setup = {};  // before saving
+};
+
+const std::vector<LoadRow>& LoadRows() {
+    static const std::vector<LoadRow> rows = {
+        {"orifice: a pressure that is no number",
+         FlowCalc::kName,
+         "Command5",
+         "Command4",
+         "Pressure",
+         "abc",
+         {"pressure", "9"}},
+        {"fluid flow: a negative flow",
+         flow_2::kName,
+         "Command1",
+         "Command2",
+         "Flow gpm",
+         "-10",
+         {"txt_gpm", "20"},
+         {Enter{"txt_diameter", "50"}}},
+        {"convection: a negative area",
+         convectn::kName,
+         "Command1",
+         "Command3",
+         "Surface area",
+         "-1",
+         {"txt_sq_ft", "3"}},
+        {"blower: a negative static pressure",
+         BLOWERS::kName,
+         "Command2",
+         "Command3",
+         "Static",
+         "-1",
+         {"TXT_STATIC", "2"}},
+        {"safety ventilation: an oven below absolute zero",
+         SAFEVENT::kName,
+         "Command3",
+         "Command2",
+         "Operating temperature",
+         "-500",
+         {"txt_temp", "300"}},
+        {"beams: a negative span", beams::kName, "Command4", "Command5", "Span", "-100", {"L", "200"}},
+        {"columns: a negative length",
+         columns2::kName,
+         "Command1",
+         "Command2",
+         "Length",
+         "-5",
+         {"txt_length", "90"}},
+        {"belt conveyor: a negative friction",
+         CONVEYOR::kName,
+         "Command1",
+         "Command5",
+         "Friction",
+         "-5",
+         {"txt_friction_coef", ".3"}},
+    };
+    return rows;
+}
+
+// The saved set with the value of the line `label` replaced by `value`.
+QByteArray WithLine(const QByteArray& set, const char* label, const QString& value) {
+    QList<QByteArray> lines = set.split('\n');
+    const QByteArray start = QByteArray(label) + ',';
+    for (QByteArray& line : lines)
+        if (line.startsWith(start)) line = start + value.toUtf8() + (line.endsWith('\r') ? "\r" : "");
+    return lines.join('\n');
+}
+
+// Saves the window's set, types the row's change, and loads the saved set with `value` in the
+// row's line; the saved bytes are the same in every window opened alike.
+// Returns what the changed box showed before the load.
+QString SaveChangeAndLoad(TestRun& run, QWidget* w, const LoadRow& row, const std::optional<QString>& value) {
+    const QString saved = run.dataFolder() + QStringLiteral("saved.dta");
+    run.fake().fileAnswers.push_back(saved);
+    Find<QAbstractButton>(w, row.save)->click();
+    test::Settle();
+    Take(run, w, Step{row.change});
+    const QByteArray set = test::ReadAll(saved);
+    const QString before = Find<QLineEdit>(w, row.change.box)->text();
+    const QString text = value ? *value : before;
+    run.fake().fileAnswers.push_back(
+        run.writeDataFile(QStringLiteral("load.dta"), WithLine(set, row.label, text)));
+    Find<QAbstractButton>(w, row.load)->click();
+    test::Settle();
+    return before;
+}
+
+TEST(Refusals, ALoadThatMeetsARefusalPutsTheBoxBackAndTheResultsFollowIt) {
+    for (const LoadRow& row : LoadRows()) {
+        for (bool si : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (si ? ", metric" : ", U.S."));
+            std::map<QString, QString> boxes, choices;
+            {
+                TestRun run;
+                QWidget* w = Open(run, row.window, row.setup, si);
+                run.fake().expectMessage();
+                const QString shown = SaveChangeAndLoad(run, w, row, QString::fromLatin1(row.bad));
+                EXPECT_EQ(run.fake().messages.size(), 1u);
+                EXPECT_EQ(Find<QLineEdit>(w, row.change.box)->text(), shown);
+                boxes = Boxes(w);
+                choices = Choices(w);
+            }
+            TestRun run;
+            QWidget* w = Open(run, row.window, row.setup, si);
+            SaveChangeAndLoad(run, w, row, std::nullopt);
+            EXPECT_EQ(run.fake().messages.size(), 0u);
+            EXPECT_EQ(boxes, Boxes(w)) << "the load as if the line held what the box showed";
+            EXPECT_EQ(choices, Choices(w));
+        }
+    }
+}
+
 }  // namespace
 
 std::set<QString> WindowsWithRefusalRows() {
     std::set<QString> windows;
     for (const auto& row : Rows()) windows.insert(QString::fromLatin1(row.window));
     for (const auto& row : MetRows()) windows.insert(QString::fromLatin1(row.window));
+    for (const auto& row : LoadRows()) windows.insert(QString::fromLatin1(row.window));
     return windows;
 }
 
