@@ -88,7 +88,7 @@ void beams::layOut() {
     const QFontMetrics fm(font());
     int captionWidth = 0;
     for (const QString& c :
-         {QStringLiteral("Modulus of Elasticity (psi)"), QStringLiteral("Moment of Inertia (mm4)"),
+         {QString::fromUtf8(kElasticityCaptionUs), QString::fromUtf8(kInertiaCaptionMetric),
           DeflectionCaption(true, true), DeflectionCaption(true, false)})
         captionWidth = std::max(captionWidth, fm.horizontalAdvance(c));
     const int optionExtra = conc->sizeHint().width() - fm.horizontalAdvance(kAtCentre);
