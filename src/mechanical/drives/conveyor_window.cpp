@@ -266,17 +266,11 @@ void CONVEYOR::wireFields() {
 
 void CONVEYOR::wireEnterKeys() {
     // Enter in an input calculates; the box entered is the one whose refusal stops the calculation.
-    for (const auto& [box, field] : {std::pair{txt_Conveyor_Length, &ConveyorTexts::length},
-                                     {txt_Belt_Width, &ConveyorTexts::width},
-                                     {txt_belt_weight, &ConveyorTexts::belt_weight},
-                                     {txt_friction_coef, &ConveyorTexts::friction},
-                                     {txt_conv_sprocket_dia, &ConveyorTexts::sprocket_dia},
-                                     {txt_belt_speed, &ConveyorTexts::belt_speed},
-                                     {txt_product_weight, &ConveyorTexts::product_weight},
-                                     {txt_operating_temp, &ConveyorTexts::operating_temp},
-                                     {txt_expansion_coef, &ConveyorTexts::expansion_coef}})
+    using T = ConveyorTexts;
+    for (QString T::*field : {&T::length, &T::width, &T::belt_weight, &T::friction, &T::sprocket_dia,
+                              &T::belt_speed, &T::product_weight, &T::operating_temp, &T::expansion_coef})
         FieldFilter::install(
-            box, FieldKind::Numeric, [this, f = field] { calculate(f); }, AfterEnter::Tab);
+            boxes.of(field), FieldKind::Numeric, [this, field] { calculate(field); }, AfterEnter::Tab);
     EnterFields(this, FieldKind::Plain, AfterEnter::Tab,
                 {{txt_twist, &CONVEYOR::btn_calc_click}, {txt_deflection, &CONVEYOR::btn_calc_click}});
     EnterFields(this, FieldKind::Numeric, AfterEnter::NoTab,
