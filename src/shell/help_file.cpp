@@ -257,11 +257,11 @@ QString ReadTopicLine(const QString& line, const QString& textFault, int& id, QS
 }  // namespace
 
 bool IsTopicLine(const QString& line) {
-    if (line.startsWith(kTopicWord)) return true;
     qsizetype p = 0;
     while (p < line.size() && IsLeadingJunk(line[p])) ++p;
-    if (QStringView(line).mid(p, kTopicWord.size()).compare(kTopicWord, Qt::CaseInsensitive) != 0)
-        return false;
+    const QStringView word = QStringView(line).mid(p, kTopicWord.size());
+    if (word == kTopicWord) return true;  // as written, whatever follows it
+    if (word.compare(kTopicWord, Qt::CaseInsensitive) != 0) return false;
     p += kTopicWord.size();
     return p == line.size() || IsLeadingJunk(line[p]) || line[p].isDigit();
 }

@@ -39,9 +39,9 @@ constexpr int kMaxHelpNesting = 64;
 // The most characters one topic holds.
 constexpr int kMaxHelpTopic = 65536;
 
-// Whether a line is a topic line, good or damaged: "#TOPIC" at its start, or "#TOPIC" in any
-// letter case after blanks, tabs or NUL bytes followed by a blank, a digit or the line's end
-// (" #TOPIC 1210", "#topic 1210").
+// Whether a line is a topic line, good or damaged: "#TOPIC" at its start, after blanks, tabs or NUL
+// bytes or not, or in another letter case when a blank, a digit or the line's end follows it
+// (" #TOPIC 1210", "#topic 1210"; not "#topics are ...").
 bool IsTopicLine(const QString& line);
 
 // Topics by id. Text before the first topic line is ignored. A topic line that is damaged (blanks,
