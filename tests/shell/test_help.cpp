@@ -175,7 +175,7 @@ TEST(HelpFile, ADamagedTopicLineIsNamedAndNeverJoinsTheTopicBefore) {
     }
     // Prose that begins with the word is no topic line.
     EXPECT_FALSE(IsTopicLine(QStringLiteral("#topics are listed below")));
-    EXPECT_TRUE(IsTopicLine(QStringLiteral("#TOPICS")));  // as ever: named as damaged
+    EXPECT_TRUE(IsTopicLine(QStringLiteral("#TOPICS")));     // as ever: named as damaged
     EXPECT_TRUE(IsTopicLine(QStringLiteral(" \t#TOPICS")));  // so a topic never starts with one
 }
 
