@@ -1,6 +1,8 @@
 #include "common/data_records.h"
 
+#include <QUtf8StringView>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "common/numbers.h"
@@ -21,17 +23,21 @@ bool IsNoneField(const QString& field) {
     return t.isEmpty() || t == QLatin1String("-");
 }
 
-double FieldFigure(const QString& field) {
+std::optional<double> FigureOf(const QString& field) {
     const std::optional<double> v = ReadNumberStrict(field);
-    return v && std::isfinite(*v) ? *v : 0;
+    // Reading saturates a figure beyond the range at the largest double: no table holds that.
+    if (!v || !(std::fabs(*v) < std::numeric_limits<double>::max())) return std::nullopt;
+    return v;
 }
+
+double FieldFigure(const QString& field) { return FigureOf(field).value_or(0); }
 
 QString FieldFault(const QString& field, const FieldRule& rule) {
     if (rule.kind == DataKind::Text) return QString();
     if (rule.orNone && IsNoneField(field)) return QString();
-    const std::optional<double> v = ReadNumberStrict(field);
-    if (rule.kind == DataKind::PositiveOrText && !v) return QString();
-    if (!v || !std::isfinite(*v)) return QStringLiteral("is not a number");
+    const std::optional<double> v = FigureOf(field);
+    if (rule.kind == DataKind::PositiveOrText && !ReadNumberStrict(field)) return QString();
+    if (!v) return QStringLiteral("is not a number");
     switch (rule.kind) {
         case DataKind::Positive:
         case DataKind::PositiveOrText:
@@ -41,8 +47,9 @@ QString FieldFault(const QString& field, const FieldRule& rule) {
             if (*v < 0) return QStringLiteral("must not be negative");
             break;
         case DataKind::Whole:
-            if (!(*v >= 1) || *v != std::floor(*v) || *v > 2147483647.0)
-                return QStringLiteral("must be a whole number above 0");
+            if (!(*v >= 1) || *v != std::floor(*v)) return QStringLiteral("must be a whole number above 0");
+            if (*v > std::numeric_limits<int>::max())
+                return QStringLiteral("is too large (more than %1)").arg(std::numeric_limits<int>::max());
             break;
         case DataKind::Text:
         case DataKind::Number:
@@ -109,24 +116,47 @@ std::optional<QByteArray> ReadDataFile(const QString& path, DataFileReport& repo
 
 // ---- Lines and records -------------------------------------------------------------------------
 
-DataLines::DataLines(const QByteArray& bytes) : text_(DecodeText(bytes)) {}
+DataLines::DataLines(const QByteArray& bytes) : bytes_(bytes) {
+    if (bytes_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
+}
 
 std::optional<QString> DataLines::next() {
-    const qsizetype n = text_.size();
+    const qsizetype n = bytes_.size();
     if (pos_ >= n) return std::nullopt;
     const qsizetype start = pos_;
-    while (pos_ < n && text_[pos_] != u'\r' && text_[pos_] != u'\n') ++pos_;
-    QString line = text_.mid(start, pos_ - start);
-    if (pos_ < n && text_[pos_] == u'\r') ++pos_;
-    if (pos_ < n && text_[pos_] == u'\n') ++pos_;
+    while (pos_ < n && bytes_[pos_] != '\r' && bytes_[pos_] != '\n') ++pos_;
+    const QByteArrayView raw(bytes_.constData() + start, pos_ - start);
+    if (pos_ < n && bytes_[pos_] == '\r') ++pos_;
+    if (pos_ < n && bytes_[pos_] == '\n') ++pos_;
     ++number_;
-    return line;
+    // Line ends are single bytes in UTF-8 and Latin-1 alike, so a line is whole in either.
+    const bool utf8 = QUtf8StringView(raw.data(), raw.size()).isValidUtf8();
+    textFault_.clear();
+    if (raw.contains('\0'))
+        textFault_ = QStringLiteral("the line holds a NUL byte");
+    else if (!utf8)
+        textFault_ = QStringLiteral("the line holds bytes that are no UTF-8 text");
+    return utf8 ? QString::fromUtf8(raw) : QString::fromLatin1(raw);
 }
 
 bool IsBlankLine(const QString& line) {
     for (const QChar c : line)
         if (c != u' ' && c != u'\t') return false;
     return true;
+}
+
+LineFields SplitDataLine(const DataLines& lines, const QString& line) {
+    LineFields out;
+    MisquotedField misquoted;
+    out.fields = SplitFields(line, &misquoted);
+    if (!lines.textFault().isEmpty())
+        out.fault = lines.textFault();
+    else if (misquoted.field >= 0)
+        out.fault = QStringLiteral("field %1 %2")
+                        .arg(NumberText(misquoted.field + 1),
+                             misquoted.unclosed ? QStringLiteral("has no closing quote")
+                                                : QStringLiteral("has text after its closing quote"));
+    return out;
 }
 
 QString CapacityNote(const QString& fileName, int capacity, int notTaken) {
@@ -142,8 +172,10 @@ std::vector<DataRecord> ReadRecords(const QByteArray& bytes, int headings, const
     DataLines lines(bytes);
     while (std::optional<QString> line = lines.next()) {
         if (lines.number() <= headings || IsBlankLine(*line)) continue;
-        QStringList fields = SplitFields(*line);
-        QString fault = RecordFault(fields, layout);
+        LineFields split = SplitDataLine(lines, *line);
+        QStringList& fields = split.fields;
+        QString fault = split.fault;
+        if (fault.isEmpty()) fault = RecordFault(fields, layout);
         if (fault.isEmpty() && rule) fault = rule(fields);
         if (!fault.isEmpty()) {
             report.refuse(lines.number(), fault);

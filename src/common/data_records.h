@@ -5,10 +5,12 @@
 // A data file holds one record to a line: comma-separated fields as the sequential reader reads
 // them (quoted or bare, blanks around a field dropped). Every reader states the layout of its
 // records, the number of fields and what each must hold, and checks every record against it: a
-// record with too few or too many fields, text where a number belongs, or a figure no real part
-// can have (a diameter, pitch, area, speed, weight, density or factor of zero or less, a
-// negative resistance) is refused and left out on its own. The records after it still read as
-// their own: nothing is taken from the next line to make up a short one.
+// record with too few or too many fields, text where a number belongs, a figure beyond the range
+// of a double (1e400), or a figure no real part can have (a diameter, pitch, area, speed, weight,
+// density or factor of zero or less, a negative resistance) is refused and left out on its own; so
+// is a line that holds a NUL byte or bytes that are no UTF-8 text, or a quoted field with text
+// after its closing quote. The records after it still read as their own: nothing is taken from
+// the next line to make up a short one, and one damaged line changes how no other line decodes.
 //
 // What a reading found is kept in a DataFileReport, and the window that reads the file tells it
 // once, when it opens: one message naming the file and the first line left out, with how many
@@ -56,7 +58,10 @@ RecordLayout operator+(RecordLayout a, const RecordLayout& b);
 
 // A field that stands for no figure: empty, or a single "-".
 bool IsNoneField(const QString& field);
-// The figure a field holds: its number; 0 for a field that is no number.
+// The figure a field holds, or nothing for a field that is no number: text, or a figure beyond the
+// range of a double ("1e400", which reading a box takes as the largest double).
+std::optional<double> FigureOf(const QString& field);
+// The figure a field holds (FigureOf); 0 for a field that is no number.
 double FieldFigure(const QString& field);
 
 // Why one field does not fit its rule ("is not a number", "must be more than 0"); empty when it
@@ -140,7 +145,9 @@ Parsed ReadAndParse(const QString& path, Parse parse) {
 }
 
 // The lines of a file's text, numbered from 1 as an editor numbers them (CR LF, LF or CR ends a
-// line).
+// line). Each line is decoded on its own: as UTF-8 where it is UTF-8 (a byte-order mark before the
+// first line dropped), else as 8-bit Latin-1, so that one damaged line changes how no other line
+// reads.
 class DataLines {
   public:
     explicit DataLines(const QByteArray& bytes);
@@ -148,15 +155,30 @@ class DataLines {
     std::optional<QString> next();
     // The number of the line `next` gave last.
     int number() const { return number_; }
+    // Why the line `next` gave last is no text a record may hold, or empty: "the line holds a NUL
+    // byte", "the line holds bytes that are no UTF-8 text".
+    const QString& textFault() const { return textFault_; }
 
   private:
-    QString text_;
+    QByteArray bytes_;
     qsizetype pos_ = 0;
     int number_ = 0;
+    QString textFault_;
 };
 
 // A line that holds nothing but blanks and tabs: no record.
 bool IsBlankLine(const QString& line);
+
+// The fields of a line that `lines` gave last (SplitFields), and why that line can hold no record
+// whatever its layout: its text (DataLines::textFault), or a quoted field with text after its
+// closing quote ("field 1 has text after its closing quote": ""Acetone" would give an entry with
+// an empty name) or without a closing quote. `fault` is empty for a line of text whose quotes
+// close cleanly; the fields are given either way.
+struct LineFields {
+    QStringList fields;
+    QString fault;
+};
+LineFields SplitDataLine(const DataLines& lines, const QString& line);
 
 // One record as read: its fields (blanks around them dropped) and its line.
 struct DataRecord {
@@ -165,9 +187,9 @@ struct DataRecord {
 };
 
 // The records of a file of one record to a line: `headings` lines at the top are skipped whatever
-// they hold, blank lines pass over, and every other line is a record that must fit `layout` and
-// then `rule`. Records that do not fit are refused in `report`; past `capacity` good records the
-// rest are not taken and a note says so. Sets the report's used count.
+// they hold, blank lines pass over, and every other line is a record that must be text with whole
+// quotes (SplitDataLine) and fit `layout` and then `rule`. Records that do not fit are refused in `report`;
+// past `capacity` good records the rest are not taken and a note says so. Sets the report's used count.
 std::vector<DataRecord> ReadRecords(const QByteArray& bytes, int headings, const RecordLayout& layout,
                                     DataFileReport& report, const RecordRule& rule = {},
                                     int capacity = std::numeric_limits<int>::max());

@@ -97,7 +97,9 @@ void SeqReader::skipBlankLines() {
     pos_ = n;
 }
 
-QStringList SplitFields(const QString& line) {
+QStringList SplitFields(const QString& line) { return SplitFields(line, nullptr); }
+
+QStringList SplitFields(const QString& line, MisquotedField* misquoted) {
     // The fields SeqReader::field gives one after the other, read in place: a line is split for
     // every record of every data file, so it is not decoded a second time.
     QStringList fields;
@@ -105,12 +107,16 @@ QStringList SplitFields(const QString& line) {
     const auto ends = [&line](qsizetype p) {
         return line[p] == u',' || line[p] == u'\r' || line[p] == u'\n';
     };
+    const auto misquote = [&](bool unclosed) {
+        if (misquoted && misquoted->field < 0) *misquoted = {static_cast<int>(fields.size()), unclosed};
+    };
     qsizetype pos = 0;
     while (pos < n) {
         while (pos < n && (line[pos] == u' ' || line[pos] == u'\t')) ++pos;
         QString value;
         if (pos < n && line[pos] == u'"') {
             ++pos;
+            bool closed = false;
             while (pos < n) {
                 if (line[pos] == u'"') {
                     if (pos + 1 < n && line[pos + 1] == u'"') {
@@ -119,11 +125,14 @@ QStringList SplitFields(const QString& line) {
                         continue;
                     }
                     ++pos;
+                    closed = true;
                     break;
                 }
                 value += line[pos++];
             }
-            while (pos < n && !ends(pos)) ++pos;
+            bool after = false;  // text between the closing quote and the delimiter, dropped
+            for (; pos < n && !ends(pos); ++pos) after = after || (line[pos] != u' ' && line[pos] != u'\t');
+            if (!closed || after) misquote(!closed);
         } else {
             const qsizetype start = pos;
             while (pos < n && !ends(pos)) ++pos;

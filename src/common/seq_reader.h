@@ -44,4 +44,16 @@ QString DecodeText(const QByteArray& bytes);
 // has a final empty field after it.
 QStringList SplitFields(const QString& line);
 
+// Where the quotes of a line go wrong: the first quoted field (from 0) with text between its
+// closing quote and the comma after it, which the reader drops (a doubled leading quote,
+// ""Acetone", reads as an empty field), or with no closing quote, which runs on over the commas
+// to the end of the line. `field` is -1 when every quoted field is closed cleanly.
+struct MisquotedField {
+    int field = -1;
+    bool unclosed = false;
+};
+
+// SplitFields, also telling where the quotes go wrong.
+QStringList SplitFields(const QString& line, MisquotedField* misquoted);
+
 }  // namespace kvt

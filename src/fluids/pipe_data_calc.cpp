@@ -43,6 +43,11 @@ QString InsideBelowOutside(const QStringList& f) {
                : QStringLiteral("the inside diameter (field 4) is not below the outside diameter");
 }
 
+// Why a line is no record of `layout`: its text or quotes, else its fields.
+QString Fault(const LineFields& split, const RecordLayout& layout) {
+    return split.fault.isEmpty() ? RecordFault(split.fields, layout) : split.fault;
+}
+
 // Every section of the table, each record checked; refusals go to `report`.
 std::vector<RawSection> ScanSections(const QByteArray& bytes, DataFileReport& report) {
     std::vector<RawSection> sections;
@@ -50,7 +55,8 @@ std::vector<RawSection> ScanSections(const QByteArray& bytes, DataFileReport& re
     DataLines lines(bytes);
     while (std::optional<QString> line = lines.next()) {
         if (IsBlankLine(*line)) continue;
-        const QStringList fields = SplitFields(*line);
+        const LineFields split = SplitDataLine(lines, *line);
+        const QStringList& fields = split.fields;
         if (!fields.isEmpty() && fields.first().startsWith(u'[')) {
             sections.push_back({*line, std::nullopt, QString(), {}});
             next = Next::Material;
@@ -61,20 +67,20 @@ std::vector<RawSection> ScanSections(const QByteArray& bytes, DataFileReport& re
         switch (next) {
             case Next::Material:
                 next = Next::Titles;
-                if (const QString fault = RecordFault(fields, MaterialLayout()); !fault.isEmpty())
+                if (const QString fault = Fault(split, MaterialLayout()); !fault.isEmpty())
                     report.refuse(lines.number(), fault);
                 else
                     s.material = fields;
                 break;
             case Next::Titles:
                 next = Next::Size;
-                if (const QString fault = RecordFault(fields, Fields(4, {DataKind::Text})); !fault.isEmpty())
+                if (const QString fault = Fault(split, Fields(4, {DataKind::Text})); !fault.isEmpty())
                     report.refuse(lines.number(), fault);
                 else
                     s.typeTitle = fields[1];
                 break;
             case Next::Size: {
-                QString fault = RecordFault(fields, SizeLayout());
+                QString fault = Fault(split, SizeLayout());
                 if (fault.isEmpty()) fault = InsideBelowOutside(fields);
                 if (!fault.isEmpty())
                     report.refuse(lines.number(), fault);

@@ -14,7 +14,7 @@ namespace {
 
 PipeField ToField(const QString& text) {
     PipeField f{text, std::nullopt};
-    if (auto v = ReadNumberStrict(text); v && std::isfinite(*v)) f.value = v;
+    f.value = FigureOf(text);
     return f;
 }
 

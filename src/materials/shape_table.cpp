@@ -59,9 +59,11 @@ ShapeFamily ParseShapeFamily(const QByteArray& bytes, const QString& section, in
     int overCapacity = 0;
     while (auto l = lines.next()) {
         if (IsBlankLine(*l)) continue;
-        QStringList fields = SplitFields(*l);
+        LineFields split = SplitDataLine(lines, *l);
+        QStringList& fields = split.fields;
         if (!fields.isEmpty() && fields.first().startsWith(u'[')) break;  // the next family
-        if (const QString fault = RecordFault(fields, layout); !fault.isEmpty()) {
+        if (split.fault.isEmpty()) split.fault = RecordFault(fields, layout);
+        if (const QString& fault = split.fault; !fault.isEmpty()) {
             family.report.refuse(lines.number(), fault);
             continue;
         }

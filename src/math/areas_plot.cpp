@@ -20,12 +20,14 @@ struct Record {
 
 bool IsHeaderLine(const QString& line) { return line.trimmed().startsWith(u'['); }
 
-// One line of a section body as a record, or why it is none.
-QString ReadRecord(const QString& line, Record& out) {
+// One line of a section body, the line `lines` gave last, as a record, or why it is none.
+QString ReadRecord(const DataLines& lines, const QString& line, Record& out) {
     static const RecordLayout opcodeOnly = {{DataKind::Whole}};
     static const RecordLayout oneOperand = {{DataKind::Whole}, {DataKind::Number}};
     static const RecordLayout point = {{DataKind::Whole}, {DataKind::NotNegative}, {DataKind::NotNegative}};
-    const QStringList f = SplitFields(line);
+    const LineFields split = SplitDataLine(lines, line);
+    if (!split.fault.isEmpty()) return split.fault;
+    const QStringList& f = split.fields;
     if (const QString fault = FieldFault(f.value(0), {DataKind::Whole}); !fault.isEmpty())
         return QStringLiteral("field 1 ") + fault;
     const double op = FieldFigure(f[0]);
@@ -90,7 +92,7 @@ FigurePlot PlotFigure(const QByteArray& file, const QString& key, double width, 
         if (IsBlankLine(*line)) continue;
         if (IsHeaderLine(*line)) break;
         Record r{0};
-        if (!ReadRecord(*line, r).isEmpty()) continue;
+        if (!ReadRecord(lines, *line, r).isEmpty()) continue;
         if (r.opcode == 2) break;
         if (r.opcode == 3 || r.opcode == 4) {
             plot.maxX = std::max(plot.maxX, r.a);
@@ -142,7 +144,7 @@ DataFileReport CheckPlotFile(const QByteArray& file) {
         }
         if (!inSection) continue;  // the free text before the first header
         Record r{0};
-        if (const QString fault = ReadRecord(*line, r); !fault.isEmpty())
+        if (const QString fault = ReadRecord(lines, *line, r); !fault.isEmpty())
             report.refuse(lines.number(), fault);
         else
             ++used;

@@ -6,8 +6,11 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QVBoxLayout>
 
+#include "common/numbers.h"
 #include "common/paths.h"
 #include "common/platform.h"
 #include "common/window_parts.h"
@@ -16,6 +19,20 @@ namespace kvt {
 
 namespace {
 QPointer<HelpWindow> g_help;
+
+int FrameDepth(const QTextFrame* frame) {
+    int deepest = 0;
+    for (const QTextFrame* child : frame->childFrames()) deepest = std::max(deepest, FrameDepth(child) + 1);
+    return deepest;
+}
+}  // namespace
+
+int HelpTableNesting(const QString& html) {
+    // Reading the HTML into a document is quick (what grows with the depth is laying the tables
+    // out), and the help file's bounds keep it so.
+    QTextDocument document;
+    document.setHtml(html);
+    return FrameDepth(document.rootFrame());
 }
 
 HelpWindow* HelpWindow::open(const QString& helpFile, int id) {
@@ -66,6 +83,7 @@ void HelpWindow::reloadIfChanged() {
     if (stamp == stamp_) return;
     stamp_ = stamp;
     topics_.clear();
+    toldTables_.clear();
     const std::optional<QByteArray> bytes = ReadFileBytes(info.filePath(), &readFault_);
     if (!bytes) return;  // the window itself says that the file cannot be read
     // A damaged help file is told once each time it is read; the good topics are shown.
@@ -92,8 +110,26 @@ void HelpWindow::display(int id, bool remember) {
     if (remember && shown_ != 0 && shown_ != topic->id) history_.append(shown_);
     shown_ = topic->id;
     setWindowTitle(kProductTitle + QStringLiteral(" Help - ") + topic->title);
-    txt_help->setHtml(topic->html);
+    showHtml(*topic);
     btn_back->setEnabled(!history_.isEmpty());
+}
+
+void HelpWindow::showHtml(const HelpTopic& topic) {
+    const int tables = HelpTableNesting(topic.html);
+    if (tables <= kMaxHelpTables) {
+        txt_help->setHtml(topic.html);
+        return;
+    }
+    // Every word of the topic is shown, without its layout; the file's name says where to mend it.
+    QTextDocument document;
+    document.setHtml(topic.html);
+    txt_help->setPlainText(document.toPlainText());
+    if (toldTables_.contains(topic.id)) return;
+    toldTables_.insert(topic.id);
+    Warn(this, QStringLiteral("%1, topic %2: its tables nest %3 deep, more than the %4 the help window "
+                              "lays out, so it is shown as plain text.")
+                   .arg(QFileInfo(ResolvePath(file_)).fileName(), NumberText(topic.id), NumberText(tables),
+                        NumberText(kMaxHelpTables)));
 }
 
 void HelpWindow::linkClicked(const QUrl& url) {

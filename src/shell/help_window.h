@@ -4,6 +4,7 @@
 // through the platform's help handler, which start-up installs.
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -34,6 +35,7 @@ class HelpWindow : public QWidget {
     void wireFields();
     void reloadIfChanged();
     void display(int id, bool remember);
+    void showHtml(const HelpTopic& topic);
     void linkClicked(const QUrl& url);
     void back();
 
@@ -41,12 +43,22 @@ class HelpWindow : public QWidget {
     qint64 stamp_ = -1;
     ReadFault readFault_ = ReadFault::None;  // why the file gave no bytes at its last reading
     QMap<int, HelpTopic> topics_;
+    QSet<int> toldTables_;  // topics shown as plain text and told so since the file was read
     int shown_ = 0;
     QList<int> history_;
     QTextBrowser* txt_help = nullptr;
     QPushButton* btn_back = nullptr;
     QPushButton* btn_contents = nullptr;
 };
+
+// How deep tables nest in the help window at most. The browser lays out a table inside a table in
+// about twice the time of the one inside, so tables twenty deep take minutes; a topic whose tables
+// nest deeper is shown as plain text. The shipped topics nest none.
+constexpr int kMaxHelpTables = 6;
+
+// How deep the tables of a topic's HTML nest, as the text browser reads them (a cell without its
+// table makes one).
+int HelpTableNesting(const QString& html);
 
 // Points F1 and Help > Contents at this help file (the platform's help handler).
 void InstallHelpHandler(const QString& helpFile);

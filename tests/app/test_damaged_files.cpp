@@ -1,10 +1,14 @@
 // Every reader family through the window that reads it, over the damaged forms a data file takes
 // on a disk or in an editor: a named pipe, a link to an endless device, an empty file, a file over
 // the size limit, a file cut in the middle of a record or exactly at a field boundary, a record
-// with a field missing, an extra field or a doubled comma, text or a negative figure where a number
-// above zero belongs, a line of a megabyte, and binary junk. For each: the window opens without
-// hanging or crashing, shows the good records exactly as it shows them from a file that lacks the
-// damaged line, and gives one message naming the file (and the damaged line where there is one).
+// with a field missing, an extra field or a doubled comma, a record split over two lines, a line of
+// junk put in, text, a negative figure or a figure beyond the range of a double where a number above
+// zero belongs, a NUL byte, a byte that is no UTF-8 or a doubled leading quote in a field, a line of
+// a megabyte, and binary junk. For each: the window opens without hanging or crashing, shows the
+// good records exactly as it shows them from a file that lacks the damaged line (every record of
+// the file where the damage is a line put in; for a table, every row the intact file shows but the
+// damaged one, the last row included), and gives one message naming the file (and the damaged line
+// where there is one).
 // The forms an editor leaves on a good file (LF line ends, a byte-order mark, no final line end)
 // read as the file itself, without a message.
 #include <gtest/gtest.h>
@@ -64,8 +68,15 @@ enum class Form {
     MissingField,
     ExtraField,
     DoubledComma,
+    SplitLine,
+    InsertedLine,
     TextInNumber,
     Negative,
+    BeyondDouble,
+    NulInField,
+    NotUtf8InField,
+    DoubledLeadingQuote,
+    RowCountTooLarge,
     MegabyteLine,
     Junk,
     LfEnds,
@@ -96,8 +107,15 @@ const FormRow kForms[] = {
     {Form::MissingField, "a field missing", Told::Line},
     {Form::ExtraField, "an extra field", Told::Line},
     {Form::DoubledComma, "a doubled comma", Told::Line},
+    {Form::SplitLine, "a record split over two lines", Told::Line},
+    {Form::InsertedLine, "a line of junk put in", Told::Line},
     {Form::TextInNumber, "text in a number field", Told::Line},
     {Form::Negative, "a negative figure", Told::Line},
+    {Form::BeyondDouble, "a figure beyond the range of a double", Told::Line},
+    {Form::NulInField, "a NUL byte in a field", Told::Line},
+    {Form::NotUtf8InField, "a byte that is no UTF-8 in a field", Told::Line},
+    {Form::DoubledLeadingQuote, "a doubled leading quote", Told::Line},
+    {Form::RowCountTooLarge, "a table's row count too large to hold", Told::File},
     {Form::MegabyteLine, "a line of a megabyte", Told::Line},
     {Form::Junk, "binary junk", Told::File},
     {Form::LfEnds, "LF line ends", Told::Nothing},
@@ -144,6 +162,8 @@ struct Family {
     // Messages from the file of the good records alone: the element data tells the elements it
     // lacks, a table the rows it states and lacks.
     int goodOnlyMessages = 0;
+    // For a table: the line of its first row; what it shows is its caption, then one entry a row.
+    int firstRowLine = 0;
 };
 
 QStringList Items(const QComboBox* c) {
@@ -172,12 +192,15 @@ std::function<QWidget*()> OpensTable(const char* viewer, const char* file, int h
     };
 }
 
-// The viewer's caption and every cell of its grid, row by row.
+// The viewer's caption and every row of its grid, its cells joined.
 QStringList GridShown(QWidget* w) {
     const TableGrid* g = w->findChild<TableGrid*>(QStringLiteral("Grid1"));
     QStringList out = {w->windowTitle()};
-    for (int r = 0; r < g->rows(); ++r)
-        for (int c = 0; c < g->cols(); ++c) out << g->textAt(r, c);
+    for (int r = 0; r < g->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g->cols(); ++c) cells << g->textAt(r, c);
+        out << cells.join(QStringLiteral(" | "));
+    }
     return out;
 }
 
@@ -303,16 +326,17 @@ std::vector<Family> Families() {
                  2, -1, Opens<CONSTANT>(),
                  [](QWidget* w) { return Items(static_cast<CONSTANT*>(w)->List1); }});
     f.push_back({"table in the general viewer", "friction.dat",
-                 "Coefficients of friction\r\nCoefficients of Friction\r\n6,4,2,1\r\n1650,1650,840,1020\r\n"
+                 "Coefficients of friction\r\nCoefficients of Friction at 20 \xC2\xB0"
+                 "C\r\n6,4,2,1\r\n1650,1650,840,1020\r\n"
                  "1,1,4,4\r\nMaterial,Against,Static,Kinetic\r\n\"\",\"\",Dry,Dry\r\n"
                  "Hard steel,Hard steel,0.78,0.42\r\nMild steel,Mild steel,0.74,0.57\r\n"
                  "Mild steel,Lead,0.95,0.95\r\nBrass,Cast iron,-,0.30\r\n",
-                 9, -1, OpensTable(kTableViewer, "friction.dat", 1850), GridShown, 1});
+                 9, -1, OpensTable(kTableViewer, "friction.dat", 1850), GridShown, 1, 6});
     f.push_back({"table in the motor viewer", "ACMOTORS.dat",
                  "Motor dimensions\r\nAC Motor Dimensions\r\n5,4,1,1\r\n900,1100,1100,1100\r\n4,4,4,4\r\n"
                  "Frame,D,E,F\r\n143T,3.50,2.75,2.00\r\n145T,3.50,2.75,2.50\r\n182T,4.50,3.75,2.25\r\n"
                  "184T,4.50,3.75,2.75\r\n",
-                 8, -1, OpensTable(kMotorTableViewer, "ACMOTORS.dat", 1760), GridShown, 1});
+                 8, -1, OpensTable(kMotorTableViewer, "ACMOTORS.dat", 1760), GridShown, 1, 6});
     f.push_back({"figure drawings", "MAIN.PLT",
                  "MAIN.PLT - figure drawings\r\n[SQUARE]\r\n3,0,0\r\n4,1000,0\r\n4,1000,1000\r\n4,0,1000\r\n"
                  "4,0,0\r\n",
@@ -330,6 +354,7 @@ struct Damaged {
     QByteArray bytes;
     QByteArray goodOnly;
     int line = 0;
+    bool allKept = false;  // a line put in: every record of the file is shown
 };
 
 Damaged Damage(const Family& f, Form form) {
@@ -368,6 +393,32 @@ Damaged Damage(const Family& f, Form form) {
             break;
         case Form::DoubledComma:
             fields.insert(1, QByteArray());
+            break;
+        case Form::SplitLine: {
+            // Broken at the comma in its middle: two lines of too few fields.
+            const qsizetype half = fields.size() / 2;
+            bad[i] = fields.mid(0, half).join(',') + "\r\n" + fields.mid(half).join(',');
+            return {Join(bad), Join(good), f.line};
+        }
+        case Form::RowCountTooLarge:
+            if (f.firstRowLine == 0) return {};  // a table's own line
+            bad[2] = "5000000000" + bad[2].mid(bad[2].indexOf(','));
+            return {Join(bad), {}, 3};
+        case Form::InsertedLine:
+            bad.insert(i, "junk");
+            return {Join(bad), f.fixture, f.line, true};
+        case Form::BeyondDouble:
+            if (f.field < 0) return {};
+            fields[f.field] = "1e400";
+            break;
+        case Form::NulInField:
+            fields[0].insert(1, '\0');
+            break;
+        case Form::NotUtf8InField:
+            fields[0].insert(1, '\xff');
+            break;
+        case Form::DoubledLeadingQuote:
+            fields[0] = "\"\"" + fields[0] + '"';
             break;
         case Form::TextInNumber:
             if (f.field < 0) return {};  // the constants hold no figure
@@ -466,6 +517,12 @@ TEST(DamagedFiles, EveryReaderFamilyThroughItsWindow) {
             const QString message = run.fake().messages[0].text;
             EXPECT_TRUE(message.startsWith(f.file)) << message.toStdString();
             EXPECT_EQ(run.fake().messages[0].title, QStringLiteral("Kestrand Volmar Tessix"));
+            if (row.form == Form::RowCountTooLarge) {
+                EXPECT_EQ(message,
+                          QStringLiteral("%1, line 3: the number of rows (5000000000) is too large to "
+                                         "hold, so the table cannot be shown.")
+                              .arg(f.file));
+            }
             if (row.form == Form::OverLimit) {
                 EXPECT_TRUE(
                     message.startsWith(f.file + QStringLiteral(" is larger than the 2 MB the program reads")))
@@ -478,7 +535,13 @@ TEST(DamagedFiles, EveryReaderFamilyThroughItsWindow) {
                 // damaged line.
                 TestRun clean;
                 clean.writeDataFile(f.file, d.goodOnly);
-                EXPECT_EQ(shown, ShownWith(clean, f, f.goodOnlyMessages));
+                EXPECT_EQ(shown, ShownWith(clean, f, d.allKept ? 0 : f.goodOnlyMessages));
+                if (f.firstRowLine > 0) {
+                    // Every row the intact table shows, but the damaged one: none lost at the end.
+                    QStringList expected = whole;
+                    if (!d.allKept) expected.removeAt(1 + d.line - f.firstRowLine);
+                    EXPECT_EQ(shown, expected);
+                }
             } else {
                 EXPECT_EQ(shown, none);
             }
@@ -499,6 +562,10 @@ TEST(DamagedFiles, TheHelpFileThroughTheHelpWindow) {
         QString shown;  // what the window shows (part of it)
     };
     const QString torsion = QStringLiteral("torsion");
+    const QString contents = QStringLiteral("contents");
+    QByteArray joined;
+    for (int i = 0; i < 256; ++i) joined += QByteArray(4000, 'a') + "<!--\r\n-->";
+    joined += "\r\n";
     const Case cases[] = {
         {"a topic line without its number", QByteArray(good).replace("#TOPIC 1510", "#TOPIC x1510"), 3, true,
          torsion},
@@ -513,6 +580,25 @@ TEST(DamagedFiles, TheHelpFileThroughTheHelpWindow) {
          true, QStringLiteral("torsion\nmore")},
         {"binary junk", Junk(), 1, false, {}},
         {"cut in the middle of a topic line", good.left(good.indexOf("#TOPIC 1520") + 7), 5, false, {}},
+        // A topic line but for blanks, a tab, a NUL byte or its letter case is named and ends the
+        // topic before it; the topic it would open is not in the file, so the contents show.
+        {"a blank before a topic line", QByteArray(good).replace("#TOPIC 1520", " #TOPIC 1520"), 5, false,
+         contents},
+        {"a tab before a topic line", QByteArray(good).replace("#TOPIC 1520", "\t#TOPIC 1520"), 5, false,
+         contents},
+        {"a tab in a topic line", QByteArray(good).replace("#TOPIC 1520", "#TOPIC\t1520"), 5, false,
+         contents},
+        {"a NUL before a topic line",
+         QByteArray(good).replace("#TOPIC 1520", QByteArray("\0#TOPIC 1520", 12)), 5, false, contents},
+        {"a topic line in lower case", QByteArray(good).replace("#TOPIC 1520", "#topic 1520"), 5, false,
+         contents},
+        {"a topic with no lines", QByteArray(good).replace("<p>torsion</p>\r\n", ""), 5, false, contents},
+        {"cut inside its first topic line", good.left(9), 1, false,
+         QStringLiteral("could not be read, or it holds no contents topic")},
+        // 256 lines of 4,000 letters joined by HTML comments would make one run of a megabyte,
+        // which the window would take more than a minute to lay out: the first is shown.
+        {"a megabyte of letters joined by comments", good + joined, 8, true,
+         QStringLiteral("torsion\n") + QString(4000, u'a')},
         {"over the size limit", good + QByteArray(kMaxReadFileBytes, '7'), 0, false,
          QStringLiteral("is larger than the 2 MB the program reads")},
         {"LF line ends", QByteArray(good).replace("\r\n", "\n"), 0, true, torsion},

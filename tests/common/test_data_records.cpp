@@ -42,9 +42,22 @@ TEST(DataRecords, FieldsAgainstTheirRules) {
         {"0", {DataKind::Whole}, "must be a whole number above 0"},
         {"varies", {DataKind::PositiveOrText}, ""},
         {"-3", {DataKind::PositiveOrText}, "must be more than 0"},
+        // A figure beyond the range of a double is no figure (reading a box takes it as the
+        // largest double); one beyond a whole number the program holds is too large.
+        {"1e400", {DataKind::Number}, "is not a number"},
+        {"-1e400", {DataKind::Number, true}, "is not a number"},
+        {"1e400", {DataKind::Positive}, "is not a number"},
+        {"1e400", {DataKind::PositiveOrText}, "is not a number"},
+        {"1e308", {DataKind::Positive}, ""},
+        {"3000000000", {DataKind::Whole}, "is too large (more than 2147483647)"},
+        {"2147483647", {DataKind::Whole}, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FieldFault(QString::fromLatin1(c.field), c.rule), QString::fromLatin1(c.fault)) << c.field;
+
+    EXPECT_EQ(FigureOf("1e400"), std::nullopt);
+    EXPECT_EQ(FieldFigure("1e400"), 0);
+    EXPECT_EQ(FigureOf(" 2.5 "), 2.5);
 
     const RecordLayout layout = Fields(1, {DataKind::Text}) + Fields(2, {DataKind::Positive});
     EXPECT_EQ(RecordFault({"a", "1", "2"}, layout), "");
@@ -75,6 +88,45 @@ TEST(DataRecords, EachLineIsARecordAndABadOneShiftsNothing) {
     EXPECT_EQ(capped.message("x"),
               "T.dat, line 2: no b. 1 line was left out. T.dat holds more records than the 2 the window "
               "takes: 1 more was not read.");
+}
+
+// A line that is no UTF-8 text, holds a NUL byte or a misquoted field is refused on its own, and the
+// lines around it decode as written: one stray byte does not turn the whole file into Latin-1.
+TEST(DataRecords, ALineThatIsNoTextIsRefusedAndTheOthersReadAsWritten) {
+    const RecordLayout layout = Fields(1, {DataKind::Text}) + Fields(1, {DataKind::Number});
+    DataFileReport report(QStringLiteral("T.dat"));
+    const auto records = ReadRecords(QByteArray("\xEF\xBB\xBFMaterial \xC2\xB0"
+                                                "C,20\r\n"
+                                                "Steel\xFF,30\r\n"
+                                                "Iron\0,40\r\n"
+                                                "\"\"Acetone\",50\r\n"
+                                                "\"\"\"Quoted\"\"\",60\r\n"
+                                                "Lead,1e400\r\n"
+                                                "Tin \xC2\xB0"
+                                                "C,70\r\n",
+                                                97),
+                                     0, layout, report);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].fields, (QStringList{QStringLiteral("Material \u00b0C"), "20"}));
+    EXPECT_EQ(records[1].fields, (QStringList{"\"Quoted\"", "60"}));
+    EXPECT_EQ(records[2].fields, (QStringList{QStringLiteral("Tin \u00b0C"), "70"}));
+    EXPECT_EQ(records[2].line, 7);
+    EXPECT_EQ(report.message("x"),
+              "T.dat, line 2: the line holds bytes that are no UTF-8 text. 4 lines were left out.");
+
+    // Each line's own reason.
+    DataLines lines(QByteArray("ok\nNUL\0here\n\xB0", 13));
+    const QStringList faults = {"", "the line holds a NUL byte",
+                                "the line holds bytes that are no UTF-8 text"};
+    for (const QString& fault : faults) {
+        ASSERT_TRUE(lines.next().has_value());
+        EXPECT_EQ(lines.textFault(), fault);
+    }
+    // A line that is no UTF-8 reads on its own as 8-bit text, as a file saved by older programs does.
+    EXPECT_EQ(DataLines("\xB0").next(), QStringLiteral("\u00b0"));
+    const DataLines quoted("\"\"Acetone\",1708");
+    EXPECT_EQ(SplitDataLine(quoted, QStringLiteral("\"\"Acetone\",1708")).fault,
+              "field 1 has text after its closing quote");
 }
 
 TEST(DataRecords, OneMessagePerFile) {

@@ -143,3 +143,27 @@ TEST(SeqReader, SplitFieldsReadsALineAsTheReaderReadsItsFields) {
         EXPECT_EQ(read, c.fields) << c.line;
     }
 }
+
+// Where the quotes of a line go wrong: the reader drops what follows a closing quote and runs an
+// unclosed quote to the line's end, so the record checks ask where that happened.
+TEST(SeqReader, SplitFieldsTellsWhereTheQuotesGoWrong) {
+    struct Case {
+        const char* line;
+        int field;
+        bool unclosed;
+    } cases[] = {
+        {"a,\"b, c\",d", -1, false},      {"\"say \"\"hi\"\"\",3", -1, false},
+        {"\"1/2\"  ,0.622", -1, false},    // blanks after the closing quote
+        {"\"\",lb/ft", -1, false},         // an empty quoted field
+        {"\"\"Acetone\",1708", 0, false},  // a doubled leading quote: an empty name, the rest dropped
+        {"x,\"q\" junk,4", 1, false},     {"x,y,\"open quote, to the end", 2, true},
+        {"\"a\"b,\"c", 0, false},  // the first that goes wrong
+    };
+    for (const Case& c : cases) {
+        kvt::MisquotedField misquoted;
+        const QStringList fields = kvt::SplitFields(QString::fromLatin1(c.line), &misquoted);
+        EXPECT_EQ(fields, kvt::SplitFields(QString::fromLatin1(c.line))) << c.line;
+        EXPECT_EQ(misquoted.field, c.field) << c.line;
+        EXPECT_EQ(misquoted.unclosed, c.unclosed) << c.line;
+    }
+}

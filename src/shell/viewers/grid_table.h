@@ -3,12 +3,17 @@
 // caption line, the size line (rows, cols, fixed rows, fixed cols), the column widths in twips,
 // the column alignment codes (0-9), then one line of cols cell texts for each row. Fields are
 // read as in every data file (quoted fields keep commas, blanks around a field dropped); blank
-// lines pass over, and the lines after the last row are not read.
+// lines pass over, and the lines after the last good row are not read.
 //
 // Each row is checked on its own, as the records of the other data files are: a row that does not
-// hold exactly cols cells is left out and the rows after it keep their cells; a damaged heading
-// row (one of the fixed rows) is shown empty in its place, so that the headings stay above their
-// columns. A damaged size, width or alignment line leaves no table to show.
+// hold exactly cols cells (or holds no text, or a misquoted cell) is left out and the rows after
+// it keep their cells. A refused line does not count against the rows the file states, so a row
+// split over two lines or a line of junk put in loses no good row after it: the rows are read
+// until as many good ones as the file states are found, or the file ends. Where the file lacks a
+// row it states and a heading row (one of the fixed rows) is damaged, that row is shown empty in
+// its place, so that the headings stay above their columns. A caption that is no text is named
+// and the file's name shows in its place. A damaged size, width or alignment line leaves no table
+// to show.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -47,9 +47,9 @@ TEST(GridTableTest, FieldsQuotesAndCaptions) {
          "h\r\nCap\r\n2,3,1,1\r\n900,900,900\r\n4,4,4\r\na,b,c\r\nx,y,z\r\nextra,\"more\r\n\r\nnonsense",
          "Cap",
          {"x", "y", "z"}},
-        {"Latin-1 degree sign",
-         "h\r\nTemp \xb0"
-         "F\r\n2,2,1,1\r\n900,900\r\n4,4\r\na,b\r\n\xb0"
+        {"UTF-8 degree sign",
+         "h\r\nTemp \xc2\xb0"
+         "F\r\n2,2,1,1\r\n900,900\r\n4,4\r\na,b\r\n\xc2\xb0"
          "F,c\r\n",
          QStringLiteral("Temp \u00b0F"),
          {QStringLiteral("\u00b0F"), "c"}},
@@ -129,6 +129,44 @@ TEST(GridTableTest, ADamagedRowIsLeftOutAndTheOthersKeepTheirCells) {
          head + "Drill,Inch,mm\r\nA,0.234,5.94\r\n",
          {header, a},
          "t.dat ends after 2 of the 5 rows it states."},
+        // A refused line does not count against the rows the file states: the last row stays.
+        {"a row split over two lines",
+         table({{}, "A,0.234\r\n5.94", {}, {}, {}}),
+         {header, b, c, d},
+         "t.dat, line 7: 2 fields where 3 are expected. 2 lines were left out."},
+        {"a line of junk put in",
+         table({{}, {}, "junk\r\nB,0.238,6.05", {}, {}}),
+         {header, a, b, c, d},
+         "t.dat, line 8: 1 field where 3 are expected. 1 line was left out."},
+        {"the last row split over two lines",
+         table({{}, {}, {}, {}, "D,0.246\r\n6.25"}),
+         {header, a, b, c},
+         "t.dat, line 10: 2 fields where 3 are expected. 2 lines were left out."},
+        {"a heading row split over two lines",
+         table({"Drill,Inch\r\nmm", {}, {}, {}, {}}),
+         {none, a, b, c, d},
+         "t.dat, line 6: 2 fields where 3 are expected. 2 lines were left out."},
+        {"a line of junk before the heading row",
+         table({"junk\r\nDrill,Inch,mm", {}, {}, {}, {}}),
+         {header, a, b, c, d},
+         "t.dat, line 6: 1 field where 3 are expected. 1 line was left out."},
+        // A row that is no text, or whose quotes do not close cleanly, is left out on its own.
+        {"a doubled leading quote",
+         table({{}, "\"\"A\",0.234,5.94", {}, {}, {}}),
+         {header, b, c, d},
+         "t.dat, line 7: field 1 has text after its closing quote. 1 line was left out."},
+        {"a quote that does not close",
+         table({{}, {}, "\"B,0.238,6.05", {}, {}}),
+         {header, a, c, d},
+         "t.dat, line 8: field 1 has no closing quote. 1 line was left out."},
+        {"a NUL byte in a cell",
+         table({{}, {}, QByteArray("B\0,0.238,6.05", 13), {}, {}}),
+         {header, a, c, d},
+         "t.dat, line 8: the line holds a NUL byte. 1 line was left out."},
+        {"a byte that is no UTF-8 in a cell",
+         table({{}, "A\xff,0.234,5.94", {}, {}, {}}),
+         {header, b, c, d},
+         "t.dat, line 7: the line holds bytes that are no UTF-8 text. 1 line was left out."},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -154,7 +192,9 @@ TEST(GridTableTest, RefusesEveryFileThatLeavesNoTable) {
          ", line 3: 1 field where 4 are expected"},
         {"count not a number", "h\ncap\n2,three,1,1\n", ", line 3: the number of columns is not a number"},
         {"count empty", "h\ncap\n2,,1,1\n", ", line 3: the number of columns is not a number"},
-        {"count beyond 32 bits", "h\ncap\n9e12,2,1,1\n", ", line 3: the number of rows is not a number"},
+        {"count beyond 32 bits", "h\ncap\n9e12,2,1,1\n",
+         ", line 3: the number of rows (9000000000000) is too large to hold"},
+        {"count beyond a double", "h\ncap\n1e400,2,1,1\n", ", line 3: the number of rows is not a number"},
         {"one row", "h\ncap\n1,3,0,0\n",
          ", line 3: a table needs at least 2 rows and 2 columns (it states 1 x 3)"},
         {"one column", "h\ncap\n3,1,0,0\n", ", line 3: a table needs at least 2 rows and 2 columns"},
@@ -170,6 +210,9 @@ TEST(GridTableTest, RefusesEveryFileThatLeavesNoTable) {
         {"width negative", "h\ncap\n2,2,1,1\n-900,900\n", ", line 4: column width 1 is out of range (-900)"},
         {"width absurd", "h\ncap\n2,2,1,1\n900,999999\n",
          ", line 4: column width 2 is out of range (999999)"},
+        {"width beyond 32 bits", "h\ncap\n2,2,1,1\n900,5e9\n",
+         ", line 4: column width 2 is out of range (5000000000)"},
+        {"width beyond a double", "h\ncap\n2,2,1,1\n900,1e400\n", ", line 4: column width 2 is not a number"},
         {"a width missing", "h\ncap\n2,3,1,1\n900,900\n", ", line 4: 2 fields where 3 are expected"},
         {"widths missing", "h\ncap\n2,3,1,1\n", " ends before the column widths"},
         {"code not a number", "h\ncap\n2,2,1,1\n900,900\n4,x\n",
@@ -192,9 +235,29 @@ TEST(GridTableTest, RefusesEveryFileThatLeavesNoTable) {
     }
 }
 
+// A line that is no UTF-8 text is named and left out on its own; every other line reads as written,
+// its degree signs included. A caption that is no text gives way to the file's name.
+TEST(GridTableTest, ALineThatIsNoUtf8IsLeftOutAndTheOthersReadAsWritten) {
+    const GridTableResult r = ParseGridTable(
+        "h\r\nTemp \xb0"
+        "F\r\n3,2,1,1\r\n900,900\r\n4,4\r\nMaterial,\xc2\xb0"
+        "C\r\n\xff,x\r\nSteel,20\r\nIron,30\r\n",
+        QStringLiteral("t.dat"));
+    ASSERT_TRUE(r.table.has_value()) << r.message().toStdString();
+    EXPECT_EQ(r.table->caption, QStringLiteral("t.dat"));
+    EXPECT_EQ(r.table->cells, (QVector<QStringList>{
+                                  {"Material", QStringLiteral("\u00b0C")}, {"Steel", "20"}, {"Iron", "30"}}));
+    EXPECT_EQ(r.message(),
+              "t.dat, line 2: the line holds bytes that are no UTF-8 text. 2 lines were left out.");
+    // An alignment code beyond 32 bits reads as any other outside 0..9.
+    EXPECT_EQ(Parse("h\nCap\n2,2,1,1\n900,900\n5e10,4\na,b\nc,d\n").alignments, (QVector<int>{9, 4}));
+}
+
 // A shipped table with one row damaged: every other row keeps its cells (a comma too many used to
-// shift every cell after it), and the message names the damaged line.
+// shift every cell after it, and a row split over two lines or a line of junk put in used to push
+// the last row out of the table), and the message names the damaged line.
 TEST(GridTableTest, EveryShippedTableKeepsItsOtherRowsAroundADamagedOne) {
+    enum class Damage { DoubledComma, SplitRow, JunkLine, SplitLastRow, JunkBeforeLastRow };
     int tables = 0;
     for (const QString& name : QDir(test::SourceDataDir()).entryList(QDir::Files)) {
         QFile file(test::SourceDataDir() + u'/' + name);
@@ -205,16 +268,30 @@ TEST(GridTableTest, EveryShippedTableKeepsItsOtherRowsAroundADamagedOne) {
         SCOPED_TRACE(name.toStdString());
         ++tables;
         EXPECT_EQ(whole.message(), QString());
-        QList<QByteArray> lines = bytes.split('\n');
-        const int row = whole.table->fixedRows + (whole.table->rows - whole.table->fixedRows) / 2;
-        lines[5 + row].replace(",", ",,");  // a doubled comma
-        const GridTableResult damaged = ParseGridTable(lines.join('\n'), name);
-        ASSERT_TRUE(damaged.table.has_value());
-        QVector<QStringList> expected = whole.table->cells;
-        expected.removeAt(row);
-        EXPECT_EQ(damaged.table->cells, expected);
-        EXPECT_TRUE(damaged.message().startsWith(QStringLiteral("%1, line %2: ").arg(name).arg(6 + row)))
-            << damaged.message().toStdString();
+        const GridTable& t = *whole.table;
+        for (const Damage damage : {Damage::DoubledComma, Damage::SplitRow, Damage::JunkLine,
+                                    Damage::SplitLastRow, Damage::JunkBeforeLastRow}) {
+            SCOPED_TRACE(static_cast<int>(damage));
+            QList<QByteArray> lines = bytes.split('\n');
+            const bool last = damage == Damage::SplitLastRow || damage == Damage::JunkBeforeLastRow;
+            const int row = last ? t.rows - 1 : t.fixedRows + (t.rows - t.fixedRows) / 2;
+            QByteArray& line = lines[5 + row];
+            QVector<QStringList> expected = t.cells;
+            if (damage == Damage::JunkLine || damage == Damage::JunkBeforeLastRow) {
+                line.prepend("junk\r\n");  // every row stays
+            } else {
+                expected.removeAt(row);
+                if (damage == Damage::DoubledComma)
+                    line.replace(",", ",,");
+                else
+                    line.replace(line.lastIndexOf(','), 1, "\r\n");  // split before its last cell
+            }
+            const GridTableResult damaged = ParseGridTable(lines.join('\n'), name);
+            ASSERT_TRUE(damaged.table.has_value());
+            EXPECT_EQ(damaged.table->cells, expected);
+            EXPECT_TRUE(damaged.message().startsWith(QStringLiteral("%1, line %2: ").arg(name).arg(6 + row)))
+                << damaged.message().toStdString();
+        }
     }
     EXPECT_EQ(tables, 47);
 }
