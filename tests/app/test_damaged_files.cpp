@@ -46,6 +46,7 @@
 #include "shell/help_window.h"
 #include "shell/table_request.h"
 #include "shell/viewers/table_grid.h"
+#include "support/damaged_bytes.h"
 #include "support/test_run.h"
 #include "support/window_helpers.h"
 
@@ -122,31 +123,6 @@ const FormRow kForms[] = {
     {Form::ByteOrderMark, "a byte-order mark", Told::Nothing},
     {Form::NoFinalLineEnd, "no line end after its last record", Told::Nothing},
 };
-
-QList<QByteArray> Lines(const QByteArray& bytes) {
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    for (QByteArray& l : lines)
-        if (l.endsWith('\r')) l.chop(1);
-    return lines;
-}
-
-QByteArray Join(const QList<QByteArray>& lines) {
-    QByteArray out;
-    for (const QByteArray& l : lines) out += l + "\r\n";
-    return out;
-}
-
-// Bytes that hold no line end, comma, quote or bracket: one line of one field of no use.
-QByteArray Junk() {
-    QByteArray junk;
-    unsigned x = 12345;
-    for (int i = 0; i < 4096; ++i) {
-        x = x * 1103515245u + 12345u;
-        junk += static_cast<char>(0x80 + (x >> 16) % 0x80);
-    }
-    return junk;
-}
 
 // ---- The reader families ----------------------------------------------------------------------------
 

@@ -26,6 +26,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "mechanical/drives/sprocket_window.h"
+#include "support/damaged_bytes.h"
 #include "support/test_run.h"
 #include "support/window_helpers.h"
 
@@ -100,20 +101,6 @@ void Write(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
 }
 
-QList<QByteArray> Lines(const QByteArray& bytes) {
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    for (QByteArray& l : lines)
-        if (l.endsWith('\r')) l.chop(1);
-    return lines;
-}
-
-QByteArray Join(const QList<QByteArray>& lines) {
-    QByteArray out;
-    for (const QByteArray& l : lines) out += l + "\r\n";
-    return out;
-}
-
 // The set with the value of each labelled line replaced.
 QByteArray Seeded(const QByteArray& set, const std::vector<std::pair<QByteArray, QByteArray>>& seed) {
     QList<QByteArray> lines = Lines(set);
@@ -136,17 +123,6 @@ QByteArray Variant(const QByteArray& set) {
         lines[i] = lines[i].left(comma + 1) + QByteArray::number(*v * 1.5, 'g', 10);
     }
     return Join(lines);
-}
-
-// Bytes that hold no line end, comma or quote.
-QByteArray Junk() {
-    QByteArray junk;
-    unsigned x = 4321;
-    for (int i = 0; i < 4096; ++i) {
-        x = x * 1103515245u + 12345u;
-        junk += static_cast<char>(0x80 + (x >> 16) % 0x80);
-    }
-    return junk;
 }
 
 enum class Form {
