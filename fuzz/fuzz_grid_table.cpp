@@ -14,20 +14,6 @@ using namespace kvt::fuzz;
 
 namespace {
 
-// The lines as the reader numbers them (CR LF, LF or CR ends one).
-QList<QByteArray> SplitLines(const QByteArray& bytes) {
-    QList<QByteArray> lines;
-    qsizetype pos = 0;
-    while (pos < bytes.size()) {
-        const qsizetype start = pos;
-        while (pos < bytes.size() && bytes[pos] != '\r' && bytes[pos] != '\n') ++pos;
-        lines << bytes.mid(start, pos - start);
-        if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
-    }
-    return lines;
-}
-
 bool Blank(const QByteArray& line) {
     for (const char c : line)
         if (c != ' ' && c != '\t') return false;

@@ -2,6 +2,7 @@
 // What every reader's fuzz target checks besides "no crash, no hang, no undefined behaviour": a
 // broken promise aborts, so that libFuzzer keeps the input.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -18,6 +19,20 @@ inline void Check(bool ok) {
 
 inline QByteArray Bytes(const uint8_t* data, size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// The lines of a file as the readers number them (CR LF, LF or CR ends one).
+inline QList<QByteArray> SplitLines(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        const qsizetype start = pos;
+        while (pos < bytes.size() && bytes[pos] != '\r' && bytes[pos] != '\n') ++pos;
+        lines << bytes.mid(start, pos - start);
+        if (pos < bytes.size() && bytes[pos] == '\r') ++pos;
+        if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+    }
+    return lines;
 }
 
 // No "nan" or "inf" ever reaches a box.
